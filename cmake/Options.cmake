@@ -1,0 +1,12 @@
+# Compiler flags shared by every target of the project.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+  -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(GHOSTROOM_WERROR)
+  target_compile_options(project_options INTERFACE -Werror)
+endif()
+if(GHOSTROOM_SANITIZE)
+  target_compile_options(project_options INTERFACE -fsanitize=address,undefined
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
