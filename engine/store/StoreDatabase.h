@@ -1,0 +1,72 @@
+// The store's SQLite file: creating, checking and loading it, and writing changes in one
+// transaction. KeyValueStore decides what to do when this fails.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/store/Sqlite.h"
+#include "engine/store/StoredValue.h"
+
+namespace eng {
+
+/// Why a store file could not be used, and whether the file itself is to blame (damaged,
+/// not a database, wrong schema: move it aside) or the surroundings are (locked, full disk,
+/// unwritable folder, newer format: leave it alone).
+struct OpenFailure {
+    std::string reason;
+    bool fileAtFault = false;
+};
+
+class StoreDatabase;
+
+/// What StoreDatabase::open found. `values` may be filled even on failure, when the file
+/// could be read but not written.
+struct OpenResult {
+    std::unique_ptr<StoreDatabase> database;  // null on failure
+    std::optional<OpenFailure> failure;
+    StoredValues values;
+    std::size_t skippedRows = 0;  // rows that could not be read as a value
+};
+
+/// One open store file in WAL mode with synchronous=FULL.
+class StoreDatabase {
+public:
+    /// The `PRAGMA user_version` of files this code writes.
+    static constexpr long long kFormatVersion = 1;
+
+    /// Opens the file at `path` (creating it if nothing is there), checks it and loads it.
+    static OpenResult open(const std::string& path, int busyTimeoutMs);
+
+    ~StoreDatabase();
+    StoreDatabase(const StoreDatabase&) = delete;
+    StoreDatabase& operator=(const StoreDatabase&) = delete;
+
+    /// Writes `changes` in one BEGIN IMMEDIATE ... COMMIT; on failure nothing is written.
+    sqlite::Status write(const PendingChanges& changes);
+
+    /// Reads every value now committed in the file.
+    sqlite::Status readAll(StoredValues& values, std::size_t& skippedRows) const;
+
+private:
+    StoreDatabase() = default;
+
+    std::optional<OpenFailure> attach(const std::string& path, int busyTimeoutMs, OpenResult& result);
+    std::optional<OpenFailure> checkIntegrity() const;
+    std::optional<OpenFailure> checkSchema() const;
+    std::optional<OpenFailure> switchToWal();
+    std::optional<OpenFailure> prepareStatements();
+    sqlite::Status writeEntries(const PendingChanges& changes);
+    sqlite::Status writeEntry(const std::string& key, const StoredValue& value);
+    sqlite::Status eraseEntry(const std::string& key);
+    void rollbackIfOpen();
+    void setCheckpointOnClose(bool checkpoint);
+
+    // Declared first so it is destroyed last, after the statements.
+    sqlite::Database db_;
+    sqlite::Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+};
+
+}  // namespace eng
