@@ -1,0 +1,12 @@
+// ghostroom: a single-room escape game for phones and tablets.
+#include "engine/runtime/Runtime.h"
+#include "game/GameComponents.h"
+
+int main(int argc, char** argv) {
+    eng::GameHooks hooks;
+    hooks.title = "Ghost Room";
+    hooks.version = GHOSTROOM_VERSION;
+    hooks.scene = "main";
+    hooks.registerComponents = game::registerGameComponents;
+    return eng::runGame(argc, argv, hooks);
+}

@@ -1,0 +1,306 @@
+#include "engine/automation/Harness.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <regex>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "engine/scene/JsonReflect.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+const json kOk = {{"ok", true}};
+
+void needArgs(const Harness::Args& a, std::size_t min, std::size_t max, const char* usage) {
+    if (a.size() < min || a.size() > max) throw CommandError(std::string("usage: ") + usage);
+}
+
+float number(const std::string& s, const char* what) {
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || *end || !std::isfinite(v)) throw CommandError(std::string(what) + " must be a number: " + s);
+    return v;
+}
+
+MessageArg messageArg(const std::string& s) {
+    static const std::regex integer("^-?[0-9]+$"), decimal("^-?[0-9]*\\.[0-9]+$|^-?[0-9]+\\.[0-9]*$");
+    if (std::regex_match(s, integer)) {
+        try {
+            return MessageArg(std::stoi(s));
+        } catch (...) {
+            throw CommandError("integer out of range: " + s);
+        }
+    }
+    if (std::regex_match(s, decimal)) return MessageArg(std::stof(s));
+    throw CommandError("argument must be an int or a float: " + s);
+}
+
+/// The first active component of `type` at or below `from`, depth first.
+Component* findComponent(Object& from, const std::string& type) {
+    if (!from.activeInHierarchy()) return nullptr;
+    if (Component* c = from.componentByType(type); c && c->enabled()) return c;
+    Component* found = nullptr;
+    from.forEachChild([&](Object& child) {
+        if (!found) found = findComponent(child, type);
+    });
+    return found;
+}
+
+json pictureOf(const Object& o) {
+    if (auto* i = o.get<Image>()) return i->picture();
+    if (auto* r = o.get<RawImage>()) return r->hasBytes() ? json("<downloaded>") : json(r->picture());
+    return nullptr;
+}
+
+}  // namespace
+
+json describeNode(const Object& o) {
+    json components = json::array();
+    for (const auto& c : o.components()) components.push_back(c->typeName());
+    json node = {{"path", o.path()},
+                 {"name", o.name()},
+                 {"tag", o.tag()},
+                 {"active", o.activeInHierarchy()},
+                 {"activeSelf", o.activeSelf()},
+                 {"position", toJson(o.localPosition())},
+                 {"size", toJson(o.rectSize())},
+                 {"scale", toJson(o.localScale())},
+                 {"rotation", toJson(o.localEulerAngles())},
+                 {"components", components},
+                 {"picture", pictureOf(o)},
+                 {"text", nullptr},
+                 {"color", nullptr}};
+    if (auto* g = o.get<Graphic>()) node["color"] = toJson(g->color());
+    if (auto* t = o.get<Text>()) node["text"] = t->shownText();
+    if (auto* s = o.get<Slider>()) node["value"] = s->value();
+    return node;
+}
+
+Harness::Harness(Engine& engine, float fixedDt, std::function<void()> present)
+    : engine_(engine), dt_(fixedDt), present_(std::move(present)) {
+    logSerial_ = engine_.log().lastSerial();
+    addBuiltins();
+}
+
+void Harness::add(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+Harness::Args Harness::split(const std::string& line) {
+    Args words;
+    std::string current;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            if (any) words.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (quoted) throw CommandError("unclosed quote");
+    if (any) words.push_back(current);
+    return words;
+}
+
+json Harness::execute(const std::string& raw) {
+    std::string line = raw;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    try {
+        Args words = split(line);
+        if (words.empty()) return nullptr;
+        auto it = commands_.find(words[0]);
+        if (it == commands_.end()) throw CommandError("unknown command: " + words[0]);
+        Args args(words.begin() + 1, words.end());
+        return it->second(args);
+    } catch (const CommandError& e) {
+        return {{"error", e.what()}};
+    } catch (const std::exception& e) {
+        return {{"error", std::string("internal: ") + e.what()}};
+    }
+}
+
+int Harness::run(std::istream& in, std::ostream& out, bool keepGoing) {
+    int code = 0;
+    std::string line;
+    while (!quit_ && std::getline(in, line)) {
+        json answer = execute(line);
+        if (answer.is_null()) continue;
+        out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+        if (answer.contains("error")) {
+            code = 3;
+            if (!keepGoing) return code;
+        }
+    }
+    return code;
+}
+
+void Harness::runFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        engine_.frame(dt_);
+        if (present_) present_();
+    }
+}
+
+void Harness::tapAt(float x, float y) {
+    engine_.input().handle({PointerPhase::Down, {x, y}});
+    runFrames(1);
+    engine_.input().handle({PointerPhase::Up, {x, y}});
+    runFrames(1);
+}
+
+Object* Harness::requireNode(const std::string& path) const {
+    Object* o = engine_.scene().findPath(path);
+    if (!o) throw CommandError("no object at " + path);
+    return o;
+}
+
+void Harness::addBuiltins() {
+    add("wait", [this](const Args& a) {
+        needArgs(a, 1, 1, "wait SECONDS");
+        float s = number(a[0], "seconds");
+        if (s < 0) throw CommandError("seconds must not be negative");
+        runFrames(static_cast<int>(std::lround(s / dt_)));
+        return kOk;
+    });
+    add("frame", [this](const Args& a) {
+        needArgs(a, 0, 1, "frame [N]");
+        float n = a.empty() ? 1 : number(a[0], "N");
+        if (n < 0 || n != std::floor(n)) throw CommandError("N must be a whole number");
+        runFrames(static_cast<int>(n));
+        return kOk;
+    });
+    add("tap", [this](const Args& a) {
+        needArgs(a, 2, 2, "tap X Y");
+        tapAt(number(a[0], "X"), number(a[1], "Y"));
+        return kOk;
+    });
+    add("tap-node", [this](const Args& a) {
+        needArgs(a, 1, 1, "tap-node PATH");
+        engine_.display().layout();
+        Object* node = requireNode(a[0]);
+        if (!Display::isShown(*node)) throw CommandError("not shown: " + a[0]);
+        Vec2 p = Display::centreOnScreen(*node);
+        Vec2 out = engine_.display().outputSize();
+        if (p.x < 0 || p.y < 0 || p.x >= out.x || p.y >= out.y) throw CommandError("off screen: " + a[0]);
+        Graphic* hit = engine_.display().raycast(p);
+        if (!hit) throw CommandError("nothing to tap at " + a[0]);
+        if (!hit->object().isDescendantOf(node)) throw CommandError("covered by " + hit->object().path());
+        tapAt(p.x, p.y);
+        return kOk;
+    });
+    add("call", [this](const Args& a) {
+        needArgs(a, 2, 4, "call [@TAG] COMPONENT HANDLER [ARG]");
+        Args rest = a;
+        Object* from = &engine_.scene().root();
+        if (rest[0].size() > 1 && rest[0][0] == '@') {
+            from = engine_.scene().findWithTag(rest[0].substr(1));
+            if (!from) throw CommandError("no active object tagged " + rest[0].substr(1));
+            rest.erase(rest.begin());
+        }
+        if (rest.size() < 2 || rest.size() > 3) throw CommandError("usage: call [@TAG] COMPONENT HANDLER [ARG]");
+        Component* c = findComponent(*from, rest[0]);
+        if (!c) throw CommandError("no active component " + rest[0]);
+        MessageArg arg = rest.size() == 3 ? messageArg(rest[2]) : MessageArg{};
+        if (!c->receive(rest[1], arg)) throw CommandError(rest[0] + " has no handler " + rest[1]);
+        return kOk;
+    });
+    add("send", [this](const Args& a) {
+        needArgs(a, 2, 3, "send TAG MESSAGE [ARG]");
+        MessageArg arg = a.size() == 3 ? messageArg(a[2]) : MessageArg{};
+        bool delivered = engine_.scene().sendToTag(a[0], a[1], arg);
+        return json{{"ok", true}, {"delivered", delivered}};
+    });
+    add("state", [](const Args&) { return json{{"state", json::object()}}; });
+    add("store", [this](const Args&) {
+        json out = json::object();
+        for (const auto& [key, value] : engine_.store().readCommitted())
+            std::visit([&, k = key](const auto& v) { out[k] = v; }, value);
+        return json{{"store", out}};
+    });
+    add("store-set", [this](const Args& a) {
+        needArgs(a, 3, 3, "store-set KEY int|float|string VALUE");
+        KeyValueStore& store = engine_.store();
+        if (a[1] == "int") {
+            MessageArg v = messageArg(a[2]);
+            if (!v.isInt()) throw CommandError("not an int: " + a[2]);
+            store.setInt(a[0], v.asInt());
+        } else if (a[1] == "float") {
+            store.setFloat(a[0], number(a[2], "VALUE"));
+        } else if (a[1] == "string") {
+            store.setString(a[0], a[2]);
+        } else {
+            throw CommandError("type must be int, float or string");
+        }
+        if (!store.save()) throw CommandError("the store could not save");
+        return kOk;
+    });
+    add("store-delete", [this](const Args& a) {
+        needArgs(a, 1, 1, "store-delete KEY");
+        engine_.store().deleteKey(a[0]);
+        if (!engine_.store().save()) throw CommandError("the store could not save");
+        return kOk;
+    });
+    add("sounds", [this](const Args&) {
+        return json{{"sounds", engine_.takeSoundRequests()},
+                    {"clips", engine_.audio().takePlayed()},
+                    {"music", {{"playing", false}, {"muted", false}, {"volume", 0}}}};
+    });
+    add("log", [this](const Args&) {
+        json lines = json::array();
+        for (const auto& l : engine_.log().since(logSerial_)) {
+            lines.push_back({{"level", l.level == LogLevel::Error ? "error" : "info"}, {"text", l.text}});
+            logSerial_ = l.serial;
+        }
+        logSerial_ = std::max(logSerial_, engine_.log().lastSerial());
+        return json{{"log", lines}};
+    });
+    add("urls", [this](const Args&) { return json{{"urls", engine_.urls().takeOpened()}}; });
+    add("locale", [this](const Args&) { return json{{"locale", {{"engine", engine_.localization().language()}}}}; });
+    add("node", [this](const Args& a) {
+        needArgs(a, 1, 1, "node PATH");
+        return json{{"node", describeNode(*requireNode(a[0]))}};
+    });
+    add("component", [this](const Args& a) {
+        needArgs(a, 1, 1, "component TYPE");
+        Component* c = findComponent(engine_.scene().root(), a[0]);
+        if (!c) throw CommandError("no active component " + a[0]);
+        return json{{"node", describeNode(c->object())}};
+    });
+    add("field", [this](const Args& a) {
+        needArgs(a, 2, 2, "field TYPE NAME");
+        Component* c = findComponent(engine_.scene().root(), a[0]);
+        if (!c) throw CommandError("no active component " + a[0]);
+        JsonWriter writer;
+        c->reflect(writer);
+        if (!writer.result.contains(a[1])) throw CommandError(a[0] + " has no field " + a[1]);
+        return json{{"field", writer.result[a[1]]}};
+    });
+    add("tags", [this](const Args& a) {
+        needArgs(a, 1, 1, "tags TAG");
+        json paths = json::array();
+        for (Object* o : engine_.scene().findAllWithTag(a[0])) paths.push_back(o->path());
+        return json{{"tags", paths}};
+    });
+    add("screenshot", [this](const Args& a) {
+        needArgs(a, 1, 1, "screenshot FILE");
+        engine_.render();
+        if (!engine_.renderer().screenshot(a[0])) throw CommandError("cannot write " + a[0]);
+        return kOk;
+    });
+    add("quit", [this](const Args&) {
+        quit_ = true;
+        return kOk;
+    });
+}
+
+}  // namespace eng

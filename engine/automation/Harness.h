@@ -1,0 +1,64 @@
+// The automation harness: runs a script of commands against the running game, one per line,
+// and answers each with exactly one JSON line. Tests and screenshots are driven through it.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+class Object;
+
+/// Thrown by a command to answer {"error": what()}.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Harness {
+public:
+    using Args = std::vector<std::string>;
+    using Command = std::function<nlohmann::json(const Args&)>;
+
+    /// `fixedDt` is the length of every frame the script runs; `present` (optional) shows a
+    /// frame in a window after it ran.
+    Harness(Engine& engine, float fixedDt, std::function<void()> present = {});
+
+    /// Adds or replaces a command; its JSON answer is printed as it is.
+    void add(const std::string& name, Command command);
+    /// Runs one line; the answer ({"ok": true}, a report, or {"error": ...}), or null for a
+    /// blank or comment line.
+    nlohmann::json execute(const std::string& line);
+    /// Runs lines until the end of `in` or a quit; writes one JSON line per command. Returns
+    /// the exit code: 0, or 3 after a failed command (at once, unless `keepGoing`).
+    int run(std::istream& in, std::ostream& out, bool keepGoing);
+    bool quitRequested() const { return quit_; }
+
+    /// Runs `count` frames of the fixed step.
+    void runFrames(int count);
+    /// Splits a line into words; double quotes group words.
+    static Args split(const std::string& line);
+
+private:
+    void addBuiltins();
+    void tapAt(float x, float y);
+    Object* requireNode(const std::string& path) const;
+
+    Engine& engine_;
+    float dt_;
+    std::function<void()> present_;
+    std::map<std::string, Command> commands_;
+    std::size_t logSerial_ = 0;
+    bool quit_ = false;
+};
+
+/// The JSON report of one object: active state, transform, colour, picture and text.
+nlohmann::json describeNode(const Object& object);
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+// What the game may ask about the device: screen size, system language, reachability,
+// platform, and whether it runs inside the development environment.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct DeviceInfo {
+    std::string systemLanguage = "English";  // English name: "Japanese", "ChineseSimplified"...
+    bool reachable = true;                   // network reachability
+    std::string platform = "Linux";
+    bool devEnvironment = false;
+};
+
+class Device {
+public:
+    Device(DeviceInfo info, std::function<Vec2()> screenSize)
+        : info_(std::move(info)), screenSize_(std::move(screenSize)) {}
+
+    Vec2 screenSize() const { return screenSize_ ? screenSize_() : Vec2{}; }
+    int screenWidth() const { return static_cast<int>(screenSize().x); }
+    int screenHeight() const { return static_cast<int>(screenSize().y); }
+    const std::string& systemLanguage() const { return info_.systemLanguage; }
+    bool reachable() const { return info_.reachable; }
+    void setReachable(bool on) { info_.reachable = on; }
+    const std::string& platform() const { return info_.platform; }
+    bool devEnvironment() const { return info_.devEnvironment; }
+
+private:
+    DeviceInfo info_;
+    std::function<Vec2()> screenSize_;
+};
+
+/// The English language name for a locale code such as "ja", "zh-Hans", "zh_TW", "pt-BR";
+/// "Unknown" for an empty or unrecognised code.
+std::string languageNameForLocale(const std::string& locale);
+/// The system language from the OS (SDL's preferred locales), as an English name.
+std::string detectSystemLanguage();
+
+}  // namespace eng

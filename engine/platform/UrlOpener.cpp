@@ -1,0 +1,28 @@
+#include "engine/platform/UrlOpener.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+bool UrlOpener::isWebAddress(const std::string& url) {
+    auto starts = [&](const char* prefix) { return url.rfind(prefix, 0) == 0; };
+    bool scheme = starts("https://") || starts("http://");
+    bool clean = url.find_first_of(" \t\r\n\"'<>\\") == std::string::npos;
+    return scheme && clean && url.size() < 2048;
+}
+
+bool UrlOpener::open(const std::string& url) {
+    if (!isWebAddress(url)) return false;
+    opened_.push_back(url);
+    return launch(url);
+}
+
+std::vector<std::string> UrlOpener::takeOpened() {
+    std::vector<std::string> out;
+    out.swap(opened_);
+    return out;
+}
+
+bool SystemUrlOpener::launch(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+// The drawing backend: pictures rasterised at the size they are drawn and cached, text laid
+// out into textures, textured quads with a colour, solid rectangles, clipping, screenshots.
+// The native backend uses SDL's renderer; a browser backend can sit behind the same interface.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/text/TextStyle.h"
+
+namespace eng {
+
+/// A drawable texture owned by the renderer's caches; valid until the end of the frame.
+struct Texture {
+    void* handle = nullptr;  // backend-specific
+    int width = 0;
+    int height = 0;
+};
+
+struct RendererStats {
+    std::uint64_t rasterised = 0;  // pictures rasterised since start (cache misses)
+    std::uint64_t cacheHits = 0;
+    std::size_t cachedBytes = 0;
+    std::uint64_t quads = 0;  // quads drawn in the last frame
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Output size in pixels (the window's drawable size, or the headless surface's).
+    virtual Vec2 outputSize() const = 0;
+    virtual void beginFrame() = 0;
+    virtual void endFrame() = 0;
+
+    virtual void setClip(const RectI* pixels) = 0;
+    virtual void fillRect(const RectI& pixels, Color color) = 0;
+
+    /// The picture `name` (pictures/<name>.svg or .png) rasterised at w x h pixels; null
+    /// when it is missing or does not load (logged once per name).
+    virtual const Texture* picture(const std::string& name, int w, int h) = 0;
+    /// A picture decoded from bytes in memory (downloaded images), kept under `key`.
+    virtual const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) = 0;
+    /// Text laid out in a box of w x h pixels, drawn white (tint it with the quad colour).
+    virtual const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) = 0;
+
+    /// Draws `texture` onto the quad with corners (top-left, top-right, bottom-right,
+    /// bottom-left of the picture) in output pixels, multiplied by `color`.
+    virtual void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) = 0;
+
+    /// Writes the current frame as a PNG file.
+    virtual bool screenshot(const std::string& path) = 0;
+    /// RGBA8 of one output pixel of the current frame (tests).
+    virtual Color readPixel(int x, int y) = 0;
+
+    virtual RendererStats stats() const = 0;
+};
+
+}  // namespace eng

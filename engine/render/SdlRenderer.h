@@ -1,0 +1,78 @@
+// The native drawing backend over SDL's renderer: a window, or a software surface when
+// headless. Pictures are SVG (rasterised by SDL_image at the drawn size) or PNG.
+#pragma once
+
+#include <SDL.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class FontLibrary;
+class TextRenderer;
+
+class SdlRenderer final : public Renderer {
+public:
+    /// Draws into `window` (not owned).
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, const Assets& assets, Log& log);
+    /// Draws into an off-screen surface of w x h pixels.
+    static std::unique_ptr<SdlRenderer> headless(int w, int h, const Assets& assets, Log& log);
+    ~SdlRenderer() override;
+
+    Vec2 outputSize() const override;
+    void beginFrame() override;
+    void endFrame() override;
+    void setClip(const RectI* pixels) override;
+    void fillRect(const RectI& pixels, Color color) override;
+    const Texture* picture(const std::string& name, int w, int h) override;
+    const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override;
+    const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override;
+    void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override;
+    bool screenshot(const std::string& path) override;
+    Color readPixel(int x, int y) override;
+    RendererStats stats() const override { return stats_; }
+
+    /// Upper bound of texture memory kept for pictures and texts not drawn this frame.
+    void setCacheBudget(std::size_t bytes) { budget_ = bytes; }
+    /// Resizes the headless surface (tests of screen shapes).
+    void resizeHeadless(int w, int h);
+
+private:
+    struct Entry {
+        Texture texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+        std::list<std::string>::iterator order;
+    };
+    SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, const Assets& assets, Log& log);
+    const Texture* cached(const std::string& key);
+    const Texture* store(const std::string& key, SDL_Surface* surface);
+    SDL_Surface* loadPictureSurface(const std::string& name, int w, int h);
+    void evict();
+
+    SDL_Window* window_;
+    SDL_Surface* surface_;  // headless target, owned
+    SDL_Renderer* renderer_;
+    Assets assets_;
+    Log& log_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextRenderer> textRenderer_;
+    std::unordered_map<std::string, Entry> cache_;
+    std::list<std::string> lru_;  // most recently used first
+    std::unordered_map<std::string, std::string> fileCache_;
+    std::set<std::string> reportedMissing_;
+    std::size_t budget_ = 256u << 20;
+    std::uint64_t frame_ = 0;
+    RendererStats stats_;
+};
+
+}  // namespace eng

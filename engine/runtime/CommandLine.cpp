@@ -1,0 +1,96 @@
+#include "engine/runtime/CommandLine.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace eng {
+
+const char* usageText() {
+    return "usage: ghostroom [--headless] [--screen WxH] [--data-dir DIR] [--device-language NAME]\n"
+           "                 [--debug] [--dev-environment] [--settings FILE] [--fixed-dt S]\n"
+           "                 [--script FILE|-] [--keep-going] [--assets DIR] [--seed N]\n";
+}
+
+namespace {
+
+bool parseScreen(std::string_view s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    std::string ws(s.substr(0, x)), hs(s.substr(x + 1));
+    char* end = nullptr;
+    long wl = std::strtol(ws.c_str(), &end, 10);
+    if (ws.empty() || *end) return false;
+    long hl = std::strtol(hs.c_str(), &end, 10);
+    if (hs.empty() || *end) return false;
+    if (wl < 16 || hl < 16 || wl > 8192 || hl > 8192) return false;
+    w = static_cast<int>(wl);
+    h = static_cast<int>(hl);
+    return true;
+}
+
+}  // namespace
+
+std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, std::string& error) {
+    RunOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--debug") {
+            o.debug = true;
+        } else if (arg == "--dev-environment") {
+            o.devEnvironment = true;
+        } else if (arg == "--keep-going") {
+            o.keepGoing = true;
+        } else if (arg == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (!parseScreen(v, o.screenWidth, o.screenHeight)) {
+                error = "--screen wants WIDTHxHEIGHT in pixels, e.g. 1080x1920";
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (arg == "--device-language") {
+            if (!value(o.deviceLanguage)) return std::nullopt;
+        } else if (arg == "--settings") {
+            if (!value(o.settingsFile)) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(o.assetDir)) return std::nullopt;
+        } else if (arg == "--fixed-dt" || arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            double d = std::strtod(v.c_str(), &end);
+            bool ok = !v.empty() && !*end;
+            if (arg == "--fixed-dt") {
+                if (!ok || !(d > 0 && d <= 1)) {
+                    error = "--fixed-dt wants seconds between 0 and 1";
+                    return std::nullopt;
+                }
+                o.fixedDt = static_cast<float>(d);
+            } else {
+                if (!ok || d < 0 || d > 4294967295.0 || d != static_cast<double>(static_cast<unsigned long>(d))) {
+                    error = "--seed wants a whole number";
+                    return std::nullopt;
+                }
+                o.seed = static_cast<unsigned>(d);
+            }
+        } else {
+            error = "unknown argument: " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace eng

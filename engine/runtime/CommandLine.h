@@ -1,0 +1,29 @@
+// The game's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace eng {
+
+struct RunOptions {
+    bool headless = false;
+    int screenWidth = 0;  // 0: the default for the mode
+    int screenHeight = 0;
+    std::string dataDir;
+    std::string deviceLanguage;
+    bool debug = false;
+    bool devEnvironment = false;
+    std::string settingsFile;
+    float fixedDt = 1.f / 60.f;
+    std::string script;  // a file, or "-" for standard input
+    bool keepGoing = false;
+    std::string assetDir;
+    unsigned seed = 1;
+};
+
+/// The options, or nullopt with `error` saying what is wrong.
+std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, std::string& error);
+const char* usageText();
+
+}  // namespace eng

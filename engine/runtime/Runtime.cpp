@@ -1,0 +1,215 @@
+#include "engine/runtime/Runtime.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/audio/HeadlessAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/automation/Harness.h"
+#include "engine/net/CurlHttp.h"
+#include "engine/net/HeadlessHttp.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kStoreFile = "ghostroom.db";
+
+std::string defaultDataDir() {
+    char* pref = SDL_GetPrefPath("ghostroom", "ghostroom");
+    std::string dir = pref ? pref : "./data";
+    SDL_free(pref);
+    return dir;
+}
+
+std::unique_ptr<KeyValueStore> openStore(const std::string& dataDir, Log& log) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    return KeyValueStore::open((std::filesystem::path(dataDir) / kStoreFile).string(), log);
+}
+
+/// A portrait window that fits the desktop, in the shape of the requested screen.
+SDL_Window* openWindow(const std::string& title, int w, int h) {
+    SDL_DisplayMode mode{};
+    int maxH = 900;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) maxH = mode.h * 85 / 100;
+    if (h > maxH) {
+        w = w * maxH / h;
+        h = maxH;
+    }
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// Window coordinates to drawable pixels (they differ on high-density screens).
+Vec2 toPixels(SDL_Window* window, int x, int y) {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    SDL_Renderer* r = SDL_GetRenderer(window);
+    if (r) SDL_GetRendererOutputSize(r, &dw, &dh);
+    return {static_cast<float>(x) * static_cast<float>(dw) / static_cast<float>(std::max(1, ww)),
+            static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(std::max(1, wh))};
+}
+
+/// Feeds window events to the engine; false when the window was closed.
+bool pumpEvents(Engine& engine, SDL_Window* window) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                engine.input().handle({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                                       toPixels(window, e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                engine.input().handle({PointerPhase::Move, toPixels(window, e.motion.x, e.motion.y)});
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+Settings loadSettings(const std::string& assetDir, const std::string& file, Log& log) {
+    Settings settings;
+    std::string defaults = assetDir + "/settings.json";
+    if (std::filesystem::exists(defaults)) settings.mergeFile(defaults, log);
+    if (!file.empty()) settings.mergeFile(file, log);
+    return settings;
+}
+
+}  // namespace
+
+std::string defaultAssetDir() {
+    char* base = SDL_GetBasePath();
+    std::string dir = base ? std::string(base) + "assets" : "assets";
+    SDL_free(base);
+    return std::filesystem::exists(dir) ? dir : "assets";
+}
+
+bool initSdl(bool headless, Log& log) {
+    if (headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log.error(std::string("cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) log.error(std::string("no audio: ") + SDL_GetError());
+    return true;
+}
+
+Backends makeHeadlessBackends(int width, int height, const std::string& assetDir, const std::string& dataDir,
+                              Log& log, const Settings& settings) {
+    Backends b;
+    b.renderer = SdlRenderer::headless(width, height, Assets(assetDir), log);
+    b.audio = std::make_unique<HeadlessAudio>(assetDir, log);
+    auto http = std::make_unique<HeadlessHttp>(&log);
+    if (std::string fixtures = settings.string("httpFixtures"); !fixtures.empty()) http->loadFile(fixtures);
+    b.http = std::move(http);
+    b.store = openStore(dataDir, log);
+    b.urls = std::make_unique<RecordingUrlOpener>();
+    b.device.reachable = settings.flag("reachable", false);
+    b.device.platform = "Headless";
+    return b;
+}
+
+int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
+    std::string error;
+    auto parsed = parseCommandLine(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "ghostroom: %s\n%s", error.c_str(), usageText());
+        return 2;
+    }
+    RunOptions opt = *parsed;
+    Log log;
+    if (!initSdl(opt.headless, log)) return 1;
+    if (opt.assetDir.empty()) opt.assetDir = defaultAssetDir();
+    if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
+    int w = opt.screenWidth ? opt.screenWidth : 1080;
+    int h = opt.screenHeight ? opt.screenHeight : 1920;
+    Settings settings = loadSettings(opt.assetDir, opt.settingsFile, log);
+
+    SDL_Window* window = nullptr;
+    Backends backends;
+    if (opt.headless) {
+        backends = makeHeadlessBackends(w, h, opt.assetDir, opt.dataDir, log, settings);
+    } else {
+        window = openWindow(hooks.title, opt.screenWidth ? w : 540, opt.screenHeight ? h : 960);
+        if (!window) {
+            log.error(std::string("cannot open a window: ") + SDL_GetError());
+            return 1;
+        }
+        backends.renderer = SdlRenderer::forWindow(window, Assets(opt.assetDir), log);
+        backends.audio = std::make_unique<SdlMixerAudio>(opt.assetDir, log);
+        backends.http = std::make_unique<CurlHttp>(hooks.version, HttpLimits{}, &log);
+        backends.store = openStore(opt.dataDir, log);
+        backends.urls = std::make_unique<SystemUrlOpener>();
+        backends.device.reachable = true;
+        backends.device.platform = SDL_GetPlatform();
+    }
+    if (!backends.renderer) return 1;
+    backends.device.systemLanguage = opt.deviceLanguage.empty() ? detectSystemLanguage() : opt.deviceLanguage;
+    backends.device.devEnvironment = opt.devEnvironment;
+
+    int code = 0;
+    {
+        Engine engine({opt.assetDir, opt.debug, opt.seed}, std::move(backends), log, std::move(settings));
+        if (hooks.registerComponents) hooks.registerComponents(engine.components());
+        engine.templates().loadScene(hooks.scene);
+        auto present = [&engine, window] {
+            if (!window) return;
+            pumpEvents(engine, window);
+            engine.render();
+            engine.renderer().endFrame();
+        };
+        if (!opt.script.empty()) {
+            Harness harness(engine, opt.fixedDt, window ? std::function<void()>(present) : nullptr);
+            if (hooks.extendHarness) hooks.extendHarness(engine, harness);
+            std::ifstream file;
+            if (opt.script != "-") {
+                file.open(opt.script);
+                if (!file) {
+                    std::fprintf(stderr, "ghostroom: cannot read the script %s\n", opt.script.c_str());
+                    return 2;
+                }
+            }
+            code = harness.run(opt.script == "-" ? std::cin : file, std::cout, opt.keepGoing);
+            if (harness.quitRequested()) {
+                // As if killed: nothing more is saved or torn down.
+                std::fflush(stdout);
+                std::_Exit(code);
+            }
+        } else {
+            Uint64 last = SDL_GetPerformanceCounter();
+            while (pumpEvents(engine, window)) {
+                Uint64 now = SDL_GetPerformanceCounter();
+                float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+                last = now;
+                engine.reportRealFrameTime(dt);
+                engine.frame(std::min(dt, 0.1f));
+                engine.render();
+                engine.renderer().endFrame();
+                if (!window) SDL_Delay(16);
+            }
+        }
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+// Starting the game: command line, SDL, the backends (native window or headless), the
+// engine, the scene, then the main loop or the automation script.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/CommandLine.h"
+#include "engine/scene/Engine.h"
+
+namespace eng {
+
+class Harness;
+
+/// What the game adds to the engine.
+struct GameHooks {
+    std::string title = "ghostroom";
+    std::string version = "0.0.0";
+    std::string scene = "main";
+    std::function<void(ComponentRegistry&)> registerComponents;
+    std::function<void(Engine&, Harness&)> extendHarness;
+};
+
+/// Headless backends: an off-screen renderer, silent audio, canned HTTP, a recording URL
+/// opener and the store in `dataDir`. Used by the headless mode and by tests.
+Backends makeHeadlessBackends(int width, int height, const std::string& assetDir, const std::string& dataDir,
+                              Log& log, const Settings& settings);
+
+/// Initialises SDL for the engine (video, audio, events; dummy drivers when headless).
+bool initSdl(bool headless, Log& log);
+
+/// The asset folder next to the executable, or "assets".
+std::string defaultAssetDir();
+
+/// Runs the game with the command line; returns the process exit code.
+int runGame(int argc, const char* const* argv, const GameHooks& hooks);
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#include "engine/scene/Display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+namespace {
+
+bool isCanvasRoot(const Object& o) { return o.get<Canvas>() != nullptr; }
+
+}  // namespace
+
+Display::Display(Engine& engine) : engine_(engine) {
+    engine_.scene().setScreenMapper([this](const Object& top) { return rootToScreen(top); });
+}
+
+void Display::addCamera(Camera* camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) cameras_.push_back(camera);
+}
+
+void Display::removeCamera(Camera* camera) { std::erase(cameras_, camera); }
+
+Camera* Display::mainCamera() const {
+    Camera* main = nullptr;
+    for (Camera* c : cameras_)
+        if (c->cullingMask() != 0 && (!main || c->depth() >= main->depth())) main = c;
+    return main;
+}
+
+void Display::layout() {
+    output_ = engine_.renderer().outputSize();
+    for (Camera* c : cameras_) c->refreshAspect(output_);
+    Camera* main = mainCamera();
+    viewport_ = main ? main->pixelRect(output_)
+                     : RectI{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
+    Vec2 vp{static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)};
+    engine_.scene().root().forEachChild([&](Object& top) {
+        if (Canvas* canvas = top.get<Canvas>()) {
+            canvasScale_ = canvas->scaleFor(vp);
+            top.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            top.setSize({vp.x / canvasScale_, vp.y / canvasScale_});
+        }
+    });
+}
+
+Affine Display::rootToScreen(const Object& top) const {
+    float cx = static_cast<float>(viewport_.x) + static_cast<float>(viewport_.w) / 2;
+    float cy = static_cast<float>(viewport_.y) + static_cast<float>(viewport_.h) / 2;
+    float k = canvasScale_;
+    if (!isCanvasRoot(top)) {
+        Camera* main = mainCamera();
+        float half = main ? main->orthographicSize() : 5.f;
+        k = static_cast<float>(viewport_.h) / (2 * half);
+    }
+    return {k, 0, 0, -k, cx, cy};
+}
+
+void Display::render(Renderer& renderer) {
+    layout();
+    renderer.beginFrame();
+    std::vector<Camera*> order = cameras_;
+    std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* camera : order) {
+        RectI px = camera->pixelRect(output_);
+        renderer.setClip(&px);
+        if (camera->clearsSolid()) renderer.fillRect(px, camera->backgroundColor());
+        if (camera->cullingMask() == 0) continue;
+        engine_.scene().root().forEachChild([&](Object& top) { drawTree(renderer, top, rootToScreen(top).a); });
+    }
+    renderer.setClip(nullptr);
+}
+
+void Display::drawTree(Renderer& renderer, Object& object, float rootScale) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    for (const auto& c : object.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled()) continue;
+        Rect r = object.localRect();
+        // Rasterised at the laid-out size, so scale animations reuse the same picture.
+        int w = static_cast<int>(std::lround(r.w * rootScale));
+        int h = static_cast<int>(std::lround(r.h * rootScale));
+        if (auto* text = dynamic_cast<Text*>(g)) text->setPixelScale(rootScale);
+        const Texture* t = g->texture(renderer, w, h);
+        if (!t) continue;
+        Affine m = object.toScreen();
+        Vec2 corners[4] = {m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h}), m.apply({r.x + r.w, r.y}),
+                           m.apply({r.x, r.y})};
+        renderer.drawQuad(*t, corners, g->drawColor());
+    }
+    object.forEachChild([&](Object& child) { drawTree(renderer, child, rootScale); });
+}
+
+Vec2 Display::screenToLocal(const Object& object, Vec2 p) { return object.toScreen().inverse().apply(p); }
+
+Vec2 Display::centreOnScreen(const Object& object) {
+    Rect r = object.localRect();
+    return object.toScreen().apply({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+bool Display::isShown(const Object& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const Object* o = &object; o; o = o->parent()) {
+        Vec3 s = o->localScale();
+        if (s.x == 0 || s.y == 0) return false;
+    }
+    return true;
+}
+
+Graphic* Display::raycast(Vec2 point) const {
+    Graphic* hit = nullptr;
+    engine_.scene().root().forEachChild([&](Object& top) { raycastTree(top, point, hit); });
+    return hit;
+}
+
+void Display::raycastTree(Object& object, Vec2 point, Graphic*& hit) const {
+    if (!object.activeSelf() || object.destroyed()) return;
+    // Later in draw order is on top, so the last hit wins.
+    for (const auto& c : object.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled() || !g->raycastTarget()) continue;
+        Affine m = object.toScreen();
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        if (object.localRect().contains(m.inverse().apply(point))) hit = g;
+    }
+    object.forEachChild([&](Object& child) { raycastTree(child, point, hit); });
+}
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+// Puts the scene on the screen: cameras by depth (viewports, solid clears), the interface
+// canvas laid over the main camera's viewport, the world drawn with an orthographic camera,
+// and hit tests of screen points against what is drawn.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace eng {
+
+class Engine;
+class Camera;
+class Canvas;
+class Graphic;
+class Renderer;
+
+class Display {
+public:
+    explicit Display(Engine& engine);
+
+    /// Recomputes viewports and canvas sizes for the current output size.
+    void layout();
+    void render(Renderer& renderer);
+
+    void addCamera(Camera* camera);
+    void removeCamera(Camera* camera);
+    /// The camera that draws the scene: the deepest one with a non-empty culling mask.
+    Camera* mainCamera() const;
+    /// The main camera's viewport in output pixels (the whole output without a camera).
+    RectI viewportPixels() const { return viewport_; }
+    Vec2 outputSize() const { return output_; }
+
+    /// Output pixels per unit of a top-level object (canvas scale, or world camera scale).
+    Affine rootToScreen(const Object& topLevel) const;
+
+    /// The topmost drawn raycast target at a screen point, or null.
+    Graphic* raycast(Vec2 screenPixel) const;
+    /// A screen point in the local units of `object` (relative to its pivot).
+    static Vec2 screenToLocal(const Object& object, Vec2 screenPixel);
+    /// The screen pixel of the centre of the object's rectangle.
+    static Vec2 centreOnScreen(const Object& object);
+    /// Whether the object is drawn: active, and every ancestor and itself has non-zero scale.
+    static bool isShown(const Object& object);
+
+private:
+    void drawTree(Renderer& renderer, Object& object, float canvasScale);
+    void raycastTree(Object& object, Vec2 point, Graphic*& hit) const;
+
+    Engine& engine_;
+    std::vector<Camera*> cameras_;
+    Vec2 output_;
+    RectI viewport_;
+    float canvasScale_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#include "engine/scene/Engine.h"
+
+#include "engine/scene/Graphics.h"
+
+namespace eng {
+
+Engine::Engine(EngineConfig config, Backends backends, Log& log, Settings settings)
+    : config_(std::move(config)),
+      log_(log),
+      assets_(config_.assetDir),
+      settings_(std::move(settings)),
+      random_(config_.seed),
+      backends_(std::move(backends)) {
+    registerBuiltinComponents(components_);
+    tweens_ = std::make_unique<TweenManager>();
+    tweens_->setSeed(config_.seed);
+    scene_ = std::make_unique<Scene>(*this);
+    templates_ = std::make_unique<TemplateLoader>(*this);
+    display_ = std::make_unique<Display>(*this);
+    input_ = std::make_unique<Input>(*this);
+    localization_ = std::make_unique<Localization>(assets_, log_);
+    pool_ = std::make_unique<Pool>(*this);
+    device_ = std::make_unique<Device>(backends_.device, [this] { return backends_.renderer->outputSize(); });
+}
+
+Engine::~Engine() {
+    // Tweens hold callbacks into components: drop them before the scene goes.
+    tweens_->killAll();
+    scene_.reset();
+}
+
+void Engine::frame(float dt) {
+    ++frames_;
+    backends_.http->poll();
+    display_->layout();
+    scene_->startPending();
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ >= kFixedStep) {
+        fixedAccumulator_ -= kFixedStep;
+        scene_->fixedUpdate(kFixedStep);
+    }
+    scene_->flushDestroyed();
+    scene_->update(dt);
+    scene_->runDelays(dt);
+    tweens_->update(dt);
+    backends_.audio->update(dt);
+    scene_->flushDestroyed();
+}
+
+void Engine::render() { display_->render(*backends_.renderer); }
+
+void Engine::reportRealFrameTime(float seconds) {
+    if (seconds <= 0) return;
+    float now = 1.f / seconds;
+    fps_ = fps_ == 0 ? now : fps_ * 0.9f + now * 0.1f;
+}
+
+std::vector<std::string> Engine::takeSoundRequests() {
+    std::vector<std::string> out;
+    out.swap(soundRequests_);
+    return out;
+}
+
+}  // namespace eng

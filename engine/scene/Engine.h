@@ -1,0 +1,115 @@
+// The engine object: every service a component may use, and one frame of the main loop in
+// a fixed order (network results, starts, fixed updates, input, updates, delayed steps,
+// tweens, audio, then freeing what was destroyed).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Display.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Localization.h"
+#include "engine/scene/Pool.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
+
+namespace eng {
+
+/// Backends handed to the engine by the platform layer (native, headless, browser).
+struct Backends {
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<UrlOpener> urls;
+    DeviceInfo device;
+};
+
+struct EngineConfig {
+    std::string assetDir;
+    bool debug = false;
+    std::uint32_t seed = 1;
+};
+
+class Engine {
+public:
+    static constexpr float kFixedStep = 0.02f;  // fixed-rate updates at 50 Hz
+
+    Engine(EngineConfig config, Backends backends, Log& log, Settings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Runs one frame of `dt` seconds (without drawing).
+    void frame(float dt);
+    /// Draws the current state into the renderer's output.
+    void render();
+
+    Log& log() { return log_; }
+    const EngineConfig& config() const { return config_; }
+    const Assets& assets() const { return assets_; }
+    Settings& settings() { return settings_; }
+    Random& random() { return random_; }
+    ComponentRegistry& components() { return components_; }
+    Scene& scene() { return *scene_; }
+    TemplateLoader& templates() { return *templates_; }
+    TweenManager& tweens() { return *tweens_; }
+    Display& display() { return *display_; }
+    Input& input() { return *input_; }
+    Localization& localization() { return *localization_; }
+    Pool& pool() { return *pool_; }
+    Renderer& renderer() { return *backends_.renderer; }
+    Audio& audio() { return *backends_.audio; }
+    Http& http() { return *backends_.http; }
+    KeyValueStore& store() { return *backends_.store; }
+    UrlOpener& urls() { return *backends_.urls; }
+    Device& device() { return *device_; }
+
+    /// Frames run so far and the game time they covered.
+    std::uint64_t frameCount() const { return frames_; }
+    float time() const { return scene_->time(); }
+    /// Smoothed frames per second of real frames (for the debug overlay).
+    float framesPerSecond() const { return fps_; }
+    void reportRealFrameTime(float seconds);
+
+    /// Named sound requests ("PlayTapSound") made by the game since the last take, in order.
+    void recordSoundRequest(std::string name) { soundRequests_.push_back(std::move(name)); }
+    std::vector<std::string> takeSoundRequests();
+
+private:
+    EngineConfig config_;
+    Log& log_;
+    Assets assets_;
+    Settings settings_;
+    Random random_;
+    Backends backends_;
+    ComponentRegistry components_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<TemplateLoader> templates_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Localization> localization_;
+    std::unique_ptr<Pool> pool_;
+    std::unique_ptr<Device> device_;
+    std::vector<std::string> soundRequests_;
+    std::uint64_t frames_ = 0;
+    float fixedAccumulator_ = 0;
+    float fps_ = 0;
+};
+
+}  // namespace eng

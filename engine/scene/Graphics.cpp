@@ -1,0 +1,260 @@
+#include "engine/scene/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/JsonReflect.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+Color Graphic::drawColor() const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+}
+
+void Graphic::reflectGraphic(Reflector& r) {
+    r.field("color", color_);
+    r.field("raycastTarget", raycastTarget_);
+}
+
+void Image::reflect(Reflector& r) {
+    reflectGraphic(r);
+    r.field("picture", picture_);
+}
+
+const Texture* Image::texture(Renderer& renderer, int w, int h) {
+    return picture_.empty() ? nullptr : renderer.picture(picture_, w, h);
+}
+
+void RawImage::reflect(Reflector& r) {
+    reflectGraphic(r);
+    r.field("picture", picture_);
+}
+
+void RawImage::setBytes(std::string key, std::string bytes) {
+    key_ = std::move(key);
+    bytes_ = std::move(bytes);
+}
+
+const Texture* RawImage::texture(Renderer& renderer, int w, int h) {
+    if (!bytes_.empty()) return renderer.pictureFromBytes(key_, bytes_);
+    return picture_.empty() ? nullptr : renderer.picture(picture_, w, h);
+}
+
+void Text::reflect(Reflector& r) {
+    reflectGraphic(r);
+    r.field("text", text_);
+    r.field("key", key_);
+    r.field("font", font_);
+    r.field("fontSize", fontSize_);
+    r.field("hAlign", hAlign_);
+    r.field("vAlign", vAlign_);
+    r.field("wrap", wrap_);
+    r.field("bestFit", bestFit_);
+    r.field("minFontSize", minFontSize_);
+    r.field("lineSpacing", lineSpacing_);
+}
+
+std::string Text::shownText() const { return key_.empty() ? text_ : engine().localization().text(key_); }
+
+const Texture* Text::texture(Renderer& renderer, int w, int h) {
+    std::string shown = shownText();
+    if (shown.empty()) return nullptr;
+    TextStyle style;
+    style.family = font_;
+    style.sizePx = fontSize_ * pixelScale_;
+    style.minSizePx = minFontSize_ * pixelScale_;
+    style.hAlign = hAlign_ == "left" ? HAlign::Left : hAlign_ == "right" ? HAlign::Right : HAlign::Center;
+    style.vAlign = vAlign_ == "top" ? VAlign::Top : vAlign_ == "bottom" ? VAlign::Bottom : VAlign::Middle;
+    style.wrap = wrap_;
+    style.bestFit = bestFit_;
+    style.lineSpacing = lineSpacing_;
+    style.language = engine().localization().language();
+    return renderer.text(shown, style, w, h);
+}
+
+namespace {
+
+struct Action {
+    std::string path = ".";
+    std::string component;
+    std::string handler;
+    MessageArg arg;
+};
+
+bool parseAction(const std::string& text, Action& out) {
+    std::string rest = text;
+    if (auto colon = rest.find(':'); colon != std::string::npos) {
+        out.path = rest.substr(0, colon);
+        rest = rest.substr(colon + 1);
+    }
+    if (auto open = rest.find('('); open != std::string::npos) {
+        if (rest.back() != ')') return false;
+        std::string arg = rest.substr(open + 1, rest.size() - open - 2);
+        rest = rest.substr(0, open);
+        try {
+            if (arg.find('.') != std::string::npos) out.arg = MessageArg(std::stof(arg));
+            else if (!arg.empty()) out.arg = MessageArg(std::stoi(arg));
+        } catch (...) {
+            return false;
+        }
+    }
+    if (auto dot = rest.find('.'); dot != std::string::npos) {
+        out.component = rest.substr(0, dot);
+        out.handler = rest.substr(dot + 1);
+    } else {
+        out.handler = rest;
+    }
+    return !out.handler.empty();
+}
+
+/// Runs one scene-data action from `origin`'s object; `value` replaces a missing argument.
+void runAction(Component& origin, const std::string& text, const MessageArg* value) {
+    Action a;
+    Log& log = origin.engine().log();
+    if (!parseAction(text, a)) {
+        log.error("bad action \"" + text + "\" on " + origin.object().path());
+        return;
+    }
+    Object* target = resolvePath(origin.object(), a.path);
+    if (!target) {
+        log.error("action target missing: \"" + text + "\" on " + origin.object().path());
+        return;
+    }
+    const MessageArg& arg = (a.arg.isNone() && value) ? *value : a.arg;
+    if (a.component.empty()) {
+        if (!target->sendMessage(a.handler, arg))
+            log.error("no handler " + a.handler + " on " + target->path() + " for \"" + text + "\"");
+        return;
+    }
+    Component* c = target->componentByType(a.component);
+    if (!c || !c->receive(a.handler, arg))
+        log.error("no handler " + a.component + "." + a.handler + " on " + target->path());
+}
+
+}  // namespace
+
+void Button::reflect(Reflector& r) {
+    r.field("interactable", interactable_);
+    r.field("onClick", onClick_);
+    r.field("pressedTint", pressedTint_);
+}
+
+void Button::press(bool down) {
+    if (auto* g = object().get<Graphic>()) g->setTint(down ? pressedTint_ : Color{});
+}
+
+void Button::click() {
+    // Copy: an action may destroy this button's object.
+    auto actions = onClick_;
+    auto listeners = listeners_;
+    ObjectRef self(&object());
+    for (const auto& a : actions) {
+        if (!self) return;
+        runAction(*this, a, nullptr);
+    }
+    for (auto& fn : listeners) {
+        if (!self) return;
+        fn();
+    }
+}
+
+void Slider::reflect(Reflector& r) {
+    r.field("value", value_);
+    r.field("interactable", interactable_);
+    r.field("fillRect", fillRect_);
+    r.field("handleRect", handleRect_);
+    r.field("onValueChanged", onValueChanged_);
+}
+
+void Slider::setValue(float v, bool notify) {
+    v = std::clamp(v, 0.f, 1.f);
+    bool changed = v != value_;
+    value_ = v;
+    layoutParts();
+    if (!changed || !notify) return;
+    MessageArg arg(value_);
+    auto actions = onValueChanged_;
+    for (const auto& a : actions) runAction(*this, a, &arg);
+    auto listeners = listeners_;
+    for (auto& fn : listeners) fn(value_);
+}
+
+void Slider::dragTo(Vec2 local) {
+    if (!interactable_) return;
+    Rect r = object().localRect();
+    if (r.w <= 0) return;
+    setValue((local.x - r.x) / r.w);
+}
+
+void Slider::layoutParts() {
+    if (Object* fill = fillRect_.get()) {
+        fill->setAnchors({0, 0}, {value_, 1});
+        fill->setSize({0, 0});
+        fill->setLocalPosition({0, 0, 0});
+    }
+    if (Object* handle = handleRect_.get()) {
+        handle->setAnchors({value_, 0}, {value_, 1});
+        Vec2 s = handle->size();
+        handle->setSize({s.x, 0});
+        handle->setLocalPosition({0, 0, 0});
+    }
+}
+
+void Camera::reflect(Reflector& r) {
+    Vec2 pos{rect_.x, rect_.y}, size{rect_.w, rect_.h};
+    r.field("viewportPosition", pos);
+    r.field("viewportSize", size);
+    rect_ = {pos.x, pos.y, size.x, size.y};
+    r.field("depth", depth_);
+    r.field("backgroundColor", background_);
+    r.field("clearSolid", clearSolid_);
+    r.field("cullingMask", cullingMask_);
+    r.field("orthographicSize", orthoSize_);
+}
+
+RectI Camera::pixelRect(Vec2 screen) const {
+    int x = static_cast<int>(std::lround(rect_.x * screen.x));
+    int y = static_cast<int>(std::lround(rect_.y * screen.y));
+    int w = static_cast<int>(std::lround((rect_.x + rect_.w) * screen.x)) - x;
+    int h = static_cast<int>(std::lround((rect_.y + rect_.h) * screen.y)) - y;
+    // Viewport y runs up from the bottom; pixels run down from the top.
+    return {x, static_cast<int>(screen.y) - y - h, w, h};
+}
+
+void Camera::refreshAspect(Vec2 screen) {
+    float h = rect_.h * screen.y;
+    aspect_ = h > 0 ? (rect_.w * screen.x) / h : 1.f;
+}
+
+void Canvas::reflect(Reflector& r) {
+    r.field("referenceResolution", reference_);
+    r.field("matchWidthOrHeight", match_);
+}
+
+float Canvas::scaleFor(Vec2 viewport) const {
+    if (viewport.x <= 0 || viewport.y <= 0) return 1;
+    // Interpolated in log space, so halfway between width and height fitting is balanced.
+    float logW = std::log2(viewport.x / reference_.x);
+    float logH = std::log2(viewport.y / reference_.y);
+    return std::exp2(lerp(logW, logH, match_));
+}
+
+void Camera::onEnable() { engine().display().addCamera(this); }
+void Camera::onDisable() { engine().display().removeCamera(this); }
+
+void registerBuiltinComponents(ComponentRegistry& registry) {
+    registry.add<Image>();
+    registry.add<RawImage>();
+    registry.add<Text>();
+    registry.add<Button>();
+    registry.add<Slider>();
+    registry.add<Camera>();
+    registry.add<Canvas>();
+}
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+// The demonstration scene of the engine: a ghost to tap, a counter, a volume slider, a
+// chime and a little music. It goes once the room's own scene exists.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class DemoBoard final : public eng::Behaviour<DemoBoard> {
+public:
+    static constexpr const char* kTypeName = "DemoBoard";
+    static void handlers(eng::HandlerTable<DemoBoard>& t);
+    void reflect(eng::Reflector& r) override;
+
+    void OnGhostButton();
+    void OnVolumeSlider(float value);
+
+    eng::ObjectRef m_Ghost;
+    eng::ObjectRef m_CounterText;
+    int m_Count = 0;
+
+protected:
+    void start() override;
+
+private:
+    void showCount();
+    std::unique_ptr<eng::AudioSource> chime_;
+    std::unique_ptr<eng::AudioSource> music_;
+};
+
+}  // namespace game

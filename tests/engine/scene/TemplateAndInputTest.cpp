@@ -1,0 +1,213 @@
+// Templates from JSON, references between objects, bad scene data, taps and sliders.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using eng::Object;
+
+/// Counts taps and keeps a reference set by scene data.
+class Counter final : public eng::Behaviour<Counter> {
+public:
+    static constexpr const char* kTypeName = "Counter";
+    static void handlers(eng::HandlerTable<Counter>& t) {
+        t.on("OnTap", &Counter::OnTap).on("OnNumber", &Counter::OnNumber).on("OnSlide", &Counter::OnSlide);
+    }
+    void reflect(eng::Reflector& r) override {
+        r.field("m_Label", m_Label);
+        r.field("m_Step", m_Step);
+        r.field("m_Others", m_Others);
+    }
+    void OnTap() { taps += m_Step; }
+    void OnNumber(int n) { numbers.push_back(n); }
+    void OnSlide(float v) { slides.push_back(v); }
+
+    eng::ObjectRef m_Label;
+    int m_Step = 1;
+    std::vector<eng::ObjectRef> m_Others;
+    int taps = 0;
+    std::vector<int> numbers;
+    std::vector<float> slides;
+};
+
+class TemplateTest : public ::testing::Test {
+protected:
+    TemplateTest() : te(options()) {
+        te->components().add<Counter>();
+        canvas = te->scene().create("Canvas");
+        canvas->add<eng::Canvas>();
+        te->display().layout();
+    }
+    static testing_support::EngineOptions options() {
+        static testing_support::TempDir assets;
+        std::filesystem::create_directories(assets.path() / "templates");
+        testing_support::EngineOptions o;
+        o.assetDir = assets.str();
+        return o;
+    }
+    void writeTemplate(const std::string& name, const std::string& json) {
+        std::ofstream(std::filesystem::path(te->assets().root()) / "templates" / (name + ".json")) << json;
+        te->templates().clearCache();
+    }
+    std::vector<std::string> errorsSince(std::size_t serial) {
+        std::vector<std::string> out;
+        for (const auto& l : te.log.since(serial))
+            if (l.level == eng::LogLevel::Error) out.push_back(l.text);
+        return out;
+    }
+    /// A tap at the centre of an object, as the player's finger would.
+    void tapCentre(Object* o, eng::Vec2 offset = {}) {
+        eng::Vec2 p = eng::Display::centreOnScreen(*o) + offset;
+        te->input().handle({eng::PointerPhase::Down, p});
+        te.frames(1);
+        te->input().handle({eng::PointerPhase::Up, p});
+        te.frames(1);
+    }
+
+    testing_support::TestEngine te;
+    Object* canvas = nullptr;
+};
+
+TEST_F(TemplateTest, BuildsObjectsComponentsAndReferences) {
+    writeTemplate("board", R"json({
+      "name": "Board", "tag": "Board", "size": [600, 400],
+      "components": [{"type": "Image", "color": "#ff000080"},
+                     {"type": "Counter", "m_Label": "Title", "m_Step": 5, "m_Others": [".", "Title"]}],
+      "children": [
+        {"name": "Title", "position": [0, 150], "size": [500, 80],
+         "components": [{"type": "Text", "text": "Hello", "fontSize": 48}]},
+        {"template": "close", "name": "Close", "position": [250, 150]}
+      ]})json");
+    writeTemplate("close", R"json({"name": "X", "size": [120, 120], "active": false,
+      "components": [{"type": "Image"}, {"type": "Button", "onClick": ["..:Counter.OnTap"]}]})json");
+
+    Object* board = te->scene().instantiate("board", canvas, {10, 20, 0});
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->localPosition(), (eng::Vec3{10, 20, 0}));
+    EXPECT_EQ(board->get<eng::Image>()->color(), eng::Color::from8(255, 0, 0, 128));
+    auto* counter = board->get<Counter>();
+    EXPECT_EQ(counter->m_Step, 5);
+    EXPECT_EQ(counter->m_Label.get(), board->find("Title"));
+    ASSERT_EQ(counter->m_Others.size(), 2u);
+    EXPECT_EQ(counter->m_Others[0].get(), board);
+    Object* close = board->find("Close");
+    ASSERT_NE(close, nullptr);  // the nested template's own name is overridden
+    EXPECT_EQ(close->localPosition(), (eng::Vec3{250, 150, 0}));
+    EXPECT_FALSE(close->activeSelf());
+    EXPECT_EQ(te->scene().findWithTag("Board"), board);
+}
+
+TEST_F(TemplateTest, BadSceneDataIsLoggedWithTheFileAndTheGameGoesOn) {
+    struct Case {
+        std::string name, json, expected;
+    };
+    std::vector<Case> cases = {
+        {"broken", "{ not json", "templates/broken.json"},
+        {"list", "[1, 2]", "templates/list.json"},
+        {"unknown", R"json({"components": [{"type": "NoSuchThing"}]})json", "unknown component type \"NoSuchThing\""},
+        {"wrongkind", R"json({"components": [{"type": "Counter", "m_Step": "five"}]})json", "wrong kind: m_Step"},
+        {"typo", R"json({"components": [{"type": "Counter", "m_Stp": 2}]})json", "has no field m_Stp"},
+        {"dangling", R"json({"components": [{"type": "Counter", "m_Label": "Nowhere"}]})json", "m_Label -> Nowhere"},
+        {"self", R"json({"children": [{"template": "self"}]})json", "nested too deeply"},
+    };
+    for (const auto& c : cases) {
+        writeTemplate(c.name, c.json);
+        std::size_t serial = te.log.lastSerial();
+        te->scene().instantiate(c.name, canvas);
+        auto errors = errorsSince(serial);
+        ASSERT_FALSE(errors.empty()) << c.name;
+        EXPECT_NE(errors.front().find(c.expected), std::string::npos) << c.name << ": " << errors.front();
+    }
+    std::size_t serial = te.log.lastSerial();
+    EXPECT_EQ(te->scene().instantiate("missing", canvas), nullptr);
+    EXPECT_NE(errorsSince(serial).at(0).find("templates/missing.json"), std::string::npos);
+    te.frames(2);  // and the frame loop carries on
+}
+
+TEST_F(TemplateTest, AButtonFiresOnReleaseInsideTheTopmostTarget) {
+    writeTemplate("buttons", R"json({"name": "Root", "size": [1000, 1000], "components": [{"type": "Counter"}],
+      "children": [
+        {"name": "A", "size": [200, 200], "components": [{"type": "Image"},
+            {"type": "Button", "onClick": ["..:Counter.OnTap", "..:Counter.OnNumber(7)"]}]},
+        {"name": "Cover", "position": [0, 300], "size": [200, 200], "components": [{"type": "Image"},
+            {"type": "Button", "onClick": ["..:Counter.OnNumber(1)"]}],
+         "children": [{"name": "Label", "size": [100, 50], "components": [{"type": "Text", "text": "x"}]}]},
+        {"name": "Under", "position": [0, 300], "size": [300, 300], "components": [{"type": "Image"},
+            {"type": "Button", "onClick": ["..:Counter.OnNumber(2)"]}]},
+        {"name": "Blocker", "position": [0, -300], "size": [200, 200], "components": [{"type": "Image"}]},
+        {"name": "Behind", "position": [0, -300], "size": [100, 100],
+         "components": [{"type": "Image", "raycastTarget": false}]}
+      ]})json");
+    Object* root = te->scene().instantiate("buttons", canvas);
+    auto* counter = root->get<Counter>();
+    te.frames(1);
+
+    tapCentre(root->find("A"));
+    EXPECT_EQ(counter->taps, 1);
+    EXPECT_EQ(counter->numbers, std::vector<int>{7});
+
+    // Released outside: no click.
+    eng::Vec2 p = eng::Display::centreOnScreen(*root->find("A"));
+    te->input().handle({eng::PointerPhase::Down, p});
+    te->input().handle({eng::PointerPhase::Up, {p.x + 400, p.y}});
+    EXPECT_EQ(counter->taps, 1);
+
+    // "Under" is drawn later than "Cover", so it is on top where they overlap.
+    counter->numbers.clear();
+    tapCentre(root->find("Cover"));
+    EXPECT_EQ(counter->numbers, std::vector<int>{2});
+
+    // A plain picture on top takes the tap without doing anything.
+    root->find("Under")->setActive(false);
+    counter->numbers.clear();
+    tapCentre(root->find("Cover"));  // the text label does not block: it is no raycast target
+    EXPECT_EQ(counter->numbers, std::vector<int>{1});
+    tapCentre(root->find("Blocker"));
+    EXPECT_EQ(counter->numbers, std::vector<int>{1});
+
+    // A second finger is ignored while the first is down.
+    counter->taps = 0;
+    te->input().handle({eng::PointerPhase::Down, p, 0});
+    te->input().handle({eng::PointerPhase::Down, p, 1});
+    te->input().handle({eng::PointerPhase::Up, p, 1});
+    EXPECT_EQ(counter->taps, 0);
+    te->input().handle({eng::PointerPhase::Up, p, 0});
+    EXPECT_EQ(counter->taps, 1);
+}
+
+TEST_F(TemplateTest, ASliderFollowsTheDragAndReportsItsValue) {
+    writeTemplate("slider", R"json({"name": "Root", "size": [800, 800], "components": [{"type": "Counter"}],
+      "children": [{"name": "Slider", "size": [400, 60], "components": [{"type": "Image"},
+          {"type": "Slider", "value": 0.5, "fillRect": "Fill", "handleRect": "Handle",
+           "onValueChanged": ["..:Counter.OnSlide"]}],
+        "children": [{"name": "Fill", "components": [{"type": "Image"}]},
+                     {"name": "Handle", "size": [40, 0], "components": [{"type": "Image"}]}]}]})json");
+    Object* root = te->scene().instantiate("slider", canvas);
+    te.frames(1);
+    Object* slider = root->find("Slider");
+    eng::Vec2 centre = eng::Display::centreOnScreen(*slider);
+    float k = te->display().rootToScreen(*canvas).a;  // pixels per unit
+    te->input().handle({eng::PointerPhase::Down, {centre.x + 100 * k, centre.y}});
+    te->input().handle({eng::PointerPhase::Move, {centre.x + 500 * k, centre.y}});
+    te->input().handle({eng::PointerPhase::Up, {centre.x + 500 * k, centre.y}});
+    auto& slides = root->get<Counter>()->slides;
+    ASSERT_EQ(slides.size(), 2u);
+    EXPECT_NEAR(slides[0], 0.75f, 1e-3);
+    EXPECT_FLOAT_EQ(slides[1], 1.f);
+    EXPECT_FLOAT_EQ(slider->find("Fill")->anchorMax().x, 1.f);
+    EXPECT_FLOAT_EQ(slider->find("Handle")->anchorMin().x, 1.f);
+}
+
+TEST(CanvasScale, ScalesByWidthOrHeight) {
+    eng::Canvas canvas;
+    EXPECT_FLOAT_EQ(canvas.scaleFor({1080, 1920}), 1.08f);
+    canvas.setMatchWidthOrHeight(1);
+    EXPECT_FLOAT_EQ(canvas.scaleFor({1536, 2048}), 2048.f / 1778.f);
+}
+
+}  // namespace
