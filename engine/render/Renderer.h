@@ -41,6 +41,9 @@ public:
     /// The picture `name` (pictures/<name>.svg or .png) rasterised at w x h pixels; null
     /// when it is missing or does not load (logged once per name).
     virtual const Texture* picture(const std::string& name, int w, int h) = 0;
+    /// The picture's own size (an SVG's viewBox or width and height, a PNG's pixels), or
+    /// zero when it is missing; used to keep its aspect ratio.
+    virtual Vec2 pictureSize(const std::string& name) = 0;
     /// A picture decoded from bytes in memory (downloaded images), kept under `key`.
     virtual const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) = 0;
     /// Text laid out in a box of w x h pixels, drawn white (tint it with the quad colour).

@@ -29,6 +29,28 @@ SDL_Color toSdl(Color c) {
 
 bool isSvgName(const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".svg") == 0; }
 
+/// The size an SVG declares: its viewBox, else its width and height.
+Vec2 svgIntrinsicSize(const std::string& text) {
+    auto tagEnd = text.find('>', text.find("<svg"));
+    std::string tag = text.substr(0, tagEnd);
+    auto number = [&](const std::string& attr, std::size_t from = 0) -> float {
+        auto at = tag.find(attr + "=\"", from);
+        return at == std::string::npos ? 0.f : std::strtof(tag.c_str() + at + attr.size() + 2, nullptr);
+    };
+    if (auto vb = tag.find("viewBox=\""); vb != std::string::npos) {
+        float v[4] = {0, 0, 0, 0};
+        const char* p = tag.c_str() + vb + 9;
+        for (float& f : v) {
+            char* end = nullptr;
+            f = std::strtof(p, &end);
+            p = end;
+            while (*p == ',' || *p == ' ') ++p;
+        }
+        if (v[2] > 0 && v[3] > 0) return {v[2], v[3]};
+    }
+    return {number(" width"), number(" height")};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, const Assets& assets, Log& log) {
@@ -160,21 +182,44 @@ void SdlRenderer::evict() {
     }
 }
 
-SDL_Surface* SdlRenderer::loadPictureSurface(const std::string& name, int w, int h) {
-    std::string file;
+std::string SdlRenderer::pictureFile(const std::string& name) const {
     for (const char* ext : {".svg", ".png"}) {
         std::string candidate = "pictures/" + name + ext;
-        if (assets_.exists(candidate)) {
-            file = candidate;
-            break;
+        if (assets_.exists(candidate)) return candidate;
+    }
+    return {};
+}
+
+const std::string& SdlRenderer::fileBytesOf(const std::string& file) {
+    auto& bytes = fileCache_[file];
+    if (bytes.empty()) bytes = fileBytes(assets_.path(file));
+    return bytes;
+}
+
+Vec2 SdlRenderer::pictureSize(const std::string& name) {
+    if (auto it = sizeCache_.find(name); it != sizeCache_.end()) return it->second;
+    Vec2 size{};
+    std::string file = pictureFile(name);
+    if (isSvgName(file)) {
+        size = svgIntrinsicSize(fileBytesOf(file));
+    } else if (!file.empty()) {
+        const std::string& bytes = fileBytesOf(file);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (SDL_Surface* s = IMG_Load_RW(rw, 1)) {
+            size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_FreeSurface(s);
         }
     }
+    return sizeCache_[name] = size;
+}
+
+SDL_Surface* SdlRenderer::loadPictureSurface(const std::string& name, int w, int h) {
+    std::string file = pictureFile(name);
     if (file.empty()) {
         if (reportedMissing_.insert(name).second) log_.error("picture missing: pictures/" + name + ".svg");
         return nullptr;
     }
-    auto& bytes = fileCache_[file];
-    if (bytes.empty()) bytes = fileBytes(assets_.path(file));
+    const std::string& bytes = fileBytesOf(file);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = isSvgName(file) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
@@ -210,8 +255,11 @@ const Texture* SdlRenderer::pictureFromBytes(const std::string& key, const std::
     return store(k, s);
 }
 
-const Texture* SdlRenderer::text(const std::string& utf8, const TextStyle& style, int w, int h) {
+const Texture* SdlRenderer::text(const std::string& utf8, const TextStyle& asked, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
+    // Drawn white and tinted by the quad colour, so a colour change or fade re-renders nothing.
+    TextStyle style = asked;
+    style.color = Color{};
     std::ostringstream key;
     key << "t:" << style.family << '|' << style.sizePx << '|' << int(style.hAlign) << int(style.vAlign) << style.wrap
         << style.bestFit << style.lineSpacing << style.minSizePx << '|' << style.language << '|' << w << 'x' << h

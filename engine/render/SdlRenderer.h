@@ -34,6 +34,7 @@ public:
     void setClip(const RectI* pixels) override;
     void fillRect(const RectI& pixels, Color color) override;
     const Texture* picture(const std::string& name, int w, int h) override;
+    Vec2 pictureSize(const std::string& name) override;
     const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override;
     const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override;
     void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override;
@@ -57,6 +58,9 @@ private:
     const Texture* cached(const std::string& key);
     const Texture* store(const std::string& key, SDL_Surface* surface);
     SDL_Surface* loadPictureSurface(const std::string& name, int w, int h);
+    /// The asset file of a picture (svg preferred), or "" when there is none.
+    std::string pictureFile(const std::string& name) const;
+    const std::string& fileBytesOf(const std::string& file);
     void evict();
 
     SDL_Window* window_;
@@ -69,6 +73,7 @@ private:
     std::unordered_map<std::string, Entry> cache_;
     std::list<std::string> lru_;  // most recently used first
     std::unordered_map<std::string, std::string> fileCache_;
+    std::unordered_map<std::string, Vec2> sizeCache_;
     std::set<std::string> reportedMissing_;
     std::size_t budget_ = 256u << 20;
     std::uint64_t frame_ = 0;

@@ -14,6 +14,14 @@ namespace {
 
 bool isCanvasRoot(const Object& o) { return o.get<Canvas>() != nullptr; }
 
+/// The largest rectangle of the picture's aspect that fits in `r`, centred.
+Rect fitAspect(Rect r, Vec2 picture) {
+    if (picture.x <= 0 || picture.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+    float scale = std::min(r.w / picture.x, r.h / picture.y);
+    float w = picture.x * scale, h = picture.y * scale;
+    return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+
 }  // namespace
 
 Display::Display(Engine& engine) : engine_(engine) {
@@ -82,6 +90,8 @@ void Display::drawTree(Renderer& renderer, Object& object, float rootScale) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled()) continue;
         Rect r = object.localRect();
+        if (auto* image = dynamic_cast<Image*>(g); image && image->preserveAspect())
+            r = fitAspect(r, renderer.pictureSize(image->picture()));
         // Rasterised at the laid-out size, so scale animations reuse the same picture.
         int w = static_cast<int>(std::lround(r.w * rootScale));
         int h = static_cast<int>(std::lround(r.h * rootScale));

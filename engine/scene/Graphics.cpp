@@ -24,6 +24,7 @@ void Graphic::reflectGraphic(Reflector& r) {
 void Image::reflect(Reflector& r) {
     reflectGraphic(r);
     r.field("picture", picture_);
+    r.field("preserveAspect", preserveAspect_);
 }
 
 const Texture* Image::texture(Renderer& renderer, int w, int h) {
@@ -198,9 +199,8 @@ void Slider::layoutParts() {
         fill->setLocalPosition({0, 0, 0});
     }
     if (Object* handle = handleRect_.get()) {
+        // The handle's own size is kept: its height adds to the slider's.
         handle->setAnchors({value_, 0}, {value_, 1});
-        Vec2 s = handle->size();
-        handle->setSize({s.x, 0});
         handle->setLocalPosition({0, 0, 0});
     }
 }

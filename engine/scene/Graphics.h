@@ -44,9 +44,13 @@ public:
     /// The picture's name below pictures/, without extension ("" draws nothing).
     const std::string& picture() const { return picture_; }
     void setPicture(std::string name) { picture_ = std::move(name); }
+    /// When set, the picture keeps its own aspect ratio, fitted and centred in the rectangle.
+    bool preserveAspect() const { return preserveAspect_; }
+    void setPreserveAspect(bool on) { preserveAspect_ = on; }
 
 private:
     std::string picture_;
+    bool preserveAspect_ = false;
 };
 
 /// A picture given as bytes at run time (a downloaded banner), or a named picture.

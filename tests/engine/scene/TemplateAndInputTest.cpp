@@ -186,7 +186,7 @@ TEST_F(TemplateTest, ASliderFollowsTheDragAndReportsItsValue) {
           {"type": "Slider", "value": 0.5, "fillRect": "Fill", "handleRect": "Handle",
            "onValueChanged": ["..:Counter.OnSlide"]}],
         "children": [{"name": "Fill", "components": [{"type": "Image"}]},
-                     {"name": "Handle", "size": [40, 0], "components": [{"type": "Image"}]}]}]})json");
+                     {"name": "Handle", "size": [40, 20], "components": [{"type": "Image"}]}]}]})json");
     Object* root = te->scene().instantiate("slider", canvas);
     te.frames(1);
     Object* slider = root->find("Slider");

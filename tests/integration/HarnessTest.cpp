@@ -1,0 +1,147 @@
+// The automation harness end to end: the game binary run headless on scripts.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "ScriptRunner.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::runScript;
+using testing_support::TempDir;
+
+TEST(Harness, EveryCommandAnswersWithOneJsonLine) {
+    TempDir dir;
+    auto r = runScript(
+        "# a comment line\n"
+        "\n"
+        "frame 2   # and a trailing comment\n"
+        "node /Canvas/Demo/Ghost\n"
+        "component DemoBoard\n"
+        "field DemoBoard m_Count\n"
+        "tags CanvasUI\n"
+        "store\n"
+        "urls\n"
+        "locale\n"
+        "state\n",
+        dir.str());
+    ASSERT_EQ(r.exitCode, 0) << r.raw;
+    ASSERT_EQ(r.answers.size(), 9u) << r.raw;
+    EXPECT_EQ(r.answers[0], (json{{"ok", true}}));
+    EXPECT_EQ(r.answers[1]["node"]["path"], "/Canvas/Demo/Ghost");
+    EXPECT_EQ(r.answers[1]["node"]["picture"], "demo/ghost");
+    EXPECT_EQ(r.answers[1]["node"]["active"], true);
+    EXPECT_EQ(r.answers[2]["node"]["path"], "/Canvas/Demo");
+    EXPECT_EQ(r.answers[3]["field"], 0);
+    EXPECT_EQ(r.answers[4]["tags"], json::array({"/Canvas"}));
+    EXPECT_TRUE(r.answers[5]["store"].is_object());
+    EXPECT_EQ(r.answers[6]["urls"], json::array());
+    EXPECT_EQ(r.answers[7]["locale"]["engine"], "en");
+    EXPECT_TRUE(r.answers[8]["state"].is_object());
+}
+
+TEST(Harness, TappingTheDemoGhostChangesWhatTheScreenShows) {
+    TempDir dir;
+    std::string before = dir.str() + "/before.png", after = dir.str() + "/after.png";
+    auto r = runScript("wait 0.2\nscreenshot " + before +
+                           "\ntap-node /Canvas/Demo/Ghost\nwait 1\nscreenshot " + after +
+                           "\nnode /Canvas/Demo/Sign/Counter\nsounds\ncall DemoBoard OnGhostButton\n"
+                           "field DemoBoard m_Count\n",
+                       dir.str(), "--screen 540x960");
+    ASSERT_EQ(r.exitCode, 0) << r.raw;
+    ASSERT_EQ(r.answers.size(), 9u) << r.raw;
+    EXPECT_EQ(r.answers[5]["node"]["text"], "Boo! x 1");
+    EXPECT_EQ(r.answers[6]["sounds"], json::array({"PlayTapSound"}));
+    EXPECT_EQ(r.answers[6]["clips"], json::array({"demo_music", "demo_chime"}));
+    EXPECT_EQ(r.answers[8]["field"], 2);
+
+    // The sign's text changed: compare the two screenshots over the sign.
+    SDL_Surface* a = IMG_Load(before.c_str());
+    SDL_Surface* b = IMG_Load(after.c_str());
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, 540);
+    ASSERT_EQ(a->h, 960);
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0);
+    int changed = 0;
+    for (int y = 600; y < 700; ++y)  // the sign sits 330 units below the centre
+        for (int x = 100; x < 440; ++x) {
+            auto pa = static_cast<Uint32*>(ca->pixels)[y * ca->pitch / 4 + x];
+            auto pb = static_cast<Uint32*>(cb->pixels)[y * cb->pitch / 4 + x];
+            changed += pa != pb;
+        }
+    EXPECT_GT(changed, 500);
+    for (SDL_Surface* s : {a, b, ca, cb}) SDL_FreeSurface(s);
+}
+
+TEST(Harness, FailedCommandsStopTheScriptUnlessToldToGoOn) {
+    struct Case {
+        std::string line, error;
+    };
+    const std::vector<Case> cases = {
+        {"nonsense", "unknown command: nonsense"},
+        {"wait", "usage: wait SECONDS"},
+        {"wait -1", "seconds must not be negative"},
+        {"tap 10", "usage: tap X Y"},
+        {"tap-node /Canvas/Nowhere", "no object at /Canvas/Nowhere"},
+        {"tap-node /Canvas/Demo/Title", "nothing to tap at /Canvas/Demo/Title"},
+        {"tap-node /Canvas/Demo/Volume/Fill", "covered by /Canvas/Demo/Volume"},
+        {"call NoSuchComponent Handler", "no active component NoSuchComponent"},
+        {"call DemoBoard NoSuchHandler", "DemoBoard has no handler NoSuchHandler"},
+        {"call @NoTag DemoBoard OnGhostButton", "no active object tagged NoTag"},
+        {"send CanvasUI Ping abc", "argument must be an int or a float: abc"},
+        {"field DemoBoard m_Nothing", "DemoBoard has no field m_Nothing"},
+        {"store-set key bool 1", "type must be int, float or string"},
+        {"store-set key int 1.5", "not an int: 1.5"},
+    };
+    TempDir dir;
+    std::string script = "frame 1\n";
+    for (const auto& c : cases) script += c.line + "\n";
+    script += "frame 1\n";
+    auto all = runScript(script, dir.str(), "--keep-going");
+    EXPECT_EQ(all.exitCode, 3);
+    ASSERT_EQ(all.answers.size(), cases.size() + 2) << all.raw;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(all.answers[i + 1].value("error", ""), cases[i].error) << cases[i].line;
+    EXPECT_EQ(all.answers.back(), (json{{"ok", true}}));
+
+    auto first = runScript("frame 1\nnonsense\nframe 1\n", dir.str());
+    EXPECT_EQ(first.exitCode, 3);
+    EXPECT_EQ(first.answers.size(), 2u);
+}
+
+TEST(Harness, BadArgumentsExitWithTwo) {
+    TempDir dir;
+    for (const char* args : {"--screen 1080", "--screen 0x0", "--fixed-dt 0", "--bogus", "--data-dir"}) {
+        auto r = runScript("frame 1\n", dir.str(), args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_TRUE(r.answers.empty()) << args;
+    }
+}
+
+TEST(Harness, StoreWritesSurviveARestartAndQuitSavesNothingMore) {
+    TempDir dir;
+    auto first = runScript("store-set progress int 7\nstore-set name string \"Ghost Room\"\n"
+                           "store-set volume float 0.5\nstore-delete missing\nquit\nframe 1\n",
+                           dir.str());
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.answers.size(), 5u);  // nothing runs after quit
+    auto second = runScript("store\n", dir.str());
+    ASSERT_EQ(second.answers.size(), 1u);
+    EXPECT_EQ(second.answers[0]["store"], (json{{"progress", 7}, {"name", "Ghost Room"}, {"volume", 0.5}}));
+}
+
+TEST(Harness, HeadlessRunsAreDeterministic) {
+    TempDir a, b;
+    std::string script = "wait 0.7\ntap-node /Canvas/Demo/Ghost\nwait 0.13\nnode /Canvas/Demo/Ghost\n";
+    auto ra = runScript(script, a.str());
+    auto rb = runScript(script, b.str());
+    ASSERT_EQ(ra.exitCode, 0);
+    EXPECT_EQ(ra.answers, rb.answers);
+    // Mid-punch and mid-float: the ghost is neither at rest nor at its base scale.
+    EXPECT_NE(ra.answers.back()["node"]["scale"], json::array({1.0, 1.0, 1.0}));
+}
+
+}  // namespace
