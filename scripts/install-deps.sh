@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfribidi-dev
   libgtest-dev libgmock-dev googletest
   fonts-noto-core fonts-noto-cjk
-  python3
+  python3 xvfb xauth
 )
 
 missing=()

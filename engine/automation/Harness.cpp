@@ -251,9 +251,10 @@ void Harness::addBuiltins() {
         return kOk;
     });
     add("sounds", [this](const Args&) {
-        return json{{"sounds", engine_.takeSoundRequests()},
-                    {"clips", engine_.audio().takePlayed()},
-                    {"music", {{"playing", false}, {"muted", false}, {"volume", 0}}}};
+        json music = nullptr;
+        if (const AudioSource* m = engine_.musicSource())
+            music = {{"clip", m->clip()}, {"playing", m->isPlaying()}, {"muted", m->mute()}, {"volume", m->volume()}};
+        return json{{"sounds", engine_.takeSoundRequests()}, {"clips", engine_.audio().takePlayed()}, {"music", music}};
     });
     add("log", [this](const Args&) {
         json lines = json::array();

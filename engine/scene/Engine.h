@@ -89,6 +89,9 @@ public:
     /// Named sound requests ("PlayTapSound") made by the game since the last take, in order.
     void recordSoundRequest(std::string name) { soundRequests_.push_back(std::move(name)); }
     std::vector<std::string> takeSoundRequests();
+    /// The source that plays the music, reported by the harness (null: no music yet).
+    void setMusicSource(const AudioSource* source) { music_ = source; }
+    const AudioSource* musicSource() const { return music_; }
 
 private:
     EngineConfig config_;
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<Pool> pool_;
     std::unique_ptr<Device> device_;
     std::vector<std::string> soundRequests_;
+    const AudioSource* music_ = nullptr;
     std::uint64_t frames_ = 0;
     float fixedAccumulator_ = 0;
     float fps_ = 0;

@@ -24,6 +24,7 @@ void DemoBoard::start() {
     music_->setLoop(true);
     music_->setVolume(0.6f);
     music_->play();
+    engine().setMusicSource(music_.get());
     showCount();
     if (eng::Object* ghost = m_Ghost.get()) {
         // The ghost floats gently up and down for ever.
@@ -31,6 +32,8 @@ void DemoBoard::start() {
         eng::moveY(*ghost, home.y + 30, 1.6f).setEase(eng::Ease::InOutSine).setLoops(-1, eng::LoopType::Yoyo);
     }
 }
+
+void DemoBoard::onDestroy() { engine().setMusicSource(nullptr); }
 
 void DemoBoard::OnGhostButton() {
     ++m_Count;

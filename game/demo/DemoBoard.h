@@ -24,6 +24,7 @@ public:
 
 protected:
     void start() override;
+    void onDestroy() override;
 
 private:
     void showCount();

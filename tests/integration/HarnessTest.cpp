@@ -55,6 +55,7 @@ TEST(Harness, TappingTheDemoGhostChangesWhatTheScreenShows) {
     EXPECT_EQ(r.answers[5]["node"]["text"], "Boo! x 1");
     EXPECT_EQ(r.answers[6]["sounds"], json::array({"PlayTapSound"}));
     EXPECT_EQ(r.answers[6]["clips"], json::array({"demo_music", "demo_chime"}));
+    EXPECT_EQ(r.answers[6]["music"], (json{{"clip", "demo_music"}, {"playing", true}, {"muted", false}, {"volume", 0.6f}}));
     EXPECT_EQ(r.answers[8]["field"], 2);
 
     // The sign's text changed: compare the two screenshots over the sign.
@@ -142,6 +143,30 @@ TEST(Harness, HeadlessRunsAreDeterministic) {
     EXPECT_EQ(ra.answers, rb.answers);
     // Mid-punch and mid-float: the ghost is neither at rest nor at its base scale.
     EXPECT_NE(ra.answers.back()["node"]["scale"], json::array({1.0, 1.0, 1.0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Harness, TheWindowedGameShowsTheDemoInAPortraitWindow) {
+    TempDir dir;
+    std::string shot = dir.str() + "/window.png";
+    std::string script = dir.str() + "/window.txt";
+    std::ofstream(script) << "wait 0.3\nscreenshot " << shot << "\nquit\n";
+    // A real window on a virtual X display of desktop size.
+    std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                          std::string(GHOSTROOM_EXE) + " --data-dir '" + dir.str() + "' --assets '" +
+                          GHOSTROOM_ASSET_DIR + "' --script '" + script + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_GT(s->h, s->w);  // portrait, scaled to fit the desktop
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    Uint32 centre = static_cast<Uint32*>(c->pixels)[(c->h * 4 / 10) * c->pitch / 4 + c->w / 2];
+    EXPECT_GT((centre >> 16) & 255, 200u);  // the white ghost in the middle
+    SDL_FreeSurface(c);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace

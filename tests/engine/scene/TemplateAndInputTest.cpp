@@ -211,3 +211,55 @@ TEST(CanvasScale, ScalesByWidthOrHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldCamera, FiveUnitsAboveTheCentreIsTheTopOfTheViewport) {
+    testing_support::TestEngine te;
+    eng::Object* world = te->scene().create("World");
+    eng::Object* flame = te->scene().create("Flame", world);
+    flame->setLocalPosition({2.5f, 5, 0});
+    te->display().layout();
+    eng::Vec2 p = flame->toScreen().apply({0, 0});
+    EXPECT_NEAR(p.y, 0, 0.01);  // 1920 px tall: 192 px per world unit
+    EXPECT_NEAR(p.x, 540 + 2.5f * 192, 0.01);
+}
+
+TEST(Pool, ReturnedInstancesAreReused) {
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "templates");
+    std::ofstream(assets.path() / "templates" / "flame.json") << R"({"name": "Flame", "tag": "Flame"})";
+    testing_support::EngineOptions o;
+    o.assetDir = assets.str();
+    testing_support::TestEngine te(o);
+    eng::Object* a = te->pool().spawn("Candle", "flame", {1, 2, 0}, {-90, 0, 0});
+    eng::Object* b = te->pool().spawn("Candle", "flame", {3, 4, 0}, {-90, 0, 0});
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->localPosition(), (eng::Vec3{3, 4, 0}));
+    EXPECT_EQ(te->scene().findAllWithTag("Flame").size(), 2u);
+    EXPECT_TRUE(te->pool().despawn(a));
+    EXPECT_EQ(te->scene().findAllWithTag("Flame").size(), 1u);
+    eng::Object* c = te->pool().spawn("Candle", "flame", {5, 6, 0}, {0, 0, 0});
+    EXPECT_EQ(c, a);
+    EXPECT_EQ(c->localPosition(), (eng::Vec3{5, 6, 0}));
+    EXPECT_EQ(te->pool().size("Candle"), 2u);
+    EXPECT_FALSE(te->pool().despawn(te->scene().create("Loose")));
+}
+
+TEST(Pictures, AMissingPictureIsLoggedOnceAndDrawsNothing) {
+    testing_support::TestEngine te;
+    te->scene().create("Camera")->add<eng::Camera>();
+    eng::Object* canvas = te->scene().create("Canvas");
+    canvas->add<eng::Canvas>();
+    eng::Object* o = te->scene().create("Missing", canvas);
+    o->add<eng::Image>()->setPicture("no/such/picture");
+    std::size_t errors = te.log.errorCount();
+    te->render();
+    te->render();
+    EXPECT_EQ(te.log.errorCount(), errors + 1);
+    EXPECT_NE(te.log.recent(1).at(0).text.find("pictures/no/such/picture.svg"), std::string::npos);
+    EXPECT_EQ(te->renderer().stats().quads, 0u);
+}
+
+}  // namespace
