@@ -9,7 +9,8 @@ namespace {
 Vec3 catmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     const float t2 = t * t;
     const float t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
            0.5f;
 }
 
@@ -57,8 +58,8 @@ Vec3 CatmullRomPath::pointAt(float fraction) const {
     const float wanted = std::clamp(fraction, 0.f, 1.f) * total;
     // The sample interval [k, k + 1] that holds the wanted length.
     const auto above = std::upper_bound(lengths_.begin(), lengths_.end(), wanted);
-    const auto k = static_cast<std::size_t>(
-        std::clamp<std::ptrdiff_t>(above - lengths_.begin() - 1, 0, static_cast<std::ptrdiff_t>(lengths_.size()) - 2));
+    const auto k = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
+        above - lengths_.begin() - 1, 0, static_cast<std::ptrdiff_t>(lengths_.size()) - 2));
     const float span = lengths_[k + 1] - lengths_[k];
     const float within = span > 0 ? (wanted - lengths_[k]) / span : 0;
     return pointAtParameter((static_cast<float>(k) + within) / static_cast<float>(samplesPerSegment_));

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Sequence::Sequence() : Tween(0) { ease_ = Ease::Linear; }
+Sequence::Sequence() : Tween(0) {
+    ease_ = Ease::Linear;
+}
 
 Sequence::~Sequence() {
     for (Item& item : items_)
@@ -25,9 +27,13 @@ bool Sequence::insert(float atTime, const std::shared_ptr<Tween>& tween) {
     return true;
 }
 
-bool Sequence::append(const std::shared_ptr<Tween>& tween) { return insert(duration_, tween); }
+bool Sequence::append(const std::shared_ptr<Tween>& tween) {
+    return insert(duration_, tween);
+}
 
-bool Sequence::join(const std::shared_ptr<Tween>& tween) { return insert(lastInsertTime_, tween); }
+bool Sequence::join(const std::shared_ptr<Tween>& tween) {
+    return insert(lastInsertTime_, tween);
+}
 
 bool Sequence::prepend(const std::shared_ptr<Tween>& tween) {
     if (!canAccept(tween.get())) return false;
@@ -52,7 +58,9 @@ void Sequence::prependInterval(float seconds) {
     }
 }
 
-void Sequence::appendCallback(TweenCallback fn) { insertCallback(duration_, std::move(fn)); }
+void Sequence::appendCallback(TweenCallback fn) {
+    insertCallback(duration_, std::move(fn));
+}
 
 void Sequence::insertCallback(float atTime, TweenCallback fn) {
     if (!isOpen()) {
@@ -107,7 +115,9 @@ void Sequence::onKilled() {
     }
 }
 
-bool Sequence::isOpen() const { return isActive() && !locked_; }
+bool Sequence::isOpen() const {
+    return isActive() && !locked_;
+}
 
 bool Sequence::canAccept(const Tween* tween) const {
     if (!isOpen()) return refuse("cannot add a tween once the sequence started or is nested");
@@ -151,12 +161,13 @@ void Sequence::enterPass(int loop) {
         playhead_ = 0;
         fresh_ = true;
     } else {
-        // Stepping back into the previous loop from its end: show what that loop left.
+        // Stepping back into the previous loop from its end: show what that loop left, and
+        // let what sits at its end be reached on the way back.
         for (Item& item : items_)
             if (item.tween && item.tween->isActive())
                 item.tween->seekFromParent(item.tween->fullDuration(), Mode::Silent);
         playhead_ = duration_;
-        fresh_ = false;
+        fresh_ = true;
     }
 }
 
@@ -210,7 +221,8 @@ bool Sequence::sweepBackward(float from, float to, Mode mode, unsigned v) {
     if (mode == Mode::Play) {
         for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
             const Item& item = *it;
-            if (item.tween || !item.callback || item.start < to || !origin.reachesBackward(item.start)) continue;
+            if (item.tween || !item.callback || item.start < to || !origin.reachesBackward(item.start))
+                continue;
             if (!moveTweensBackward(origin, cursor, item.start, resumed, mode, v)) return false;
             cursor = item.start;
             resumed = true;

@@ -1,6 +1,7 @@
 // A sequence: a timeline of tweens, intervals and callbacks that plays as one tween.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -71,9 +72,10 @@ private:
     void sweep(float from, float to, Mode mode);
     bool sweepForward(float from, float to, Mode mode, unsigned v);
     bool sweepBackward(float from, float to, Mode mode, unsigned v);
-    bool moveTweensForward(const SweepStart& origin, float from, float to, std::size_t seen, std::size_t limit,
-                           Mode mode, unsigned v);
-    bool moveTweensBackward(const SweepStart& origin, float from, float to, bool resumed, Mode mode, unsigned v);
+    bool moveTweensForward(const SweepStart& origin, float from, float to, std::size_t seen,
+                           std::size_t limit, Mode mode, unsigned v);
+    bool moveTweensBackward(const SweepStart& origin, float from, float to, bool resumed, Mode mode,
+                            unsigned v);
 
     std::vector<Item> items_;
     float lastInsertTime_ = 0;

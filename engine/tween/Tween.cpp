@@ -215,10 +215,9 @@ void Tween::seekFromParent(float time, Mode mode) {
     }
     // Here duration_ > 0, since time < fullDuration().
     time = std::max(time, 0.f);
-    int toLoop = std::min(static_cast<int>(time / duration_), loops_ - 1);
+    const int toLoop = std::min(static_cast<int>(time / duration_), loops_ - 1);
     const float toPosition = std::clamp(time - static_cast<float>(toLoop) * duration_, 0.f, duration_);
-    const bool backwards =
-        complete_ || toLoop < loop_ || (toLoop == loop_ && toPosition < position_);
+    const bool backwards = complete_ || toLoop < loop_ || (toLoop == loop_ && toPosition < position_);
     if (backwards) {
         runBackward(toLoop, toPosition, mode);
     } else {

@@ -48,9 +48,10 @@ public:
     void play() const;
     /// Back to the captured start values, then plays again, delay included.
     void restart() const;
-    /// Jumps to the end of all loops, firing onComplete; nothing for infinite loops.
+    /// Jumps to the end of all loops and fires onComplete (nested tweens land on their ends and
+    /// complete too; a sequence's own callbacks on the way are skipped). Nothing for infinite loops.
     void complete() const;
-    /// Removes the tween; with `complete`, jumps to the end first.
+    /// Removes the tween, firing onKill; with `complete`, does complete() first.
     void kill(bool complete = false) const;
 
     bool isActive() const;

@@ -11,7 +11,9 @@
 namespace eng {
 namespace {
 
-bool isGone(const std::shared_ptr<Tween>& tween) { return !tween->isActive() || tween->isNested(); }
+bool isGone(const std::shared_ptr<Tween>& tween) {
+    return !tween->isActive() || tween->isNested();
+}
 
 }  // namespace
 
@@ -36,14 +38,14 @@ TweenHandle TweenManager::punch(Getter<Vec3> get, Setter<Vec3> set, Vec3 punch, 
     return adopt(makePunchTween(std::move(get), std::move(set), {punch, duration, vibrato, elasticity}));
 }
 
-TweenHandle TweenManager::shake(Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength, int vibrato,
-                                float randomness, bool snapping, bool fadeOut) {
+TweenHandle TweenManager::shake(Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength,
+                                int vibrato, float randomness, bool snapping, bool fadeOut) {
     const ShakeSettings settings{duration, strength, vibrato, randomness, snapping, fadeOut};
     return adopt(makeShakeTween(std::move(get), std::move(set), settings, random_));
 }
 
-TweenHandle TweenManager::path(Getter<Vec3> get, Setter<Vec3> set, std::vector<Vec3> waypoints, float duration,
-                               int resolution) {
+TweenHandle TweenManager::path(Getter<Vec3> get, Setter<Vec3> set, std::vector<Vec3> waypoints,
+                               float duration, int resolution) {
     return adopt(makePathTween(std::move(get), std::move(set), std::move(waypoints), duration, resolution));
 }
 
@@ -116,7 +118,8 @@ void TweenManager::dropDeadTweens() {
     std::erase_if(tweens_, isGone);
     std::erase_if(pending_, isGone);
     if (pending_.empty()) return;
-    tweens_.insert(tweens_.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
+    tweens_.insert(tweens_.end(), std::make_move_iterator(pending_.begin()),
+                   std::make_move_iterator(pending_.end()));
     pending_.clear();
 }
 

@@ -11,15 +11,33 @@
 namespace eng {
 namespace {
 
-float plus(float a, float b) { return a + b; }
-Vec3 plus(Vec3 a, Vec3 b) { return a + b; }
-Color plus(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-float minus(float a, float b) { return a - b; }
-Vec3 minus(Vec3 a, Vec3 b) { return a - b; }
-Color minus(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-float scaled(float a, float s) { return a * s; }
-Vec3 scaled(Vec3 a, float s) { return a * s; }
-Color scaled(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+float plus(float a, float b) {
+    return a + b;
+}
+Vec3 plus(Vec3 a, Vec3 b) {
+    return a + b;
+}
+Color plus(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+float minus(float a, float b) {
+    return a - b;
+}
+Vec3 minus(Vec3 a, Vec3 b) {
+    return a - b;
+}
+Color minus(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+float scaled(float a, float s) {
+    return a * s;
+}
+Vec3 scaled(Vec3 a, float s) {
+    return a * s;
+}
+Color scaled(Color a, float s) {
+    return {a.r * s, a.g * s, a.b * s, a.a * s};
+}
 
 /// What every tweener shares: the loop turns into a 0..1 fraction of the tween (a Yoyo loop
 /// plays backwards in time) plus how many whole changes Incremental loops have added.
@@ -99,7 +117,8 @@ private:
 
     Vec3 offsetAt(float fraction) const {
         const auto found = std::lower_bound(segmentEnds_.begin(), segmentEnds_.end(), fraction);
-        const auto index = std::min(static_cast<std::size_t>(found - segmentEnds_.begin()), offsets_.size() - 1);
+        const auto index =
+            std::min(static_cast<std::size_t>(found - segmentEnds_.begin()), offsets_.size() - 1);
         const float segmentStart = index == 0 ? 0 : segmentEnds_[index - 1];
         const float segmentLength = segmentEnds_[index] - segmentStart;
         const float local = segmentLength > 0 ? (fraction - segmentStart) / segmentLength : 1;
@@ -124,7 +143,8 @@ private:
 
 class PathTweener final : public Tweener {
 public:
-    PathTweener(Getter<Vec3> get, Setter<Vec3> set, std::vector<Vec3> waypoints, float duration, int resolution)
+    PathTweener(Getter<Vec3> get, Setter<Vec3> set, std::vector<Vec3> waypoints, float duration,
+                int resolution)
         : Tweener(duration),
           get_(std::move(get)),
           set_(std::move(set)),
@@ -211,7 +231,8 @@ std::vector<Vec3> shakeOffsets(const ShakeSettings& settings, int count, std::mt
         // Each jolt heads roughly back the way the previous one came.
         if (i > 0) angle = angle - 180 + randomBetween(random, -settings.randomness, settings.randomness);
         const float radians = angle * std::numbers::pi_v<float> / 180;
-        offsets[static_cast<std::size_t>(i)] = {magnitude * std::cos(radians), magnitude * std::sin(radians), 0};
+        offsets[static_cast<std::size_t>(i)] = {magnitude * std::cos(radians), magnitude * std::sin(radians),
+                                                0};
         if (settings.fadeOut) magnitude -= decay;
     }
     return offsets;
@@ -241,14 +262,15 @@ std::shared_ptr<Tween> makePunchTween(Getter<Vec3> get, Setter<Vec3> set, const 
 std::shared_ptr<Tween> makeShakeTween(Getter<Vec3> get, Setter<Vec3> set, const ShakeSettings& settings,
                                       std::mt19937& random) {
     const int count = segmentCountFor(settings.vibrato, settings.duration);
-    return std::make_shared<OffsetChainTweener>(std::move(get), std::move(set), shakeOffsets(settings, count, random),
-                                                segmentEnds(count, settings.fadeOut), settings.duration,
-                                                settings.snapping);
+    return std::make_shared<OffsetChainTweener>(
+        std::move(get), std::move(set), shakeOffsets(settings, count, random),
+        segmentEnds(count, settings.fadeOut), settings.duration, settings.snapping);
 }
 
 std::shared_ptr<Tween> makePathTween(Getter<Vec3> get, Setter<Vec3> set, std::vector<Vec3> waypoints,
                                      float duration, int resolution) {
-    return std::make_shared<PathTweener>(std::move(get), std::move(set), std::move(waypoints), duration, resolution);
+    return std::make_shared<PathTweener>(std::move(get), std::move(set), std::move(waypoints), duration,
+                                         resolution);
 }
 
 }  // namespace eng

@@ -1,9 +1,9 @@
-#include "engine/tween/Ease.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "engine/tween/Ease.h"
 
 namespace eng {
 namespace {
@@ -50,8 +50,10 @@ TEST(EaseTest, OutMirrorsInAndInOutIsSymmetric) {
         SCOPED_TRACE(family.name);
         EXPECT_NEAR(evaluateEase(family.inOut, 0.5f), 0.5f, 1e-5f);
         for (float t = 0.05f; t < 1; t += 0.05f) {
-            EXPECT_NEAR(evaluateEase(family.out, t), 1 - evaluateEase(family.in, 1 - t), 1e-5f) << "t = " << t;
-            EXPECT_NEAR(evaluateEase(family.inOut, t), 1 - evaluateEase(family.inOut, 1 - t), 1e-5f) << "t = " << t;
+            EXPECT_NEAR(evaluateEase(family.out, t), 1 - evaluateEase(family.in, 1 - t), 1e-5f)
+                << "t = " << t;
+            EXPECT_NEAR(evaluateEase(family.inOut, t), 1 - evaluateEase(family.inOut, 1 - t), 1e-5f)
+                << "t = " << t;
         }
     }
 }
@@ -90,7 +92,8 @@ TEST(EaseTest, KnownPointsOfEachCurve) {
         {Ease::InOutBounce, 0.25f, 0.1171875f},
     };
     for (const Point& p : points) {
-        EXPECT_NEAR(evaluateEase(p.ease, p.t), p.expected, 1e-5f) << static_cast<int>(p.ease) << " at " << p.t;
+        EXPECT_NEAR(evaluateEase(p.ease, p.t), p.expected, 1e-5f)
+            << static_cast<int>(p.ease) << " at " << p.t;
     }
 }
 
@@ -134,12 +137,14 @@ TEST(EaseTest, ElasticWobblesWithAPeriodOfPointThree) {
 
 TEST(EaseTest, CurvesWithoutOvershootNeverGoBack) {
     for (const Family& family : kFamilies) {
-        if (family.in == Ease::InBack || family.in == Ease::InElastic || family.in == Ease::InBounce) continue;
+        if (family.in == Ease::InBack || family.in == Ease::InElastic || family.in == Ease::InBounce)
+            continue;
         for (Ease ease : {family.in, family.out, family.inOut}) {
             float previous = 0;
             for (int i = 1; i <= 1000; ++i) {
                 const float value = evaluateEase(ease, static_cast<float>(i) / 1000);
-                ASSERT_GE(value, previous) << family.name << " " << static_cast<int>(ease) << " at step " << i;
+                ASSERT_GE(value, previous)
+                    << family.name << " " << static_cast<int>(ease) << " at step " << i;
                 ASSERT_LE(value, 1.f);
                 previous = value;
             }

@@ -100,6 +100,18 @@ TEST_F(SequenceTest, BigStepThroughYoyoLoopsPassesCallbacksBothWays) {
     EXPECT_NEAR(a.x, 2.5f, 1e-3f) << "third loop goes forwards again";
 }
 
+// At each turn the playhead stays where it is: the callback there fired as it arrived and
+// does not fire again as it leaves.
+TEST_F(SequenceTest, YoyoTurnsFireTheCallbacksAtTheEndsOnce) {
+    tweens.sequence()
+        .insertCallback(0, events.mark("start"))
+        .append(linearX(10, 1))
+        .appendCallback(events.mark("end"))
+        .setLoops(3, LoopType::Yoyo);
+    run(3.5f);
+    EXPECT_EQ(events.names(), (Names{"start", "end", "start", "end"}));
+}
+
 TEST_F(SequenceTest, IncrementalLoopsContinueFromWhereTheLastEnded) {
     tweens.sequence().append(linearX(10, 1)).append(linearY(1, 1)).setLoops(3, LoopType::Incremental);
     run(1.5f);
@@ -164,7 +176,8 @@ TEST_F(SequenceTest, NestedSequencePlaysInsideItsParent) {
     events.step(tweens, 10);
     EXPECT_EQ(a.x, 0.f);
     EXPECT_EQ(a.y, 0.f);
-    EXPECT_EQ(events.names(), (Names{"inner callback", "inner complete", "inner callback", "outer complete"}));
+    EXPECT_EQ(events.names(),
+              (Names{"inner callback", "inner complete", "inner callback", "outer complete"}));
 }
 
 TEST_F(SequenceTest, TweenInASequenceIsNoLongerUpdatedOnItsOwn) {
@@ -206,7 +219,10 @@ TEST_F(SequenceTest, KillTargetStopsOnlyTheNestedTweenOfThatTarget) {
     int xWrites = 0;
     const SequenceHandle sequence =
         tweens.sequence()
-            .append(tweens.to(a.getX(), [&](float v) { a.x = v, ++xWrites; }, 10, 1).setTarget(7))
+            .append(tweens
+                        .to(
+                            a.getX(), [&](float v) { a.x = v, ++xWrites; }, 10, 1)
+                        .setTarget(7))
             .join(linearY(4, 1).setTarget(9).onComplete(events.mark("y complete")))
             .onComplete(events.mark("sequence complete"));
     run(0.5f);
@@ -221,7 +237,9 @@ TEST_F(SequenceTest, KillTargetStopsOnlyTheNestedTweenOfThatTarget) {
 }
 
 TEST_F(SequenceTest, KillTargetWithCompleteFinishesTheNestedTweenFirst) {
-    tweens.sequence().append(linearX(10, 1)).join(linearY(4, 2).setTarget(9).onComplete(events.mark("y complete")));
+    tweens.sequence()
+        .append(linearX(10, 1))
+        .join(linearY(4, 2).setTarget(9).onComplete(events.mark("y complete")));
     run(0.5f);
     tweens.killTarget(9, true);
     EXPECT_EQ(a.y, 4.f);
@@ -282,7 +300,10 @@ TEST_F(SequenceTest, RelativeSequenceMakesItsTweensRelative) {
 }
 
 TEST_F(SequenceTest, InfiniteNestedLoopsCountAsOne) {
-    tweens.sequence().append(linearX(10, 1).setLoops(-1)).append(linearY(1, 1)).onComplete(events.mark("done"));
+    tweens.sequence()
+        .append(linearX(10, 1).setLoops(-1))
+        .append(linearY(1, 1))
+        .onComplete(events.mark("done"));
     run(1.5f);
     EXPECT_NEAR(a.x, 10, 1e-3f);
     EXPECT_NEAR(a.y, 0.5f, 1e-3f);

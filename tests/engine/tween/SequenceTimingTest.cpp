@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ struct TimingCase {
     std::vector<ExpectedEvent> events;
 };
 
-std::ostream& operator<<(std::ostream& out, const TimingCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const TimingCase& c) {
+    return out << c.name;
+}
 
 std::vector<TimingCase> timingCases() {
     std::vector<TimingCase> cases;
@@ -91,28 +94,29 @@ std::vector<TimingCase> timingCases() {
                      {{"done", 3.25f}}});
 
     // Two Restart loops of [callback 0][x 0 -> 10 over 1 s][callback 0.5][callback 1].
-    cases.push_back({"RestartLoopsWithCallbacks",
-                     [](TweenManager& tweens, Animated& a, EventLog& log) {
-                         tweens.sequence()
-                             .insertCallback(0, log.mark("begin"))
-                             .append(tweens.to(a.getX(), a.setX(), 10, 1).setEase(Ease::Linear))
-                             .insertCallback(0.5f, log.mark("middle"))
-                             .appendCallback(log.mark("end"))
-                             .setLoops(2, LoopType::Restart)
-                             .onStepComplete(log.mark("loop"))
-                             .onComplete(log.mark("done"));
-                     },
-                     {},
-                     {{0.5f, 5, 0}, {0.75f, 7.5f, 0}, {1.25f, 2.5f, 0}, {1.75f, 7.5f, 0}, {2.0f, 10, 0}, {2.5f, 10, 0}},
-                     {{"begin", 0},
-                      {"middle", 0.5f},
-                      {"end", 1},
-                      {"loop", 1},
-                      {"begin", 1},
-                      {"middle", 1.5f},
-                      {"end", 2},
-                      {"loop", 2},
-                      {"done", 2}}});
+    cases.push_back(
+        {"RestartLoopsWithCallbacks",
+         [](TweenManager& tweens, Animated& a, EventLog& log) {
+             tweens.sequence()
+                 .insertCallback(0, log.mark("begin"))
+                 .append(tweens.to(a.getX(), a.setX(), 10, 1).setEase(Ease::Linear))
+                 .insertCallback(0.5f, log.mark("middle"))
+                 .appendCallback(log.mark("end"))
+                 .setLoops(2, LoopType::Restart)
+                 .onStepComplete(log.mark("loop"))
+                 .onComplete(log.mark("done"));
+         },
+         {},
+         {{0.5f, 5, 0}, {0.75f, 7.5f, 0}, {1.25f, 2.5f, 0}, {1.75f, 7.5f, 0}, {2.0f, 10, 0}, {2.5f, 10, 0}},
+         {{"begin", 0},
+          {"middle", 0.5f},
+          {"end", 1},
+          {"loop", 1},
+          {"begin", 1},
+          {"middle", 1.5f},
+          {"end", 2},
+          {"loop", 2},
+          {"done", 2}}});
 
     // Two Yoyo loops of x [0, 1] to 10 then y [1, 2] to 4: the second loop plays it backwards
     // and passes the callback at 0.5 again on the way back.
@@ -140,18 +144,19 @@ std::vector<TimingCase> timingCases() {
     // 2 * OutQuad(t / 2). y goes to 4 in 0.5 s and back (two Yoyo loops).
     // t = 0.25: playhead 0.46875 -> x 2.34375, y 4 * 0.9375
     // t = 0.5: playhead 0.875 -> x 4.375, y on its way back at 0.375 of 0.5 -> 4 * 0.25
-    cases.push_back({"EasedSequenceWithLoopingNestedTween",
-                     [](TweenManager& tweens, Animated& a, EventLog&) {
-                         tweens.sequence()
-                             .append(tweens.to(a.getX(), a.setX(), 10, 2).setEase(Ease::Linear))
-                             .insert(0, tweens.to(a.getY(), a.setY(), 4, 0.5f)
-                                            .setEase(Ease::Linear)
-                                            .setLoops(2, LoopType::Yoyo))
-                             .setEase(Ease::OutQuad);
-                     },
-                     {},
-                     {{0.25f, 2.34375f, 3.75f}, {0.5f, 4.375f, 1}, {1.0f, 7.5f, 0}, {2.0f, 10, 0}},
-                     {}});
+    cases.push_back(
+        {"EasedSequenceWithLoopingNestedTween",
+         [](TweenManager& tweens, Animated& a, EventLog&) {
+             tweens.sequence()
+                 .append(tweens.to(a.getX(), a.setX(), 10, 2).setEase(Ease::Linear))
+                 .insert(
+                     0,
+                     tweens.to(a.getY(), a.setY(), 4, 0.5f).setEase(Ease::Linear).setLoops(2, LoopType::Yoyo))
+                 .setEase(Ease::OutQuad);
+         },
+         {},
+         {{0.25f, 2.34375f, 3.75f}, {0.5f, 4.375f, 1}, {1.0f, 7.5f, 0}, {2.0f, 10, 0}},
+         {}});
 
     // Only the intervals move: join() goes with the tween added last, wherever it moved to.
     // x [0.75, 1.25] to 10; y [0.75, 1.25] to 2.
@@ -199,7 +204,8 @@ TEST_P(SequenceTimingTest, ValuesAndCallbacksFollowTheTable) {
     for (std::size_t i = 0; i < c.events.size(); ++i) {
         EXPECT_EQ(log.events[i].name, c.events[i].name) << "event " << i;
         EXPECT_GE(log.events[i].time, c.events[i].time - 1e-4f) << c.events[i].name << " fired early";
-        EXPECT_LE(log.events[i].time, c.events[i].time + lateness + 1e-4f) << c.events[i].name << " fired late";
+        EXPECT_LE(log.events[i].time, c.events[i].time + lateness + 1e-4f)
+            << c.events[i].name << " fired late";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,17 @@ TEST_F(TweenerTest, DefaultEaseIsOutQuadAndLandsExactlyOnTheEnd) {
     EXPECT_EQ(a.x, 10.f);
 }
 
+// Starts and ends picked so that start + (end - start) is not exactly end in floats.
 TEST_F(TweenerTest, PointAndColorLandExactlyOnTheirEnds) {
-    Color color{0.1f, 0.2f, 0.3f, 1};
-    const Vec3 pointEnd{1.1f, -2.3f, 7.7f};
-    const Color colorEnd{0.7f, 0.35f, 0.9f, 0.25f};
+    a.point = {5, 0.7f, 0};
+    Color color{0.7f, 5, 0.7f, 1};
+    const Vec3 pointEnd{1.1f, 0.1f, 7.7f};
+    const Color colorEnd{0.1f, 1.1f, 0.1f, 0.25f};
     tweens.to(a.getPoint(), a.setPoint(), pointEnd, 0.7f).setEase(Ease::InOutSine);
     tweens.to([&] { return color; }, [&](Color c) { color = c; }, colorEnd, 0.7f);
     run(0.35f);
-    EXPECT_NEAR(a.point.x, 0.55f, 1e-3f) << "InOutSine is halfway at half time";
-    EXPECT_NEAR(color.a, 1 - 0.75f * 0.75f, 1e-3f) << "OutQuad at half time";
+    EXPECT_NEAR(a.point.x, 3.05f, 1e-3f) << "InOutSine is halfway at half time";
+    EXPECT_NEAR(color.a, 1 - 0.75f * 0.75f, 1e-3f) << "OutQuad at half time: 1 - 0.75 * 0.75";
     run(0.5f);
     EXPECT_EQ(a.point, pointEnd);
     EXPECT_EQ(color, colorEnd);
@@ -82,6 +85,10 @@ struct LoopCase {
     std::vector<std::pair<float, float>> valueAtTime;  // 0 -> 10 over 1 s, three loops
 };
 
+std::ostream& operator<<(std::ostream& out, const LoopCase& c) {
+    return out << c.name;
+}
+
 class LoopTypeTest : public TweenerTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(LoopTypeTest, ValueFollowsTheLoops) {
@@ -99,8 +106,12 @@ TEST_P(LoopTypeTest, ValueFollowsTheLoops) {
 INSTANTIATE_TEST_SUITE_P(
     Tweeners, LoopTypeTest,
     ::testing::Values(
-        LoopCase{"Restart", LoopType::Restart, Ease::Linear, {{0.25f, 2.5f}, {1.25f, 2.5f}, {2.5f, 5}, {3.5f, 10}}},
-        LoopCase{"Yoyo", LoopType::Yoyo, Ease::Linear, {{0.25f, 2.5f}, {1.25f, 7.5f}, {2.25f, 2.5f}, {3.5f, 10}}},
+        LoopCase{"Restart",
+                 LoopType::Restart,
+                 Ease::Linear,
+                 {{0.25f, 2.5f}, {1.25f, 2.5f}, {2.5f, 5}, {3.5f, 10}}},
+        LoopCase{
+            "Yoyo", LoopType::Yoyo, Ease::Linear, {{0.25f, 2.5f}, {1.25f, 7.5f}, {2.25f, 2.5f}, {3.5f, 10}}},
         LoopCase{"YoyoEased", LoopType::Yoyo, Ease::OutQuad, {{0.5f, 7.5f}, {1.25f, 9.375f}, {1.5f, 7.5f}}},
         LoopCase{"Incremental",
                  LoopType::Incremental,
