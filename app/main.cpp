@@ -1,6 +1,7 @@
 // ghostroom: a single-room escape game for phones and tablets.
 #include "engine/runtime/Runtime.h"
 #include "game/GameComponents.h"
+#include "game/GameHarness.h"
 
 int main(int argc, char** argv) {
     eng::GameHooks hooks;
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
     hooks.version = GHOSTROOM_VERSION;
     hooks.scene = "main";
     hooks.registerComponents = game::registerGameComponents;
+    hooks.extendHarness = game::extendHarness;
     return eng::runGame(argc, argv, hooks);
 }

@@ -1,17 +1,63 @@
 #include "game/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/GameplayController.h"
 #include "game/demo/DemoBoard.h"
 #include "game/display/AspectCamera.h"
 #include "game/display/BottomBG.h"
 #include "game/display/SetCanvasScale.h"
+#include "game/inventory/ItemObj.h"
+#include "game/inventory/ZoomItemBoard.h"
+#include "game/room/BackButton.h"
+#include "game/room/GetItemButton.h"
+#include "game/room/LeftButton.h"
+#include "game/room/LockImageObj.h"
+#include "game/room/MoveButton.h"
+#include "game/room/PanelWall1.h"
+#include "game/room/PanelWall2.h"
+#include "game/room/PanelWall3.h"
+#include "game/room/PanelWall4.h"
+#include "game/room/PanelWall5.h"
+#include "game/room/PanelWallCanvas.h"
+#include "game/room/RightButton.h"
+#include "game/room/ScreenButton.h"
+#include "game/room/ScreenGetItem.h"
+#include "game/room/ScreenLeftButton.h"
+#include "game/room/ScreenOnBack.h"
+#include "game/room/ScreenRightButton.h"
+#include "game/room/UseKeyButton.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 
 void registerGameComponents(eng::ComponentRegistry& registry) {
+    registry.add<ApplicationController>();
+    registry.add<GameplayController>();
     registry.add<AspectCamera>();
     registry.add<SetCanvasScale>();
     registry.add<BottomBG>();
+    registry.add<PanelWall1>();
+    registry.add<PanelWall2>();
+    registry.add<PanelWall3>();
+    registry.add<PanelWall4>();
+    registry.add<PanelWall5>();
+    registry.add<PanelWallCanvas>();
+    registry.add<LeftButton>();
+    registry.add<RightButton>();
+    registry.add<ScreenLeftButton>();
+    registry.add<ScreenRightButton>();
+    registry.add<ScreenButton>();
+    registry.add<BackButton>();
+    registry.add<UseKeyButton>();
+    registry.add<LockImageObj>();
+    registry.add<ScreenGetItem>();
+    registry.add<GetItemButton>();
+    registry.add<MoveButton>();
+    registry.add<ScreenOnBack>();
+    registry.add<ItemObj>();
+    registry.add<ZoomItemBoard>();
+    registry.add<UIController>();
     registry.add<DemoBoard>();
 }
 

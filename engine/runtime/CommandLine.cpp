@@ -8,7 +8,7 @@ namespace eng {
 const char* usageText() {
     return "usage: ghostroom [--headless] [--screen WxH] [--data-dir DIR] [--device-language NAME]\n"
            "                 [--debug] [--dev-environment] [--settings FILE] [--fixed-dt S]\n"
-           "                 [--script FILE|-] [--keep-going] [--assets DIR] [--seed N]\n";
+           "                 [--script FILE|-] [--keep-going] [--assets DIR] [--scene NAME] [--seed N]\n";
 }
 
 namespace {
@@ -67,6 +67,8 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
             if (!value(o.script)) return std::nullopt;
         } else if (arg == "--assets") {
             if (!value(o.assetDir)) return std::nullopt;
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
         } else if (arg == "--fixed-dt" || arg == "--seed") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;

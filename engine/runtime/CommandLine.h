@@ -19,6 +19,7 @@ struct RunOptions {
     std::string script;  // a file, or "-" for standard input
     bool keepGoing = false;
     std::string assetDir;
+    std::string scene;  // the scene to load instead of the game's own
     unsigned seed = 1;
 };
 

@@ -79,12 +79,25 @@ void Display::render(Renderer& renderer) {
         renderer.setClip(&px);
         if (camera->clearsSolid()) renderer.fillRect(px, camera->backgroundColor());
         if (camera->cullingMask() == 0) continue;
-        engine_.scene().root().forEachChild([&](Object& top) { drawTree(renderer, top, rootToScreen(top).a); });
+        engine_.scene().root().forEachChild(
+            [&](Object& top) { drawTree(renderer, top, rootToScreen(top).a, px); });
     }
     renderer.setClip(nullptr);
 }
 
-void Display::drawTree(Renderer& renderer, Object& object, float rootScale) {
+RectI Display::maskedClip(const Object& object, const RectI& clip) {
+    if (!object.get<RectMask>()) return clip;
+    Rect r = object.localRect();
+    Affine m = object.toScreen();
+    Vec2 a = m.apply({r.x, r.y}), b = m.apply({r.x + r.w, r.y + r.h});
+    int x0 = std::max(clip.x, static_cast<int>(std::lround(std::min(a.x, b.x))));
+    int y0 = std::max(clip.y, static_cast<int>(std::lround(std::min(a.y, b.y))));
+    int x1 = std::min(clip.x + clip.w, static_cast<int>(std::lround(std::max(a.x, b.x))));
+    int y1 = std::min(clip.y + clip.h, static_cast<int>(std::lround(std::max(a.y, b.y))));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void Display::drawTree(Renderer& renderer, Object& object, float rootScale, const RectI& clip) {
     if (!object.activeSelf() || object.destroyed()) return;
     for (const auto& c : object.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -103,7 +116,11 @@ void Display::drawTree(Renderer& renderer, Object& object, float rootScale) {
                            m.apply({r.x, r.y})};
         renderer.drawQuad(*t, corners, g->drawColor());
     }
-    object.forEachChild([&](Object& child) { drawTree(renderer, child, rootScale); });
+    RectI inner = maskedClip(object, clip);
+    if (inner.w <= 0 || inner.h <= 0) return;
+    if (!(inner == clip)) renderer.setClip(&inner);
+    object.forEachChild([&](Object& child) { drawTree(renderer, child, rootScale, inner); });
+    if (!(inner == clip)) renderer.setClip(&clip);
 }
 
 Vec2 Display::screenToLocal(const Object& object, Vec2 p) { return object.toScreen().inverse().apply(p); }
@@ -124,12 +141,14 @@ bool Display::isShown(const Object& object) {
 
 Graphic* Display::raycast(Vec2 point) const {
     Graphic* hit = nullptr;
-    engine_.scene().root().forEachChild([&](Object& top) { raycastTree(top, point, hit); });
+    RectI all{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
+    engine_.scene().root().forEachChild([&](Object& top) { raycastTree(top, point, hit, all); });
     return hit;
 }
 
-void Display::raycastTree(Object& object, Vec2 point, Graphic*& hit) const {
+void Display::raycastTree(Object& object, Vec2 point, Graphic*& hit, const RectI& clip) const {
     if (!object.activeSelf() || object.destroyed()) return;
+    if (point.x < clip.x || point.y < clip.y || point.x >= clip.x + clip.w || point.y >= clip.y + clip.h) return;
     // Later in draw order is on top, so the last hit wins.
     for (const auto& c : object.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -138,7 +157,8 @@ void Display::raycastTree(Object& object, Vec2 point, Graphic*& hit) const {
         if (m.a * m.d - m.b * m.c == 0) continue;
         if (object.localRect().contains(m.inverse().apply(point))) hit = g;
     }
-    object.forEachChild([&](Object& child) { raycastTree(child, point, hit); });
+    RectI inner = maskedClip(object, clip);
+    object.forEachChild([&](Object& child) { raycastTree(child, point, hit, inner); });
 }
 
 }  // namespace eng

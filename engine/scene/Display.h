@@ -44,8 +44,10 @@ public:
     static bool isShown(const Object& object);
 
 private:
-    void drawTree(Renderer& renderer, Object& object, float canvasScale);
-    void raycastTree(Object& object, Vec2 point, Graphic*& hit) const;
+    void drawTree(Renderer& renderer, Object& object, float canvasScale, const RectI& clip);
+    void raycastTree(Object& object, Vec2 point, Graphic*& hit, const RectI& clip) const;
+    /// The screen rectangle a mask on `object` clips to, within `clip`.
+    static RectI maskedClip(const Object& object, const RectI& clip);
 
     Engine& engine_;
     std::vector<Camera*> cameras_;

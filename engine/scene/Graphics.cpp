@@ -255,6 +255,7 @@ void registerBuiltinComponents(ComponentRegistry& registry) {
     registry.add<Slider>();
     registry.add<Camera>();
     registry.add<Canvas>();
+    registry.add<RectMask>();
 }
 
 }  // namespace eng

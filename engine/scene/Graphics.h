@@ -228,6 +228,12 @@ private:
     float match_ = 0;
 };
 
+/// Clips what its object's children draw, and where they take taps, to its rectangle.
+class RectMask final : public Behaviour<RectMask> {
+public:
+    static constexpr const char* kTypeName = "RectMask";
+};
+
 /// Registers the built-in components with the engine's registry.
 class ComponentRegistry;
 void registerBuiltinComponents(ComponentRegistry& registry);

@@ -9,12 +9,17 @@
 namespace {
 
 using nlohmann::json;
-using testing_support::runScript;
 using testing_support::TempDir;
+
+/// The engine's demonstration scene: a ghost to tap, a sign, a slider.
+testing_support::ScriptResult runDemo(const std::string& script, const std::string& dataDir,
+                                      const std::string& args = "") {
+    return testing_support::runScript(script, dataDir, "--scene demo " + args);
+}
 
 TEST(Harness, EveryCommandAnswersWithOneJsonLine) {
     TempDir dir;
-    auto r = runScript(
+    auto r = runDemo(
         "# a comment line\n"
         "\n"
         "frame 2   # and a trailing comment\n"
@@ -45,7 +50,7 @@ TEST(Harness, EveryCommandAnswersWithOneJsonLine) {
 TEST(Harness, TappingTheDemoGhostChangesWhatTheScreenShows) {
     TempDir dir;
     std::string before = dir.str() + "/before.png", after = dir.str() + "/after.png";
-    auto r = runScript("wait 0.2\nscreenshot " + before +
+    auto r = runDemo("wait 0.2\nscreenshot " + before +
                            "\ntap-node /Canvas/Demo/Ghost\nwait 1\nscreenshot " + after +
                            "\nnode /Canvas/Demo/Sign/Counter\nsounds\ncall DemoBoard OnGhostButton\n"
                            "field DemoBoard m_Count\n",
@@ -101,14 +106,14 @@ TEST(Harness, FailedCommandsStopTheScriptUnlessToldToGoOn) {
     std::string script = "frame 1\n";
     for (const auto& c : cases) script += c.line + "\n";
     script += "frame 1\n";
-    auto all = runScript(script, dir.str(), "--keep-going");
+    auto all = runDemo(script, dir.str(), "--keep-going");
     EXPECT_EQ(all.exitCode, 3);
     ASSERT_EQ(all.answers.size(), cases.size() + 2) << all.raw;
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(all.answers[i + 1].value("error", ""), cases[i].error) << cases[i].line;
     EXPECT_EQ(all.answers.back(), (json{{"ok", true}}));
 
-    auto first = runScript("frame 1\nnonsense\nframe 1\n", dir.str());
+    auto first = runDemo("frame 1\nnonsense\nframe 1\n", dir.str());
     EXPECT_EQ(first.exitCode, 3);
     EXPECT_EQ(first.answers.size(), 2u);
 }
@@ -116,7 +121,7 @@ TEST(Harness, FailedCommandsStopTheScriptUnlessToldToGoOn) {
 TEST(Harness, BadArgumentsExitWithTwo) {
     TempDir dir;
     for (const char* args : {"--screen 1080", "--screen 0x0", "--fixed-dt 0", "--bogus", "--data-dir"}) {
-        auto r = runScript("frame 1\n", dir.str(), args);
+        auto r = runDemo("frame 1\n", dir.str(), args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_TRUE(r.answers.empty()) << args;
     }
@@ -124,12 +129,12 @@ TEST(Harness, BadArgumentsExitWithTwo) {
 
 TEST(Harness, StoreWritesSurviveARestartAndQuitSavesNothingMore) {
     TempDir dir;
-    auto first = runScript("store-set progress int 7\nstore-set name string \"Ghost Room\"\n"
+    auto first = runDemo("store-set progress int 7\nstore-set name string \"Ghost Room\"\n"
                            "store-set volume float 0.5\nstore-delete missing\nquit\nframe 1\n",
                            dir.str());
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.answers.size(), 5u);  // nothing runs after quit
-    auto second = runScript("store\n", dir.str());
+    auto second = runDemo("store\n", dir.str());
     ASSERT_EQ(second.answers.size(), 1u);
     EXPECT_EQ(second.answers[0]["store"], (json{{"progress", 7}, {"name", "Ghost Room"}, {"volume", 0.5}}));
 }
@@ -137,8 +142,8 @@ TEST(Harness, StoreWritesSurviveARestartAndQuitSavesNothingMore) {
 TEST(Harness, HeadlessRunsAreDeterministic) {
     TempDir a, b;
     std::string script = "wait 0.7\ntap-node /Canvas/Demo/Ghost\nwait 0.13\nnode /Canvas/Demo/Ghost\n";
-    auto ra = runScript(script, a.str());
-    auto rb = runScript(script, b.str());
+    auto ra = runDemo(script, a.str());
+    auto rb = runDemo(script, b.str());
     ASSERT_EQ(ra.exitCode, 0);
     EXPECT_EQ(ra.answers, rb.answers);
     // Mid-punch and mid-float: the ghost is neither at rest nor at its base scale.
@@ -157,7 +162,7 @@ TEST(Harness, TheWindowedGameShowsTheDemoInAPortraitWindow) {
     // A real window on a virtual X display of desktop size.
     std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " +
                           std::string(GHOSTROOM_EXE) + " --data-dir '" + dir.str() + "' --assets '" +
-                          GHOSTROOM_ASSET_DIR + "' --script '" + script + "' >/dev/null 2>&1";
+                          GHOSTROOM_ASSET_DIR + "' --scene demo --script '" + script + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     SDL_Surface* s = IMG_Load(shot.c_str());
     ASSERT_NE(s, nullptr);

@@ -19,7 +19,7 @@ struct ScriptResult {
     std::string raw;
 };
 
-/// Runs `ghostroom --headless --script FILE <args>` in `dataDir`'s game folder.
+/// Runs `ghostroom --headless --script FILE <args>` with its saved game in `dataDir`.
 inline ScriptResult runScript(const std::string& script, const std::string& dataDir, const std::string& args = "") {
     std::string file = dataDir + "/script.txt";
     std::ofstream(file) << script;

@@ -1,0 +1,99 @@
+#include "game/inventory/ZoomItemBoard.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "engine/scene/NodeTweens.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+#include "game/core/GameplayController.h"
+
+namespace game {
+
+using AC = ApplicationController;
+namespace Info = Const::ItemInfo;
+
+namespace {
+void sendToAll(eng::Scene& scene, const char* tag, const char* message) {
+    for (eng::Object* o : scene.findAllWithTag(tag)) o->sendMessage(message);
+}
+int stateOf(int item) { return AC::itemInfo.at(static_cast<std::size_t>(item)); }
+}  // namespace
+
+void ZoomItemBoard::handlers(eng::HandlerTable<ZoomItemBoard>& t) {
+    t.on("DispItem", &ZoomItemBoard::DispItem);
+    t.on("OnCombineButton", &ZoomItemBoard::OnCombineButton).on("OnCloseButton", &ZoomItemBoard::OnCloseButton);
+}
+
+void ZoomItemBoard::reflect(eng::Reflector& r) {
+    r.field("m_CloseButtonObj", m_CloseButtonObj);
+    r.field("m_CloseImageObj", m_CloseImageObj);
+    r.field("m_ItemImage", m_ItemImage);
+    r.field("m_OnButton", m_OnButton);
+}
+
+void ZoomItemBoard::start() {
+    sendToAll(scene(), "MoveButton", "HideButton");
+    scene().sendToTag("UIController", "UnDispMenuButton");
+    if (eng::Object* close = m_CloseButtonObj.get()) {
+        if (AC::onAspect34) close->setLocalPosition({0, -200, 0});
+        else if (AC::onAspect919) close->setLocalPosition({0, -370, 0});
+    }
+    eng::Object* bg = object().find("BG");
+    eng::Object* item = object().find("ItemImage");
+    if (AC::onAspect34) {
+        if (bg) {
+            bg->setLocalPosition({0, 110, 0});
+            bg->setSize({1000, 860});
+        }
+        if (item) item->setLocalPosition({0, 125, 0});
+    } else if (AC::onAspect919 && item) {
+        item->setLocalPosition({0, 0, 0});
+    }
+}
+
+void ZoomItemBoard::DispItem(const ZoomItemInfo& info) {
+    eng::Object* holder = m_ItemImage.get();
+    auto* image = holder ? holder->get<eng::Image>() : nullptr;
+    eng::Object* controller = scene().findWithTag("GameController");
+    auto* gameplay = controller ? controller->get<GameplayController>() : nullptr;
+    if (image && gameplay) image->setPicture(gameplay->GetItemImage(info.itemNo));
+}
+
+void ZoomItemBoard::OnCombineButton() {
+    using namespace Const::Item;
+    bool halvesTogether = (stateOf(MEMO1) == Info::ZOOM_ITEM && stateOf(MEMO2) == Info::SELECT_ITEM) ||
+                          (stateOf(MEMO2) == Info::ZOOM_ITEM && stateOf(MEMO1) == Info::SELECT_ITEM);
+    if (!halvesTogether) return;
+    scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(MEMO1));
+    scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(MEMO2));
+    // The whole memo's board replaces this one (destroying it already); make sure it goes.
+    scene().sendToTag("GameController", "GetItem", eng::MessageArg(MEMO));
+    scene().destroy(&object());
+}
+
+void ZoomItemBoard::OnCloseButton() {
+    if (m_OnButton) return;
+    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    m_OnButton = true;
+    eng::Object* picture = m_CloseImageObj.get();
+    if (!picture) {
+        finishClose();
+        return;
+    }
+    eng::punchScale(*picture, {0.5f, 0.5f, 0.5f}, 0.2f, 1, 0).onComplete([this] { finishClose(); });
+}
+
+void ZoomItemBoard::finishClose() {
+    sendToAll(scene(), "MoveButton", "UnHideButton");
+    for (int& state : AC::itemInfo)
+        if (state == Info::ZOOM_ITEM) {
+            state = Info::GET_ITEM;
+            scene().sendToTag("GameController", "SaveItemInfo");
+            break;
+        }
+    scene().sendToTag("GameController", "ClearItemFrame");
+    scene().sendToTag("UIController", "DispMenuButton");
+    scene().destroy(&object());
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/room/BackButton.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+#include "game/room/PanelWall.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+void BackButton::reflect(eng::Reflector& r) {
+    r.field("m_UseEvent", m_UseEvent);
+    r.field("m_TagName", m_TagName);
+    r.field("m_ScreenNo", m_ScreenNo);
+    r.field("m_EventNo", m_EventNo);
+    r.field("m_EventScreenNo", m_EventScreenNo);
+}
+
+void BackButton::start() {
+    background_ = object().get<eng::Image>();
+    if (eng::Object* image = object().find("Image")) picture_ = image->get<eng::Image>();
+    if (AC::onAspect919) {
+        object().setLocalPosition({0, -370, 0});
+        if (background_) background_->setColor(eng::Color::from8(60, 60, 60));
+    }
+}
+
+void BackButton::OnBackButton() {
+    const char* wall = panelWallTagName(m_TagName);
+    bool eventOn =
+        m_UseEvent && AC::eventInfo.at(static_cast<std::size_t>(m_EventNo)) == Const::EventInfo::ON;
+    int target = eventOn ? m_EventScreenNo : m_ScreenNo;
+    if (target == 0) return;
+    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    scene().sendToTag(wall, "OnScreenButton", eng::MessageArg(target));
+}
+
+void BackButton::HideButton() {
+    // On tall phones the dark bar behind the buttons stays while a board is open.
+    if (background_ && !AC::onAspect919) background_->setEnabled(false);
+    if (picture_) picture_->setEnabled(false);
+}
+
+void BackButton::UnHideButton() {
+    if (background_) background_->setEnabled(true);
+    if (picture_) picture_->setEnabled(true);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/room/GetItemButton.h"
+
+#include "engine/scene/Engine.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+namespace {
+int stateOf(int item) {
+    return AC::itemInfo.at(static_cast<std::size_t>(item));
+}
+}  // namespace
+
+eng::Object* GetItemButton::itemPicture() const {
+    return object().find("ItemImage");
+}
+
+void GetItemButton::start() {
+    if (eng::Object* picture = itemPicture())
+        picture->setActive(stateOf(m_ItemNo) == Const::ItemInfo::NO_ITEM);
+}
+
+void GetItemButton::OnGetItemButton() {
+    eng::Object* picture = itemPicture();
+    if (!picture || !picture->activeSelf()) return;
+    if (m_OnUseItem && stateOf(m_UseItemNo) != Const::ItemInfo::SELECT_ITEM) return;
+    if (stateOf(m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
+    picture->setActive(false);
+    scene().sendToTag("GameController", "GetItem", eng::MessageArg(m_ItemNo));
+    if (m_OnHint && AC::hintInfo.at(static_cast<std::size_t>(m_HintNo)) == Const::HintInfo::OFF)
+        scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(m_HintNo));
+    if (m_OnUseItem) scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(m_UseItemNo));
+}
+
+}  // namespace game

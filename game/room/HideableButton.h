@@ -1,0 +1,28 @@
+// The movement buttons that a zoom board hides while it is open: each hides its picture
+// (the child "Image") on "HideButton" and shows it again on "UnHideButton".
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Image;
+}
+
+namespace game {
+
+class HideableButton : public eng::Component {
+public:
+    void HideButton();
+    void UnHideButton();
+
+protected:
+    void awake() override;
+    eng::Image* m_Image = nullptr;
+};
+
+template <class T>
+void registerHideHandlers(eng::HandlerTable<T>& t) {
+    t.on("HideButton", &T::HideButton).on("UnHideButton", &T::UnHideButton);
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/room/PanelWall.h"
+
+#include "engine/scene/Engine.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+const char* panelWallTagName(int tag) {
+    static const char* names[] = {"PanelWall1", "PanelWall2", "PanelWall3", "PanelWall4", "PanelWall5"};
+    return tag >= 0 && tag < 5 ? names[tag] : "";
+}
+
+void PanelWall::reflect(eng::Reflector& r) {
+    r.field("m_CanvasParent", m_CanvasParent);
+}
+
+std::string PanelWall::templateName(int n) {
+    return "screens/" + std::to_string(n);
+}
+
+bool PanelWall::isCurrent() const {
+    return AC::panelWallNo == currentAtPosition();
+}
+
+bool PanelWall::eventOn(int event) {
+    return AC::eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON;
+}
+
+bool PanelWall::hintOn(int hint) {
+    return AC::hintInfo.at(static_cast<std::size_t>(hint)) == Const::HintInfo::ON;
+}
+
+void PanelWall::GameStartInitProc() {
+    OnScreenButton(baseScreen());
+}
+
+void PanelWall::ClearScreen() {
+    if (eng::Object* parent = m_CanvasParent.get())
+        for (eng::Object* child : parent->children()) scene().destroy(child);
+}
+
+void PanelWall::OnScreenButton(int n) {
+    ClearScreen();
+    leaving();
+    if (isCurrent()) AC::nowScreenNo = n;
+    int chosen = n;
+    if (!route(chosen)) return;
+    if (chosen != n) AC::nowScreenNo = chosen;
+    build(chosen);
+    followUp(n, chosen);
+}
+
+eng::Object* PanelWall::build(int n) {
+    eng::Object* parent = m_CanvasParent.get();
+    if (!parent) return nullptr;
+    return scene().instantiate(templateName(n), parent, {0, 0, 0});
+}
+
+}  // namespace game

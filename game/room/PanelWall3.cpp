@@ -1,0 +1,57 @@
+#include "game/room/PanelWall3.h"
+
+#include "engine/scene/Engine.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+bool PanelWall3::route(int& n) {
+    using namespace Const::Event;
+    switch (n) {
+        case 300:
+        case 310:
+        case 330:
+        case 370:
+        case 381:
+        case 382:
+        case 383:
+        case 384:
+            return true;
+        case 320:
+            if (eventOn(SHIKAKE18)) n = 321;
+            return true;
+        case 321:
+            scene().sendToTag("AudioMixerController", "PlayOpenShikakeSound");
+            return true;
+        case 371:
+            if (eventOn(DOOR)) {
+                scene().sendToTag("AudioMixerController", "PlayOpenDoorSound");
+                n = 372;
+            }
+            return true;
+        case 372:
+            scene().sendToTag("AudioMixerController", "PlayOpenDoorSound");
+            return true;
+        case 380:
+            if (!eventOn(SHIKAKE24)) {
+                ApplicationController::shikake24Pass.fill(0);
+            } else {
+                n = 391;  // the way out was found: the view outside, then the clear view
+            }
+            return true;
+        case 391:
+            scene().sendToTag("UIController", "UnDispGamePlay");
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PanelWall3::followUp(int requested, int chosen) {
+    if (chosen != 391) return;
+    if (requested == 380) scene().sendToTag("UIController", "UnDispGamePlay");
+    scene().sendToTag("UIController", "DispGameClear");
+}
+
+}  // namespace game

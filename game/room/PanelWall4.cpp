@@ -1,0 +1,51 @@
+#include "game/room/PanelWall4.h"
+
+#include "engine/scene/Engine.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+void PanelWall4::leaving() {
+    int shown = ApplicationController::nowScreenNo;
+    if (isCurrent() && (shown == 410 || shown == 440 || shown == 445))
+        scene().sendToTag("EffectController", "DeleteCandleEffect");
+}
+
+bool PanelWall4::route(int& n) {
+    using namespace Const::Event;
+    switch (n) {
+        case 410:
+        case 411:
+        case 420:
+        case 421:
+        case 426:
+        case 431:
+        case 440:
+        case 446:
+        case 450:
+            return true;
+        case 425:
+            if (eventOn(SHIKAKE22)) n = 426;
+            return true;
+        case 430:
+            if (eventOn(SHIKAKE20)) n = 431;
+            return true;
+        case 445:
+            if (eventOn(SHIKAKE15)) n = 446;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PanelWall4::followUp(int requested, int chosen) {
+    auto recordHint = [this](int hint) {
+        if (!hintOn(hint)) scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(hint));
+    };
+    if (chosen == 410 && isCurrent()) scene().sendToTag("EffectController", "DispCandleEffect410");
+    if (chosen == 446 && requested == 446) recordHint(Const::Hint::SHIKAKE16);
+    if (chosen == 450) recordHint(Const::Hint::SHIKAKE10);
+}
+
+}  // namespace game

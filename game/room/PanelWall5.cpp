@@ -1,0 +1,29 @@
+#include "game/room/PanelWall5.h"
+
+#include "engine/scene/Engine.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+bool PanelWall5::route(int& n) {
+    using namespace Const::Event;
+    bool towerOpen = eventOn(SHIKAKE14);
+    switch (n) {
+        case 460:
+        case 480:
+            return true;
+        case 470:
+            // The opened tower shows only while the match still lies in it.
+            if (towerOpen && ApplicationController::itemInfo[Const::Item::MATCH] == Const::ItemInfo::NO_ITEM)
+                n = 471;
+            return true;
+        case 471:
+            if (!towerOpen) n = 470;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// Turns the player right to the next wall.
+#pragma once
+
+#include "game/room/HideableButton.h"
+
+namespace game {
+
+class RightButton final : public eng::Behaviour<RightButton, HideableButton> {
+public:
+    static constexpr const char* kTypeName = "RightButton";
+    static void handlers(eng::HandlerTable<RightButton>& t) {
+        registerHideHandlers(t);
+        t.on("OnButton", &RightButton::OnButton);
+    }
+    void OnButton();
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/room/ScreenRightButton.h"
+
+#include "engine/scene/Engine.h"
+#include "game/room/PanelWall.h"
+
+namespace game {
+
+void ScreenRightButton::OnButton() {
+    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    scene().sendToTag(panelWallTagName(m_TagName), "OnScreenButton", eng::MessageArg(m_ScreenNo));
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "game/ui/UIController.h"
+
+#include "engine/scene/Engine.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+void UIController::handlers(eng::HandlerTable<UIController>& t) {
+    using U = UIController;
+    t.on("DispTitle", &U::DispTitle).on("DispTitleFromMenu", &U::DispTitleFromMenu);
+    t.on("DispGamePlay", &U::DispGamePlay).on("UnDispGamePlay", &U::UnDispGamePlay);
+    t.on("DispGameClear", &U::DispGameClear);
+    t.on("DispMenuButton", &U::DispMenuButton).on("UnDispMenuButton", &U::UnDispMenuButton);
+    t.on("DispMenuBoard", &U::DispMenuBoard).on("DispHowToPlayBoard", &U::DispHowToPlayBoard);
+    t.on("DispLanguageBoard", &U::DispLanguageBoard).on("DispSpecialThanksBoard", &U::DispSpecialThanksBoard);
+    t.on("DispSoundBoard", &U::DispSoundBoard).on("DispTestSkipBoard", &U::DispTestSkipBoard);
+    t.on("DispNewGameKakuninBoard", &U::DispNewGameKakuninBoard).on("DispHintBoard", &U::DispHintBoard);
+    t.on("DispAnswerBoard", &U::DispAnswerBoard).on("DispZoomItemBoard", &U::DispZoomItemBoard);
+    t.on("DispZoomMemoBoard", &U::DispZoomMemoBoard).on("DispZoomBookBoard", &U::DispZoomBookBoard);
+    t.on("DispZoomObakeBookBoard", &U::DispZoomObakeBookBoard).on("DispDebugUI", &U::DispDebugUI);
+}
+
+void UIController::reflect(eng::Reflector& r) {
+    r.field("m_PanelWallsObj", m_PanelWallsObj);
+    r.field("m_TitleObj", m_TitleObj);
+    r.field("m_TitleUIObj", m_TitleUIObj);
+    r.field("m_TitleButtonObj", m_TitleButtonObj);
+    r.field("m_GameObj", m_GameObj);
+    r.field("m_TopBGObj", m_TopBGObj);
+    r.field("m_BottomBGObj", m_BottomBGObj);
+    r.field("m_ClearObj", m_ClearObj);
+    r.field("m_MenuButtonObj", m_MenuButtonObj);
+    r.field("canvasParent", canvasParent);
+    r.field("canvasUIParent", canvasUIParent);
+    r.field("m_MenuBoard", m_MenuBoard);
+    r.field("m_HowToPlayBoard", m_HowToPlayBoard);
+    r.field("m_LanguageBoard", m_LanguageBoard);
+    r.field("m_SpecialThanksBoard", m_SpecialThanksBoard);
+    r.field("m_SoundBoard", m_SoundBoard);
+    r.field("m_TestSkipBoard", m_TestSkipBoard);
+    r.field("m_ZoomItemBoard", m_ZoomItemBoard);
+    r.field("m_ZoomMemoBoard", m_ZoomMemoBoard);
+    r.field("m_ZoomBookBoard", m_ZoomBookBoard);
+    r.field("m_ZoomObakeBookBoard", m_ZoomObakeBookBoard);
+    r.field("m_NewGameKakuninBoard", m_NewGameKakuninBoard);
+    r.field("m_HintBoard", m_HintBoard);
+    r.field("m_AnswerBoard", m_AnswerBoard);
+    r.field("m_DebugUI", m_DebugUI);
+}
+
+void UIController::show(const eng::ObjectRef& ref, bool on) {
+    if (eng::Object* o = ref.get()) o->setActive(on);
+}
+
+void UIController::DispTitle() {
+    if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({0, 0, 0});
+    AC::nowScreenNo = 0;
+    show(m_TitleObj, true);
+    show(m_TitleUIObj, true);
+    show(m_GameObj, false);
+    show(m_ClearObj, false);
+    show(m_TitleButtonObj, true);
+    for (const char* wall : {"PanelWall1", "PanelWall2", "PanelWall3", "PanelWall4", "PanelWall5"})
+        scene().sendToTag(wall, "ClearScreen");
+    scene().sendToTag("GameController", "StopMusic");
+    scene().sendToTag("EffectController", "DeleteCandleEffect");
+    scene().sendToTag("TitleObake", "DispTitleObake");
+}
+
+void UIController::DispGamePlay() {
+    show(m_TitleButtonObj, false);
+    show(m_TitleObj, false);
+    show(m_TitleUIObj, false);
+    show(m_GameObj, true);
+    show(m_ClearObj, false);
+    show(m_BottomBGObj, false);
+    show(m_TopBGObj, !AC::onAspect34);
+    scene().sendToTag("GameController", "GameStart");
+    AC::onStart = false;
+}
+
+void UIController::UnDispGamePlay() { show(m_GameObj, false); }
+
+void UIController::DispGameClear() {
+    show(m_TitleObj, false);
+    show(m_TitleUIObj, false);
+    show(m_GameObj, false);
+    show(m_ClearObj, true);
+}
+
+void UIController::DispMenuButton() { show(m_MenuButtonObj, true); }
+void UIController::UnDispMenuButton() { show(m_MenuButtonObj, false); }
+
+eng::Object* UIController::interfaceBoard(const std::string& name) {
+    eng::Object* layer = canvasUIParent.get();
+    return layer ? scene().instantiate(name, layer, {0, 0, 0}) : nullptr;
+}
+
+eng::Object* UIController::roomBoard(const std::string& name, float tabletY) {
+    eng::Object* layer = canvasParent.get();
+    return layer ? scene().instantiate(name, layer, {0, AC::onAspect34 ? tabletY : 50.f, 0}) : nullptr;
+}
+
+void UIController::DispAnswerBoard() {
+    interfaceBoard(m_AnswerBoard);
+    if (eng::Object* hint = scene().findWithTag("HintBoard")) scene().destroy(hint);
+}
+
+void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
+    AC::itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::ZOOM_ITEM;
+    scene().sendToTag("GameController", "SaveItemInfo");
+    if (eng::Object* open = scene().findWithTag("ZoomItemBoard")) scene().destroy(open);
+    if (eng::Object* board = roomBoard(m_ZoomItemBoard, 40))
+        board->sendMessage("DispItem", eng::MessageArg::record(info));
+}
+
+void UIController::DispDebugUI() {
+    if (eng::Object* canvas = scene().findWithTag("CanvasUI")) scene().instantiate(m_DebugUI, canvas, {0, 0, 0});
+}
+
+}  // namespace game
