@@ -1,0 +1,272 @@
+// The saved game: what start-up loads, the version rule, the repairs, a new game, and stored
+// values that are damaged.
+#include <gtest/gtest.h>
+
+#include "game/core/Const.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::ApplicationController;
+using AC = game::ApplicationController;
+namespace Const = game::Const;
+using testing_support::GameEngine;
+
+/// Runs start-up on a store prepared by `seed`, with the device language given.
+class StartupTest : public ::testing::Test {
+protected:
+    void startGame(const std::string& deviceLanguage = "English", int setVersionNo = 110) {
+        eng::Settings settings;
+        auto backends = eng::makeHeadlessBackends(1080, 1920, GHOSTROOM_ASSET_DIR, data.str(), log, settings);
+        backends.device.systemLanguage = deviceLanguage;
+        log.setEcho(false);
+        engine = std::make_unique<eng::Engine>(eng::EngineConfig{GHOSTROOM_ASSET_DIR, false, 1}, std::move(backends),
+                                               log, settings);
+        game::registerGameComponents(engine->components());
+        AC::ResetStatics();
+        events = recorderOn("GameController");
+        sounds = recorderOn("AudioMixerController");
+        ui = recorderOn("UIController");
+        eng::Object* o = engine->scene().create("ApplicationController");
+        o->setTag("ApplicationController");
+        auto holder = std::make_unique<ApplicationController>();
+        holder->setVersionNo = setVersionNo;
+        holder->setBuildNo = 7;
+        controller = static_cast<ApplicationController*>(o->addComponent(std::move(holder)));
+        engine->frame(1.f / 60.f);
+    }
+    testing_support::MessageRecorder* recorderOn(const std::string& tag) {
+        eng::Object* o = engine->scene().create(tag);
+        o->setTag(tag);
+        return static_cast<testing_support::MessageRecorder*>(
+            o->addComponent(std::make_unique<testing_support::MessageRecorder>()));
+    }
+    /// Writes keys into the saved game before the game starts.
+    void seed(const std::function<void(eng::KeyValueStore&)>& write) {
+        eng::Log quiet;
+        quiet.setEcho(false);
+        auto store = eng::KeyValueStore::open(data.str() + "/ghostroom.db", quiet);
+        write(*store);
+        store->save();
+    }
+    eng::StoredValues saved() { return engine->store().readCommitted(); }
+    void TearDown() override {
+        engine.reset();
+        AC::ResetStatics();
+    }
+
+    testing_support::TempDir data;
+    eng::Log log;
+    std::unique_ptr<eng::Engine> engine;
+    ApplicationController* controller = nullptr;
+    testing_support::MessageRecorder* events = nullptr;
+    testing_support::MessageRecorder* sounds = nullptr;
+    testing_support::MessageRecorder* ui = nullptr;
+};
+
+TEST_F(StartupTest, AFirstStartLoadsDefaultsAndRequestsTheTitle) {
+    startGame();
+    EXPECT_EQ(AC::soundOn, Const::Sound::SOUND_ON);
+    EXPECT_EQ(AC::musicVolume, 1.f);
+    EXPECT_EQ(AC::effectVolume, 1.f);
+    EXPECT_EQ(AC::saveGameOn, Const::SaveGame::DATA_NASHI);
+    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(AC::panelWallNo, 1);
+    EXPECT_EQ(AC::minamiCurtainOpen, Const::Curtain::OPEN);
+    EXPECT_EQ(AC::nishiCurtainOpen, Const::Curtain::CLOSE);
+    EXPECT_EQ(AC::shikake14Pass, "14534");
+    EXPECT_EQ(AC::hatStatus, (std::array<int, 5>{3, 4, 1, 0, 2}));
+    EXPECT_EQ(AC::crystalStatus, (std::array<int, 5>{0, 1, 4, 2, 3}));
+    EXPECT_EQ(AC::buildNo, 7);
+    EXPECT_EQ(ui->take(), std::vector<std::string>{"DispTitle"});
+    EXPECT_EQ(sounds->take(), std::vector<std::string>{"InitSoundVolume"});
+    // Only the version is written on a first start.
+    EXPECT_EQ(saved(), (eng::StoredValues{{"VersionNo", 110}}));
+    EXPECT_EQ(engine->localization().language(), "en");
+    EXPECT_FALSE(engine->input().multiTouch());
+}
+
+TEST_F(StartupTest, TheStoredVersionIsRaisedToTheBuildsButNeverLowered) {
+    seed([](eng::KeyValueStore& s) { s.setInt("VersionNo", 105); });
+    startGame("English", 110);
+    EXPECT_EQ(AC::versionNo, 110);
+    EXPECT_EQ(std::get<int>(saved().at("VersionNo")), 110);
+    engine.reset();
+    seed([](eng::KeyValueStore& s) { s.setInt("VersionNo", 120); });
+    startGame("English", 110);
+    EXPECT_EQ(AC::versionNo, 120);
+    EXPECT_EQ(std::get<int>(saved().at("VersionNo")), 120);
+}
+
+TEST_F(StartupTest, TheLanguageFollowsTheDeviceUntilOneIsChosen) {
+    const std::pair<const char*, int> cases[] = {
+        {"Arabic", Const::Language::ARABIC},       {"Chinese", Const::Language::CHINESE_SIMPLIFIED},
+        {"ChineseSimplified", Const::Language::CHINESE_SIMPLIFIED},
+        {"ChineseTraditional", Const::Language::CHINESE_TRADITIONAL},
+        {"Dutch", Const::Language::ENGLISH},       {"Japanese", Const::Language::JAPANESE},
+        {"Portuguese", Const::Language::PORTUGUESE},
+    };
+    for (const auto& [device, expected] : cases) {
+        startGame(device);
+        EXPECT_EQ(AC::language, expected) << device;
+        EXPECT_EQ(saved().count("Language"), 0u) << device;
+        engine.reset();
+    }
+    seed([](eng::KeyValueStore& s) { s.setInt("Language", Const::Language::KOREAN); });
+    startGame("Japanese");
+    EXPECT_EQ(AC::language, Const::Language::KOREAN);
+    EXPECT_EQ(engine->localization().language(), "ko");
+}
+
+TEST_F(StartupTest, LocalizationCodesPerLanguageNumber) {
+    startGame();
+    const std::pair<int, const char*> cases[] = {{0, "en"},  {1, "ja"},  {2, "zh-CN"}, {3, "zh-TW"}, {4, "ko"},
+                                                 {5, "es"},  {6, "de"},  {7, "fr"},    {8, "ru"},    {9, "it"},
+                                                 {10, "pt"}, {11, "ar"}, {12, "en"},   {-1, "en"},   {99, "en"}};
+    for (const auto& [number, code] : cases) {
+        AC::language = number;
+        controller->LocalizeProc();
+        EXPECT_EQ(engine->localization().language(), code) << number;
+    }
+}
+
+TEST_F(StartupTest, AUsedUpKeyOpensItsLockAgain) {
+    std::string items(20, '0');
+    items[Const::Item::LAST_KEY] = '9';
+    items[Const::Item::KEY1] = '9';
+    seed([&](eng::KeyValueStore& s) {
+        s.setString("ItemInfo", items);
+        s.setString("EventInfo", std::string(30, '0'));
+    });
+    startGame();
+    EXPECT_EQ(AC::eventInfo[Const::Event::DOOR], 1);
+    EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE17], 1);
+    EXPECT_EQ(events->take(), (std::vector<std::string>{"SaveEventInfo 0", "SaveEventInfo 17"}));
+}
+
+TEST_F(StartupTest, SavedProgressLoadsBackExactly) {
+    seed([](eng::KeyValueStore& s) {
+        s.setInt("SoundOn", 0);
+        s.setFloat("MusicVolume", 0.25f);
+        s.setFloat("EffectVolume", 0.5f);
+        s.setInt("SaveGameOn", 1);
+        s.setString("EventInfo", "010000000000000000000000000001");
+        s.setString("HintInfo", "001000000000000000000000000000");
+        s.setString("ItemInfo", "01200000000000000000");
+        s.setInt("Item1", 1);
+        s.setInt("Item2", 2);
+        s.setInt("Item6", 14);
+        s.setInt("PanelWallNo", 3);
+        s.setString("TamagoStatus", "1010");
+        s.setInt("MinamiCurtainOpen", 0);
+        s.setInt("NishiCurtainOpen", 1);
+        s.setString("CandleStatus", "011");
+    });
+    startGame();
+    EXPECT_EQ(AC::soundOn, 0);
+    EXPECT_EQ(AC::musicVolume, 0.25f);
+    EXPECT_EQ(AC::effectVolume, 0.5f);
+    EXPECT_EQ(AC::saveGameOn, 1);
+    EXPECT_EQ(AC::eventInfo[1], 1);
+    EXPECT_EQ(AC::eventInfo[29], 1);
+    EXPECT_EQ(AC::hintInfo[2], 1);
+    EXPECT_EQ(AC::itemInfo[1], 1);
+    EXPECT_EQ(AC::itemInfo[2], 2);
+    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 99, 99, 99, 14}));  // absent Item3..5: empty
+    EXPECT_EQ(AC::panelWallNo, 3);
+    EXPECT_EQ(AC::tamagoStatus, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(AC::minamiCurtainOpen, 0);
+    EXPECT_EQ(AC::nishiCurtainOpen, 1);
+    EXPECT_EQ(AC::candleStatus, (std::array<int, 3>{0, 1, 1}));
+}
+
+TEST_F(StartupTest, DamagedStoredValuesFallBackPositionByPosition) {
+    struct Case {
+        std::string key, stored;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"TamagoStatus", "10", {1, 0, 0, 0}},      // too short: the rest start over
+        {"TamagoStatus", "1x11", {1, 0, 1, 1}},    // a letter: that egg starts over
+        {"TamagoStatus", "101111", {1, 0, 1, 1}},  // too long: the extra is ignored
+        {"CandleStatus", "", {0, 0, 0}},
+        {"CandleStatus", "-11", {0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        seed([&](eng::KeyValueStore& s) {
+            s.deleteAll();
+            s.setString(c.key, c.stored);
+        });
+        std::size_t errorsBefore = log.errorCount();
+        startGame();
+        std::vector<int> got = c.key == "TamagoStatus"
+                                   ? std::vector<int>(AC::tamagoStatus.begin(), AC::tamagoStatus.end())
+                                   : std::vector<int>(AC::candleStatus.begin(), AC::candleStatus.end());
+        EXPECT_EQ(got, c.expected) << c.key << " = \"" << c.stored << "\"";
+        EXPECT_EQ(log.errorCount(), errorsBefore + 1) << c.stored;
+        engine.reset();
+    }
+    // An item number that no item has leaves its slot empty.
+    seed([](eng::KeyValueStore& s) {
+        s.deleteAll();
+        s.setInt("Item1", 55);
+        s.setInt("Item2", -3);
+        s.setInt("Item3", 4);
+    });
+    startGame();
+    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 4, 99, 99, 99}));
+}
+
+TEST_F(StartupTest, ANewGameErasesProgressButKeepsSettingsAndSnapshot) {
+    seed([](eng::KeyValueStore& s) {
+        s.setInt("SoundOn", 0);
+        s.setFloat("MusicVolume", 0.3f);
+        s.setInt("Language", 1);
+        s.setInt("SaveGameOn", 1);
+        s.setString("EventInfo", std::string(30, '1'));
+        s.setString("ItemInfo", std::string(20, '1'));
+        s.setInt("Item1", 3);
+        s.setInt("PanelWallNo", 4);
+        s.setInt("MinamiCurtainOpen", 0);
+        s.setInt("NishiCurtainOpen", 1);
+        s.setString("SaveEventInfo", std::string(30, '1'));
+    });
+    startGame();
+    AC::shikake3Pass = "12345";
+    engine->scene().sendToTag("ApplicationController", "DeleteDataProc");
+    engine->store().save();
+    EXPECT_EQ(AC::saveGameOn, 0);
+    EXPECT_EQ(AC::eventInfo, (std::array<int, 30>{}));
+    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(AC::panelWallNo, 1);
+    EXPECT_EQ(AC::minamiCurtainOpen, Const::Curtain::OPEN);
+    EXPECT_EQ(AC::nishiCurtainOpen, Const::Curtain::CLOSE);
+    EXPECT_EQ(AC::shikake3Pass, "00000");
+    eng::StoredValues left = saved();
+    for (const char* gone : {"SaveGameOn", "EventInfo", "ItemInfo", "Item1", "PanelWallNo", "MinamiCurtainOpen"})
+        EXPECT_EQ(left.count(gone), 0u) << gone;
+    for (const char* kept : {"SoundOn", "MusicVolume", "Language", "VersionNo", "SaveEventInfo"})
+        EXPECT_EQ(left.count(kept), 1u) << kept;
+}
+
+TEST(DigitStrings, WriteOneDigitPerElementAndReadBack) {
+    std::array<int, 20> items{};
+    items[1] = 1;
+    items[2] = 2;
+    EXPECT_EQ(game::toDigitString(items), "01200000000000000000");
+    std::array<int, 20> back{};
+    EXPECT_TRUE(game::fromDigitString("01200000000000000000", back.data(), back.size(), 0));
+    EXPECT_EQ(back, items);
+}
+
+TEST(ConstTables, KeepTheSavedGameNumbering) {
+    EXPECT_STREQ(Const::StoreKey::Item[0], "Item1");
+    EXPECT_STREQ(Const::StoreKey::Item[5], "Item6");
+    EXPECT_STREQ(Const::StoreKey::SaveItem[5], "SaveItem6");
+    EXPECT_EQ(Const::ItemInfo::DELETE_ITEM, 9);
+    EXPECT_EQ(Const::Event::SHIKAKE24, 24);
+    EXPECT_EQ(Const::Hint::SHIKAKE22, 22);
+    EXPECT_EQ(Const::Item::CRYSTAL_BLUE, 14);
+}
+
+}  // namespace
