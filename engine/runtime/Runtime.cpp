@@ -170,6 +170,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         Engine engine({opt.assetDir, opt.debug, opt.seed}, std::move(backends), log, std::move(settings));
         if (hooks.registerComponents) hooks.registerComponents(engine.components());
         engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene);
+        engine.startUp();
         auto present = [&engine, window] {
             if (!window) return;
             pumpEvents(engine, window);

@@ -29,6 +29,12 @@ Engine::~Engine() {
     scene_.reset();
 }
 
+void Engine::startUp() {
+    display_->layout();
+    scene_->startPending();
+    scene_->flushDestroyed();
+}
+
 void Engine::frame(float dt) {
     ++frames_;
     backends_.http->poll();

@@ -54,6 +54,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    /// Runs the start steps of the loaded scene, before any frame (and before a script's
+    /// first command, which then sees the started game).
+    void startUp();
     /// Runs one frame of `dt` seconds (without drawing).
     void frame(float dt);
     /// Draws the current state into the renderer's output.
