@@ -1,25 +1,14 @@
-// An arrow inside a screen that opens a neighbouring screen of the same wall.
+// The left arrow of a screen.
 #pragma once
 
-#include "game/room/HideableButton.h"
+#include "game/room/ScreenArrowButton.h"
 
 namespace game {
 
-class ScreenLeftButton final : public eng::Behaviour<ScreenLeftButton, HideableButton> {
+class ScreenLeftButton final : public eng::Behaviour<ScreenLeftButton, ScreenArrowButton> {
 public:
     static constexpr const char* kTypeName = "ScreenLeftButton";
-    static void handlers(eng::HandlerTable<ScreenLeftButton>& t) {
-        registerHideHandlers(t);
-        t.on("OnButton", &ScreenLeftButton::OnButton);
-    }
-    void reflect(eng::Reflector& r) override {
-        r.field("m_TagName", m_TagName);
-        r.field("m_ScreenNo", m_ScreenNo);
-    }
-    void OnButton();
-
-    int m_TagName = 0;  // PanelWallTag
-    int m_ScreenNo = 0;
+    static void handlers(eng::HandlerTable<ScreenLeftButton>& t) { registerArrowHandlers(t); }
 };
 
 }  // namespace game

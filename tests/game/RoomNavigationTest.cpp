@@ -363,3 +363,40 @@ TEST_F(ScreenPartsTest, MovementButtonsHideTheirPicturesButKeepTheirTaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoomLayout, TallPhonesAndTabletsMoveTheButtonsAndTheWalls) {
+    struct Case {
+        int w, h;
+        float backY, moveY;
+        bool barShown;
+        float backGrey;
+    };
+    const Case cases[] = {{1080, 2340, -370, -370, true, 60.f / 255}, {1536, 2048, -380, 0, false, 1},
+                          {1080, 1920, -380, 0, false, 1}};
+    for (const auto& c : cases) {
+        testing_support::EngineOptions o;
+        o.width = c.w;
+        o.height = c.h;
+        GameEngine g(o);
+        AC::onAspect34 = c.w == 1536;
+        AC::onAspect919 = c.h == 2340;
+        g.build(R"json({"name": "Walls", "components": [{"type": "PanelWallCanvas"}], "children": [
+            {"name": "Back", "position": [0, -380], "components": [{"type": "Image"}, {"type": "BackButton"}],
+             "children": [{"name": "Image", "components": [{"type": "Image"}]}]},
+            {"name": "Moves", "components": [{"type": "MoveButton"}], "children": [{"name": "BG"}]}]})json");
+        g.frames(1);
+        eng::Object* walls = g->scene().findPath("/Walls");
+        EXPECT_EQ(walls->localPosition().y, c.w == 1536 ? 110 : 0) << c.w;
+        EXPECT_EQ(walls->find("Back")->localPosition().y, c.backY) << c.w;
+        EXPECT_NEAR(walls->find("Back")->get<eng::Image>()->color().r, c.backGrey, 1e-6) << c.w;
+        EXPECT_EQ(walls->find("Moves")->localPosition().y, c.moveY) << c.w;
+        EXPECT_EQ(walls->find("Moves/BG")->activeSelf(), c.barShown) << c.w;
+        // On tall phones the dark bar stays while a board hides the buttons.
+        walls->find("Back")->sendMessage("HideButton");
+        EXPECT_EQ(walls->find("Back")->get<eng::Image>()->enabled(), c.barShown) << c.w;
+    }
+}
+
+}  // namespace

@@ -20,6 +20,7 @@ const std::map<std::string, Expected> kExpected = {
     {"button", {0.06, 0.2, false}},
     {"demo_chime", {0.35, 0.45, false}},
     {"demo_music", {8.0, 8.0, true}},
+    {"music_room", {21.8, 21.82, true}},
 };
 
 TEST(ShippedRecipes, RenderCleanlyAtTheirIntendedLength) {

@@ -1,11 +1,11 @@
-#include "game/room/ScreenRightButton.h"
+#include "game/room/ScreenArrowButton.h"
 
 #include "engine/scene/Engine.h"
 #include "game/room/PanelWall.h"
 
 namespace game {
 
-void ScreenRightButton::OnButton() {
+void ScreenArrowButton::OnButton() {
     scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
     scene().sendToTag(panelWallTagName(m_TagName), "OnScreenButton", eng::MessageArg(m_ScreenNo));
 }
