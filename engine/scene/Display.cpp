@@ -104,7 +104,7 @@ void Display::drawTree(Renderer& renderer, Object& object, float rootScale, cons
         if (!g || !g->enabled()) continue;
         Rect r = object.localRect();
         if (auto* image = dynamic_cast<Image*>(g); image && image->preserveAspect())
-            r = fitAspect(r, renderer.pictureSize(image->picture()));
+            r = fitAspect(r, renderer.pictureSize(image->shownPicture(renderer)));
         // Rasterised at the laid-out size, so scale animations reuse the same picture.
         int w = static_cast<int>(std::lround(r.w * rootScale));
         int h = static_cast<int>(std::lround(r.h * rootScale));

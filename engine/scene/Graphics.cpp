@@ -27,8 +27,17 @@ void Image::reflect(Reflector& r) {
     r.field("preserveAspect", preserveAspect_);
 }
 
+std::string Image::shownPicture(Renderer& renderer) const {
+    if (picture_.find("{lang}") == std::string::npos) return picture_;
+    // A picture with lettering per language; English stands in for a missing one.
+    const Localization& l10n = engine().localization();
+    std::string name = l10n.localizedName(picture_);
+    if (renderer.pictureSize(name).x > 0) return name;
+    return l10n.localizedName(picture_, "en");
+}
+
 const Texture* Image::texture(Renderer& renderer, int w, int h) {
-    return picture_.empty() ? nullptr : renderer.picture(picture_, w, h);
+    return picture_.empty() ? nullptr : renderer.picture(shownPicture(renderer), w, h);
 }
 
 void RawImage::reflect(Reflector& r) {

@@ -41,9 +41,11 @@ public:
     void reflect(Reflector& r) override;
     const Texture* texture(Renderer& renderer, int w, int h) override;
 
-    /// The picture's name below pictures/, without extension ("" draws nothing).
+    /// The picture's name below pictures/, without extension ("" draws nothing). A name
+    /// with "{lang}" ("title/logo_{lang}") picks the current language's variant.
     const std::string& picture() const { return picture_; }
     void setPicture(std::string name) { picture_ = std::move(name); }
+    std::string shownPicture(Renderer& renderer) const;
     /// When set, the picture keeps its own aspect ratio, fitted and centred in the rectangle.
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool on) { preserveAspect_ = on; }

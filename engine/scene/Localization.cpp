@@ -1,5 +1,7 @@
 #include "engine/scene/Localization.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
@@ -11,16 +13,37 @@ const std::map<std::string, std::string>& Localization::table(const std::string&
     auto it = tables_.find(code);
     if (it != tables_.end()) return it->second;
     auto& t = tables_[code];
-    std::string file = "locale/" + code + ".json", text;
-    if (!Assets::isSafeRelative(file) || !assets_.readText(file, text)) return t;
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_object()) {
-        log_.error("localization table malformed: " + file);
-        return t;
+    std::string folder = "locale/" + code;
+    if (!Assets::isSafeRelative(folder)) return t;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(assets_.path(folder), ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        std::string file = folder + "/" + path.filename().string(), text;
+        assets_.readText(file, text);
+        auto parsed = nlohmann::json::parse(text, nullptr, false);
+        if (!parsed.is_object()) {
+            log_.error("localization table malformed: " + file);
+            continue;
+        }
+        for (const auto& [key, value] : parsed.items())
+            if (value.is_string()) t[key] = value.get<std::string>();
     }
-    for (const auto& [key, value] : parsed.items())
-        if (value.is_string()) t[key] = value.get<std::string>();
     return t;
+}
+
+std::vector<std::string> Localization::keys(const std::string& code) {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : table(code)) out.push_back(key);
+    return out;
+}
+
+std::string Localization::localizedName(const std::string& name, const std::string& code) const {
+    auto at = name.find("{lang}");
+    if (at == std::string::npos) return name;
+    return name.substr(0, at) + (code.empty() ? language_ : code) + name.substr(at + 6);
 }
 
 bool Localization::hasText(const std::string& code, const std::string& key) { return table(code).count(key) != 0; }

@@ -1,10 +1,13 @@
-// The text localization facility: a current language code and string tables per language
-// (assets/locale/<code>.json, an object of key to text). Text objects with a key follow it.
+// The text localization facility: a current language code and string tables per language.
+// The table of a language is every JSON file in assets/locale/<code>/ (each an object of key
+// to text; files are read in name order, so each part of the game keeps its own file).
+// Text objects with a key, and pictures named with "{lang}", follow the current language.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -21,6 +24,10 @@ public:
     /// (logged once per missing key and language).
     std::string text(const std::string& key);
     bool hasText(const std::string& code, const std::string& key);
+    /// Every key of a language's table (tests that check all languages have all texts).
+    std::vector<std::string> keys(const std::string& code);
+    /// `name` with "{lang}" replaced by the current code (or by `code` when given).
+    std::string localizedName(const std::string& name, const std::string& code = "") const;
 
 private:
     const std::map<std::string, std::string>& table(const std::string& code);

@@ -263,3 +263,44 @@ TEST(Pictures, AMissingPictureIsLoggedOnceAndDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Localization, TablesMergeTheirFilesAndFollowTheLanguage) {
+    testing_support::TempDir assets;
+    auto write = [&](const std::string& file, const std::string& text) {
+        std::filesystem::create_directories((assets.path() / file).parent_path());
+        std::ofstream(assets.path() / file) << text;
+    };
+    write("locale/en/menu.json", R"({"menu.title": "Menu", "menu.close": "Close"})");
+    write("locale/en/sound.json", R"({"sound.music": "Music"})");
+    write("locale/ja/menu.json", R"({"menu.title": "メニュー"})");
+    write("locale/ja/broken.json", "{ nope");
+    write("pictures/logo_en.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 5"></svg>)");
+    write("pictures/logo_ja.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 5"></svg>)");
+    testing_support::EngineOptions o;
+    o.assetDir = assets.str();
+    testing_support::TestEngine te(o);
+    std::size_t errors = te.log.errorCount();
+    eng::Localization& l10n = te->localization();
+    EXPECT_EQ(l10n.text("sound.music"), "Music");
+    l10n.setLanguage("ja");
+    EXPECT_EQ(l10n.text("menu.title"), "メニュー");
+    EXPECT_EQ(l10n.text("menu.close"), "Close");  // missing in Japanese: English, logged once
+    EXPECT_EQ(l10n.text("nothing"), "nothing");
+    EXPECT_EQ(l10n.keys("en"), (std::vector<std::string>{"menu.close", "menu.title", "sound.music"}));
+    EXPECT_EQ(te.log.errorCount(), errors + 3);  // the broken file and two missing texts
+
+    eng::Object* o1 = te->scene().create("Logo");
+    auto* image = o1->add<eng::Image>();
+    image->setPicture("logo_{lang}");
+    EXPECT_EQ(image->shownPicture(te->renderer()), "logo_ja");
+    l10n.setLanguage("ar");  // no Arabic lettering: the English picture
+    EXPECT_EQ(image->shownPicture(te->renderer()), "logo_en");
+    auto* text = te->scene().create("Label")->add<eng::Text>();
+    text->setKey("menu.title");
+    l10n.setLanguage("ja");
+    EXPECT_EQ(text->shownText(), "メニュー");
+}
+
+}  // namespace
