@@ -9,6 +9,7 @@
 #include "game/display/SetCanvasScale.h"
 #include "game/inventory/ItemObj.h"
 #include "game/inventory/ZoomItemBoard.h"
+#include "game/privacy/PrivacyPolicyButton.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
 #include "game/room/LeftButton.h"
@@ -27,6 +28,19 @@
 #include "game/room/ScreenOnBack.h"
 #include "game/room/ScreenRightButton.h"
 #include "game/room/UseKeyButton.h"
+#include "game/ui/ClearButtonObj.h"
+#include "game/ui/ClearObj.h"
+#include "game/ui/LoadGameButton.h"
+#include "game/ui/MenuBoard.h"
+#include "game/ui/MenuButton.h"
+#include "game/ui/MenuMusicButton.h"
+#include "game/ui/MenuObj.h"
+#include "game/ui/NewGameKakuninBoard.h"
+#include "game/ui/SpecialThanksBoard.h"
+#include "game/ui/StartButton.h"
+#include "game/ui/TitleButtonObj.h"
+#include "game/ui/TitleObj.h"
+#include "game/ui/TitleUIObj.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -58,6 +72,20 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<ItemObj>();
     registry.add<ZoomItemBoard>();
     registry.add<UIController>();
+    registry.add<TitleObj>();
+    registry.add<TitleUIObj>();
+    registry.add<TitleButtonObj>();
+    registry.add<StartButton>();
+    registry.add<LoadGameButton>();
+    registry.add<NewGameKakuninBoard>();
+    registry.add<MenuObj>();
+    registry.add<MenuButton>();
+    registry.add<MenuMusicButton>();
+    registry.add<MenuBoard>();
+    registry.add<SpecialThanksBoard>();
+    registry.add<ClearObj>();
+    registry.add<ClearButtonObj>();
+    registry.add<PrivacyPolicyButton>();
     registry.add<DemoBoard>();
 }
 

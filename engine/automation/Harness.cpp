@@ -84,7 +84,6 @@ json describeNode(const Object& o) {
 
 Harness::Harness(Engine& engine, float fixedDt, std::function<void()> present)
     : engine_(engine), dt_(fixedDt), present_(std::move(present)) {
-    logSerial_ = engine_.log().lastSerial();
     addBuiltins();
 }
 

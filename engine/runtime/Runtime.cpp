@@ -82,6 +82,8 @@ bool pumpEvents(Engine& engine, SDL_Window* window) {
     return true;
 }
 
+}  // namespace
+
 Settings loadSettings(const std::string& assetDir, const std::string& file, Log& log) {
     Settings settings;
     std::string defaults = assetDir + "/settings.json";
@@ -89,8 +91,6 @@ Settings loadSettings(const std::string& assetDir, const std::string& file, Log&
     if (!file.empty()) settings.mergeFile(file, log);
     return settings;
 }
-
-}  // namespace
 
 std::string defaultAssetDir() {
     char* base = SDL_GetBasePath();

@@ -30,6 +30,9 @@ Backends makeHeadlessBackends(int width, int height, const std::string& assetDir
 /// Initialises SDL for the engine (video, audio, events; dummy drivers when headless).
 bool initSdl(bool headless, Log& log);
 
+/// assets/settings.json with the keys of `file` (when given) over them.
+Settings loadSettings(const std::string& assetDir, const std::string& file, Log& log);
+
 /// The asset folder next to the executable, or "assets".
 std::string defaultAssetDir();
 

@@ -82,7 +82,9 @@ void UIController::DispGamePlay() {
     AC::onStart = false;
 }
 
-void UIController::UnDispGamePlay() { show(m_GameObj, false); }
+void UIController::UnDispGamePlay() {
+    show(m_GameObj, false);
+}
 
 void UIController::DispGameClear() {
     show(m_TitleObj, false);
@@ -91,8 +93,12 @@ void UIController::DispGameClear() {
     show(m_ClearObj, true);
 }
 
-void UIController::DispMenuButton() { show(m_MenuButtonObj, true); }
-void UIController::UnDispMenuButton() { show(m_MenuButtonObj, false); }
+void UIController::DispMenuButton() {
+    show(m_MenuButtonObj, true);
+}
+void UIController::UnDispMenuButton() {
+    show(m_MenuButtonObj, false);
+}
 
 eng::Object* UIController::interfaceBoard(const std::string& name) {
     eng::Object* layer = canvasUIParent.get();
@@ -118,7 +124,8 @@ void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
 }
 
 void UIController::DispDebugUI() {
-    if (eng::Object* canvas = scene().findWithTag("CanvasUI")) scene().instantiate(m_DebugUI, canvas, {0, 0, 0});
+    if (eng::Object* canvas = scene().findWithTag("CanvasUI"))
+        scene().instantiate(m_DebugUI, canvas, {0, 0, 0});
 }
 
 }  // namespace game

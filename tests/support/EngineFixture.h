@@ -52,7 +52,7 @@ public:
         static bool sdl = eng::initSdl(true, log);
         (void)sdl;
         std::string data = options.dataDir.empty() ? dir.str() : options.dataDir;
-        eng::Settings settings;
+        eng::Settings settings = eng::loadSettings(options.assetDir, "", log);
         auto backends = eng::makeHeadlessBackends(options.width, options.height, options.assetDir, data, log, settings);
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{options.assetDir, false, 1}, std::move(backends),
                                                log, settings);

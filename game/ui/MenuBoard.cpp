@@ -1,0 +1,65 @@
+#include "game/ui/MenuBoard.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "game/core/ApplicationController.h"
+#include "game/privacy/PrivacyPolicyButton.h"
+#include "game/ui/PressFeedback.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+void MenuBoard::handlers(eng::HandlerTable<MenuBoard>& t) {
+    t.on("OnGoTitleButton", &MenuBoard::OnGoTitleButton)
+        .on("OnHowToPlayButton", &MenuBoard::OnHowToPlayButton);
+    t.on("OnLanguageButton", &MenuBoard::OnLanguageButton);
+    t.on("OnSpecialThanksButton", &MenuBoard::OnSpecialThanksButton);
+    t.on("OnPrivacyPolicyButton", &MenuBoard::OnPrivacyPolicyButton)
+        .on("OnCloseButton", &MenuBoard::OnCloseButton);
+    t.on("OnTestSkipButton", &MenuBoard::OnTestSkipButton).on("DestroyBoard", &MenuBoard::DestroyBoard);
+}
+
+std::string MenuBoard::versionText(int versionNo, int buildNo) {
+    std::string digits = std::to_string(versionNo);
+    while (digits.size() < 3) digits = "0" + digits;  // below 100 reads as 0.x.y
+    return "Ver." + digits.substr(0, 1) + "." + digits.substr(1, 1) + "." + digits.substr(2, 1) + " (" +
+           std::to_string(buildNo) + ")";
+}
+
+void MenuBoard::start() {
+    if (eng::Object* o = m_VersionText.get())
+        if (auto* text = o->get<eng::Text>()) text->setText(versionText(AC::versionNo, AC::buildNo));
+    if (eng::Object* debug = m_GrpDebugButtonObj.get()) debug->setActive(AC::onDebugMode);
+    if (eng::Object* thanks = object().find("SpecialThanksButton")) thanks->setActive(!AC::onDebugMode);
+}
+
+void MenuBoard::openAndClose(const char* request) {
+    if (m_OnButton) return;
+    playSound(object(), "PlaySystemButtonTapSound");
+    m_OnButton = true;
+    scene().sendToTag("UIController", request);
+    scene().destroy(&object());
+}
+
+void MenuBoard::OnPrivacyPolicyButton() {
+    PrivacyPolicyButton::openPrivacyPolicy(engine());
+}
+
+void MenuBoard::OnCloseButton() {
+    if (m_OnButton) return;
+    playSound(object(), "PlaySystemButtonTapSound");
+    m_OnButton = true;
+    pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
+}
+
+void MenuBoard::OnTestSkipButton() {
+    scene().sendToTag("UIController", "DispTestSkipBoard");
+    scene().destroy(&object());
+}
+
+void MenuBoard::DestroyBoard() {
+    scene().destroy(&object());
+}
+
+}  // namespace game

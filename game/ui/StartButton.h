@@ -1,0 +1,28 @@
+// The title's new-game button: the ghosts flee, then the room opens, or the confirmation
+// board asks first when a saved game would be lost.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class StartButton final : public eng::Behaviour<StartButton> {
+public:
+    static constexpr const char* kTypeName = "StartButton";
+    static constexpr float kGhostFlight = 2.5f;
+    static void handlers(eng::HandlerTable<StartButton>& t) {
+        t.on("OnStartButton", &StartButton::OnStartButton);
+    }
+    void reflect(eng::Reflector& r) override { r.field("m_OnButton", m_OnButton); }
+
+    bool m_OnButton = false;
+    void OnStartButton();
+
+private:
+    void afterPunch();
+};
+
+/// After the title ghosts flee (when any are shown), sends `message` to the UI controller.
+void afterGhostsFlee(eng::Component& owner, const char* message);
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/ui/TitleButtonObj.h"
+
+#include "engine/scene/Engine.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+#include "game/ui/PressFeedback.h"
+
+namespace game {
+
+namespace {
+void show(const eng::ObjectRef& ref, bool on) {
+    if (eng::Object* o = ref.get()) o->setActive(on);
+}
+}  // namespace
+
+void TitleButtonObj::onEnable() {
+    bool saved = ApplicationController::saveGameOn != Const::SaveGame::DATA_NASHI;
+    show(m_StartButtonObj, !saved);
+    show(m_LoadButtonObj, saved);
+    show(m_MoveButtonObj, saved);
+}
+
+void TitleButtonObj::OnMoveButton() {
+    if (ApplicationController::onStart) return;
+    playSound(object(), "PlaySystemButtonTapSound");
+    eng::Object* start = m_StartButtonObj.get();
+    bool startShown = start && start->activeSelf();
+    show(m_StartButtonObj, !startShown);
+    show(m_LoadButtonObj, startShown);
+}
+
+}  // namespace game
