@@ -3,6 +3,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameplayController.h"
+#include "game/debug/DebugConsole.h"
+#include "game/debug/DebugLoadButton.h"
+#include "game/debug/DebugPage.h"
+#include "game/debug/DebugSaveButton.h"
+#include "game/debug/DebugSheetController.h"
+#include "game/debug/DebugUIObj.h"
+#include "game/debug/TestSkipBoard.h"
 #include "game/demo/DemoBoard.h"
 #include "game/display/AspectCamera.h"
 #include "game/display/BottomBG.h"
@@ -86,6 +93,13 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<ClearObj>();
     registry.add<ClearButtonObj>();
     registry.add<PrivacyPolicyButton>();
+    registry.add<TestSkipBoard>();
+    registry.add<DebugSaveButton>();
+    registry.add<DebugLoadButton>();
+    registry.add<DebugUIObj>();
+    registry.add<DebugSheetController>();
+    registry.add<DebugPage>();
+    registry.add<DebugConsole>();
     registry.add<DemoBoard>();
 }
 

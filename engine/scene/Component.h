@@ -110,6 +110,12 @@ public:
         return *this;
     }
 
+    /// A handler given as a callable, e.g. one of a numbered family ("OnSkipButton7").
+    HandlerTable& onCall(std::string name, Call call) {
+        calls_[std::move(name)] = std::move(call);
+        return *this;
+    }
+
     const Call* find(std::string_view name) const {
         auto it = calls_.find(std::string(name));
         return it == calls_.end() ? nullptr : &it->second;

@@ -1,0 +1,17 @@
+#include "game/debug/DebugPage.h"
+
+#include "engine/scene/Engine.h"
+#include "game/debug/DebugConsole.h"
+#include "game/debug/DebugSheetController.h"
+
+namespace game {
+
+void DebugPage::start() {
+    DebugSheetController::AddLink(object(), DebugConsole::kName, [this] {
+        eng::Object* sheet = scene().findWithTag("DebugSheet");
+        if (auto* controller = sheet ? sheet->get<DebugSheetController>() : nullptr)
+            controller->PushPage("debug/DebugConsole");
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// Debug mode: jump to any checkpoint of the play-through; the saved game is replaced by the
+// state at that checkpoint and the title is shown.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class TestSkipBoard final : public eng::Behaviour<TestSkipBoard> {
+public:
+    static constexpr const char* kTypeName = "TestSkipBoard";
+    static constexpr int kButtons = 32;
+    static void handlers(eng::HandlerTable<TestSkipBoard>& t);
+    void reflect(eng::Reflector& r) override { r.field("m_CloseImageObj", m_CloseImageObj); }
+
+    eng::ObjectRef m_CloseImageObj;
+    bool m_OnButton = false;
+    std::array<std::string, kButtons> m_ButtonName;
+
+    TestSkipBoard();
+    /// Skips to checkpoint n (1 to 32; 25 and above act as 24).
+    void Skip(int n);
+    void OnCloseButton();
+
+protected:
+    void start() override;
+};
+
+}  // namespace game
