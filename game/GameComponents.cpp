@@ -15,7 +15,12 @@
 #include "game/display/BottomBG.h"
 #include "game/display/SetCanvasScale.h"
 #include "game/inventory/ItemObj.h"
+#include "game/inventory/ZoomBookBoard.h"
 #include "game/inventory/ZoomItemBoard.h"
+#include "game/inventory/ZoomMemoBoard.h"
+#include "game/inventory/ZoomObakeBookBoard.h"
+#include "game/locale/LanguageBoard.h"
+#include "game/locale/LanguageButton.h"
 #include "game/privacy/PrivacyPolicyButton.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
@@ -35,6 +40,9 @@
 #include "game/room/ScreenOnBack.h"
 #include "game/room/ScreenRightButton.h"
 #include "game/room/UseKeyButton.h"
+#include "game/sound/AudioMixerController.h"
+#include "game/sound/MusicButton.h"
+#include "game/sound/SoundBoard.h"
 #include "game/ui/ClearButtonObj.h"
 #include "game/ui/ClearObj.h"
 #include "game/ui/LoadGameButton.h"
@@ -46,6 +54,13 @@
 #include "game/ui/SpecialThanksBoard.h"
 #include "game/ui/StartButton.h"
 #include "game/ui/TitleButtonObj.h"
+#include "game/ui/TitleObake1.h"
+#include "game/ui/TitleObake2.h"
+#include "game/ui/TitleObake3.h"
+#include "game/ui/TitleObake4.h"
+#include "game/ui/TitleObake5.h"
+#include "game/ui/TitleObake6.h"
+#include "game/ui/TitleObakeObj.h"
 #include "game/ui/TitleObj.h"
 #include "game/ui/TitleUIObj.h"
 #include "game/ui/UIController.h"
@@ -78,6 +93,9 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<ScreenOnBack>();
     registry.add<ItemObj>();
     registry.add<ZoomItemBoard>();
+    registry.add<ZoomObakeBookBoard>();
+    registry.add<ZoomBookBoard>();
+    registry.add<ZoomMemoBoard>();
     registry.add<UIController>();
     registry.add<TitleObj>();
     registry.add<TitleUIObj>();
@@ -100,6 +118,18 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<DebugSheetController>();
     registry.add<DebugPage>();
     registry.add<DebugConsole>();
+    registry.add<LanguageButton>();
+    registry.add<LanguageBoard>();
+    registry.add<AudioMixerController>();
+    registry.add<SoundBoard>();
+    registry.add<MusicButton>();
+    registry.add<TitleObakeObj>();
+    registry.add<TitleObake1>();
+    registry.add<TitleObake2>();
+    registry.add<TitleObake3>();
+    registry.add<TitleObake4>();
+    registry.add<TitleObake5>();
+    registry.add<TitleObake6>();
     registry.add<DemoBoard>();
 }
 

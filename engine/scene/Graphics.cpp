@@ -60,6 +60,7 @@ void Text::reflect(Reflector& r) {
     r.field("text", text_);
     r.field("key", key_);
     r.field("font", font_);
+    r.field("language", language_);
     r.field("fontSize", fontSize_);
     r.field("hAlign", hAlign_);
     r.field("vAlign", vAlign_);
@@ -70,6 +71,10 @@ void Text::reflect(Reflector& r) {
 }
 
 std::string Text::shownText() const { return key_.empty() ? text_ : engine().localization().text(key_); }
+
+std::string Text::shownLanguage() const {
+    return language_.empty() ? engine().localization().language() : language_;
+}
 
 const Texture* Text::texture(Renderer& renderer, int w, int h) {
     std::string shown = shownText();
@@ -83,7 +88,7 @@ const Texture* Text::texture(Renderer& renderer, int w, int h) {
     style.wrap = wrap_;
     style.bestFit = bestFit_;
     style.lineSpacing = lineSpacing_;
-    style.language = engine().localization().language();
+    style.language = shownLanguage();
     return renderer.text(shown, style, w, h);
 }
 

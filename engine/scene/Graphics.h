@@ -89,6 +89,11 @@ public:
     float fontSize() const { return fontSize_; }
     void setFontSize(float size) { fontSize_ = size; }
     void setFont(std::string family) { font_ = std::move(family); }
+    /// The language the text is written in when it is not the current one (a language's own
+    /// name); it picks the CJK face and the paragraph direction. Empty: the current language.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string code) { language_ = std::move(code); }
+    std::string shownLanguage() const;
     /// Pixels per canvas unit, set by the display before drawing.
     void setPixelScale(float k) { pixelScale_ = k; }
 
@@ -96,6 +101,7 @@ private:
     std::string text_;
     std::string key_;
     std::string font_ = "sans";
+    std::string language_;
     float fontSize_ = 40;
     std::string hAlign_ = "center";
     std::string vAlign_ = "middle";

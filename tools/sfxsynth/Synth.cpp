@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numbers>
 
@@ -114,8 +115,8 @@ struct Where {
 };
 
 /// Keys every voice and layer may use to describe its sound.
-constexpr std::array<std::string_view, 9> kInstrumentKeys = {
-    "wave", "volume", "attack", "decay", "sustain", "release", "vibrato", "lowpass", "comment"};
+constexpr std::array<std::string_view, 10> kInstrumentKeys = {
+    "wave", "volume", "attack", "decay", "sustain", "release", "vibrato", "lowpass", "highpass", "comment"};
 
 /// Rejects unknown keys, so a misspelt "relase" is an error rather than a silent default.
 void checkKeys(const json& object, std::initializer_list<std::string_view> allowed, const Where& where,
@@ -195,6 +196,7 @@ Voice instrumentAt(const json& object, const Where& where) {
     if (envelope.sustain > 1) (where / "sustain").fail("must be at most 1");
     envelope.release = nonNegativeAt(object, "release", envelope.release, where);
     voice.lowpass = nonNegativeAt(object, "lowpass", voice.lowpass, where);
+    voice.highpass = nonNegativeAt(object, "highpass", voice.highpass, where);
     if (auto vibrato = object.find("vibrato"); vibrato != object.end()) {
         const Where at = where / "vibrato";
         checkKeys(*vibrato, {"rate", "depth"}, at);
@@ -249,13 +251,33 @@ double addTrack(const json& object, double secondsPerBeat, const Where& where, s
     return start + sequence.lengthBeats * secondsPerBeat;
 }
 
+Normalize normalizeAt(const json& object, const Where& where) {
+    checkKeys(object, {"rms", "peak", "window", "comment"}, where);
+    const bool byRms = object.contains("rms"), byPeak = object.contains("peak");
+    if (byRms == byPeak) where.fail("give either \"rms\" or \"peak\" in dB");
+    Normalize normalize;
+    normalize.measure = byRms ? Normalize::Measure::Rms : Normalize::Measure::Peak;
+    const char* key = byRms ? "rms" : "peak";
+    normalize.targetDb = numberAt(object, key, 0, where);
+    if (!(normalize.targetDb <= 0)) (where / key).fail("must be at most 0 dB (full scale)");
+    if (object.contains("window") && byPeak)
+        (where / "window").fail("only an rms target is measured over a window");
+    normalize.window = nonNegativeAt(object, "window", normalize.window, where);
+    return normalize;
+}
+
 }  // namespace
 
 Recipe parseRecipe(const json& object) {
     const Where where{"recipe"};
-    checkKeys(object, {"length", "loop", "gain", "seed", "tempo", "voices", "tracks", "comment"}, where);
+    checkKeys(object, {"length", "loop", "gain", "normalize", "seed", "tempo", "voices", "tracks", "comment"},
+              where);
     Recipe recipe;
     recipe.gain = nonNegativeAt(object, "gain", 1, where);
+    if (auto normalize = object.find("normalize"); normalize != object.end()) {
+        if (object.contains("gain")) (where / "gain").fail("normalize sets the level; leave out the gain");
+        recipe.normalize = normalizeAt(*normalize, where / "normalize");
+    }
     if (auto seed = object.find("seed"); seed != object.end()) {
         const bool wholeAndInRange = seed->is_number_integer() && seed->get<std::int64_t>() >= 0 &&
                                      seed->get<std::int64_t>() <= std::int64_t{UINT32_MAX};
@@ -383,18 +405,25 @@ void addVoice(const Voice& voice, std::uint32_t seed, bool loop, std::vector<dou
     const auto count =
         static_cast<std::int64_t>(std::llround((voice.duration + voice.envelope.release) * kSampleRate));
     const double smoothing = voice.lowpass > 0 ? 1 - std::exp(-kTwoPi * voice.lowpass / kSampleRate) : 1.0;
+    const double lowOfHighpass =
+        voice.highpass > 0 ? 1 - std::exp(-kTwoPi * voice.highpass / kSampleRate) : 0.0;
 
     Noise noise(seed);
     double noiseValue = noise.next();
     double phase = 0;
     double filtered = 0;
+    double removed = 0;  // what the high-pass takes away: the signal's own low-passed part
     for (std::int64_t n = 0; n < count; ++n) {
         std::int64_t index = first + n;
         if (loop) index %= size;
         if (index >= size) break;
 
         const double t = double(n) / kSampleRate;
-        const double raw = voice.wave == Waveform::Noise ? noiseValue : waveValue(voice.wave, phase);
+        double raw = voice.wave == Waveform::Noise ? noiseValue : waveValue(voice.wave, phase);
+        if (voice.highpass > 0) {
+            removed += lowOfHighpass * (raw - removed);
+            raw -= removed;
+        }
         filtered += smoothing * (raw - filtered);
         mix[static_cast<std::size_t>(index)] +=
             filtered * voice.volume * envelopeLevel(voice.envelope, t, voice.duration);
@@ -418,6 +447,15 @@ std::vector<float> render(const Recipe& recipe) {
     std::vector<float> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),
                    [&](double value) { return static_cast<float>(value * recipe.gain); });
+    const Normalize& normalize = recipe.normalize;
+    if (normalize.measure == Normalize::Measure::None) return samples;
+
+    const double level =
+        normalize.measure == Normalize::Measure::Rms ? rms(samples, normalize.window) : peak(samples);
+    if (!(level > 0)) return samples;  // silence stays silence
+    const double scale = std::pow(10.0, normalize.targetDb / 20.0) / level;
+    std::transform(mix.begin(), mix.end(), samples.begin(),
+                   [&](double value) { return static_cast<float>(value * recipe.gain * scale); });
     return samples;
 }
 
@@ -425,6 +463,25 @@ double peak(const std::vector<float>& samples) {
     double highest = 0;
     for (float sample : samples) highest = std::max(highest, double(std::abs(sample)));
     return highest;
+}
+
+double rms(const std::vector<float>& samples, double window) {
+    if (samples.empty()) return 0;
+    const auto span = static_cast<std::size_t>(std::llround(window * kSampleRate));
+    const std::size_t width = span == 0 || span > samples.size() ? samples.size() : span;
+    // A running sum of squares over a sliding window; double keeps the rounding far below
+    // anything audible even over a whole minute of music.
+    double sum = 0, loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += double(samples[i]) * samples[i];
+        if (i >= width) sum -= double(samples[i - width]) * samples[i - width];
+        if (i + 1 >= width) loudest = std::max(loudest, sum);
+    }
+    return std::sqrt(loudest / double(width));
+}
+
+double toDb(double level) {
+    return level > 0 ? 20 * std::log10(level) : -std::numeric_limits<double>::infinity();
 }
 
 }  // namespace eng::sfx

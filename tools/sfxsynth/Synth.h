@@ -46,17 +46,29 @@ struct Voice {
     double volume = 0.5;
     Envelope envelope;
     Vibrato vibrato;
-    double lowpass = 0;  // cutoff in Hz of a one-pole low-pass filter; 0 leaves the voice unfiltered
+    double lowpass = 0;   // cutoff in Hz of a one-pole low-pass filter; 0 leaves the voice unfiltered
+    double highpass = 0;  // cutoff in Hz of a one-pole high-pass filter, applied first; 0: none
 
     /// When the voice falls silent, release included.
     double end() const { return start + duration + envelope.release; }
 };
 
+/// A loudness the finished mix is scaled to, so that sounds made separately sit together.
+struct Normalize {
+    enum class Measure { None, Rms, Peak };
+    Measure measure = Measure::None;
+    double targetDb = 0;  // dB of full scale
+    /// Seconds: an RMS target is met by the loudest stretch this long, which is how loud a short
+    /// sound seems whatever silence follows it; 0 measures the whole sound (music).
+    double window = 0.05;
+};
+
 /// Everything needed to render one sound.
 struct Recipe {
-    double length = 0;  // seconds of output
-    bool loop = false;  // sound past the end wraps round to the start, so the result loops seamlessly
-    double gain = 1;    // applied to the whole mix
+    double length = 0;    // seconds of output
+    bool loop = false;    // sound past the end wraps round to the start, so the result loops seamlessly
+    double gain = 1;      // applied to the whole mix
+    Normalize normalize;  // when set, replaces the gain
     std::uint32_t seed = 1;
     std::vector<Voice> voices;
 };
@@ -87,11 +99,12 @@ Sequence parseSequence(std::string_view text);
 /// Builds a recipe from its JSON form (examples in assets/sounds). Throws RecipeError, also for
 /// unknown keys so that typos do not pass silently. The form, every key optional unless noted:
 ///   { "length": s, "loop": bool, "gain": x, "seed": n, "tempo": bpm (needed by tracks),
+///     "normalize": { "rms": dB or "peak": dB, "window": s } (in place of "gain"),
 ///     "voices": [ { sound..., "start": s, "duration": s, "freq": Hz or "A4", "freqEnd": Hz or "E5" } ],
 ///     "tracks": [ { "notes": "A4 C5:2 ..." (required), "start": beats,
 ///                   "layers": [ { sound..., "ratio": frequency multiplier } ] (at least one) } ] }
-/// where sound is "wave", "volume", "attack", "decay", "sustain", "release", "lowpass" and
-/// "vibrato": {"rate", "depth"}. Any object may carry a "comment". Without "length" a sound lasts
+/// where sound is "wave", "volume", "attack", "decay", "sustain", "release", "lowpass", "highpass"
+/// and "vibrato": {"rate", "depth"}. Any object may carry a "comment". Without "length" a sound lasts
 /// until its last release ends, a loop until its notes end.
 Recipe parseRecipe(const nlohmann::json& json);
 /// Reads and parses a recipe file. Throws RecipeError.
@@ -101,5 +114,10 @@ Recipe loadRecipe(const std::filesystem::path& file);
 std::vector<float> render(const Recipe& recipe);
 /// The largest absolute sample value (1 is full scale).
 double peak(const std::vector<float>& samples);
+/// Root mean square of the loudest `window` seconds (of the whole sound when `window` is 0 or
+/// longer than the sound).
+double rms(const std::vector<float>& samples, double window);
+/// A level as dB of full scale; silence is -inf.
+double toDb(double level);
 
 }  // namespace eng::sfx

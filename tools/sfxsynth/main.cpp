@@ -17,12 +17,14 @@ int main(int argc, char** argv) {
         const std::vector<float> samples = eng::sfx::render(recipe);
         const double peak = eng::sfx::peak(samples);
         if (peak >= 1.0) {
-            std::fprintf(stderr, "sfxsynth: %s clips (peak %.2f of full scale); lower its gain\n", argv[1],
-                         peak);
+            std::fprintf(stderr,
+                         "sfxsynth: %s clips (peak %.2f of full scale); lower its gain or loudness target\n",
+                         argv[1], peak);
             return 1;
         }
         eng::sfx::writeWav(argv[2], eng::sfx::toPcm16(samples), eng::sfx::kSampleRate);
-        std::printf("sfxsynth: %s, %.3f s, peak %.1f dBFS\n", argv[2], recipe.length, 20 * std::log10(peak));
+        std::printf("sfxsynth: %s, %.3f s, peak %.1f dBFS, loudest 50 ms RMS %.1f dBFS\n", argv[2],
+                    recipe.length, eng::sfx::toDb(peak), eng::sfx::toDb(eng::sfx::rms(samples, 0.05)));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sfxsynth: %s\n", error.what());
         return 1;

@@ -100,6 +100,14 @@ TEST(Recipes, MistakesAreErrorsThatSayWhere) {
         {R"({"loop": 1, "voices": [{}]})", "loop"},
         {R"({"length": 0, "voices": [{}]})", "length"},
         {R"([1, 2])", "object"},
+        {R"({"normalize": {"rms": -20, "peak": -6}, "voices": [{}]})", "either"},
+        {R"({"normalize": {"window": 0.1}, "voices": [{}]})", "either"},
+        {R"({"normalize": {"rms": 3}, "voices": [{}]})", "normalize.rms"},
+        {R"({"normalize": {"peak": -3, "window": 0.1}, "voices": [{}]})", "normalize.window"},
+        {R"({"normalize": {"rms": -20, "window": -1}, "voices": [{}]})", "normalize.window"},
+        {R"({"normalize": {"rms": -20, "widow": 0.1}, "voices": [{}]})", "widow"},
+        {R"({"gain": 0.5, "normalize": {"rms": -20}, "voices": [{}]})", "gain"},
+        {R"({"voices": [{"highpass": -5}]})", "highpass"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recipe);
@@ -178,6 +186,88 @@ TEST(Rendering, LowPassSoftensBrightSounds) {
         R"({"voices": [{"wave": "square", "freq": 2205, "duration": 0.5, "sustain": 1, "lowpass": 150}]})";
     EXPECT_GT(peak(render(recipeOf(bright))), 0.45);
     EXPECT_LT(peak(render(recipeOf(muffled))), 0.1);
+}
+
+TEST(Rendering, HighPassThinsOutLowSoundsAndKeepsHighOnes) {
+    const struct {
+        int frequency;
+        int cutoff;
+        double lowest, highest;  // expected peak of a full-volume sine after the filter
+    } cases[] = {
+        {100, 2000, 0.0, 0.08},   // far below the cutoff: almost gone
+        {5000, 150, 0.95, 1.01},  // far above: untouched
+        {1000, 1000, 0.6, 0.8},   // at the cutoff: about 3 dB down
+    };
+    for (const auto& c : cases) {
+        json recipe =
+            json::parse(R"({"voices": [{"duration": 1, "volume": 1, "sustain": 1, "release": 0}]})");
+        recipe["voices"][0]["freq"] = c.frequency;
+        recipe["voices"][0]["highpass"] = c.cutoff;
+        const auto samples = render(parseRecipe(recipe));
+        const double settled = loudestIn(samples, at(0.5), at(1.0));
+        EXPECT_GE(settled, c.lowest) << c.frequency << " Hz through " << c.cutoff;
+        EXPECT_LE(settled, c.highest) << c.frequency << " Hz through " << c.cutoff;
+    }
+}
+
+TEST(Rendering, RmsIsThatOfTheLoudestStretch) {
+    // 0.2 s of a 0.5 sine, then 0.8 s of a 0.1 sine.
+    const auto samples = render(recipeOf(R"({"length": 1, "voices": [
+        {"freq": 441, "duration": 0.2, "volume": 0.5, "attack": 0, "decay": 0, "sustain": 1, "release": 0},
+        {"freq": 441, "start": 0.2, "duration": 0.8, "volume": 0.1, "attack": 0, "decay": 0, "sustain": 1,
+         "release": 0}]})"));
+    EXPECT_NEAR(rms(samples, 0.1), 0.5 / std::sqrt(2.0), 1e-3);
+    const double whole = std::sqrt((0.2 * 0.25 + 0.8 * 0.01) / 2);
+    EXPECT_NEAR(rms(samples, 0), whole, 1e-3);
+    EXPECT_NEAR(rms(samples, 5), whole, 1e-3);  // a window longer than the sound is the whole sound
+    EXPECT_NEAR(toDb(0.5), -6.02, 0.01);
+    EXPECT_EQ(rms({}, 0.1), 0.0);
+}
+
+TEST(Rendering, NormalizeBringsDifferentSoundsToOneLevel) {
+    const struct {
+        const char* normalize;
+        bool byPeak;
+        double targetDb;
+    } targets[] = {{R"({"rms": -20})", false, -20},
+                   {R"({"rms": -14, "window": 0.2})", false, -14},
+                   {R"({"peak": -6})", true, -6}};
+    // A loud low hum and a faint short blip end up at the same level.
+    const char* sounds[] = {
+        R"({"voices": [{"wave": "square", "freq": 110, "duration": 0.5, "volume": 0.9, "sustain": 1}]})",
+        R"({"voices": [{"freq": 2000, "duration": 0.03, "volume": 0.01, "decay": 0.03, "sustain": 0}]})",
+    };
+    for (const auto& target : targets) {
+        for (const char* sound : sounds) {
+            SCOPED_TRACE(std::string(target.normalize) + " " + sound);
+            json recipe = json::parse(sound);
+            recipe["normalize"] = json::parse(target.normalize);
+            const Recipe parsed = parseRecipe(recipe);
+            const auto samples = render(parsed);
+            const double level = target.byPeak ? peak(samples) : rms(samples, parsed.normalize.window);
+            EXPECT_NEAR(toDb(level), target.targetDb, 0.05);
+        }
+    }
+}
+
+TEST(Rendering, NormalizedLoudnessIgnoresASilentTail) {
+    const char* burst = R"({"freq": 600, "duration": 0.1, "volume": 0.3, "sustain": 1})";
+    auto normalized = [&](double length, double window) {
+        json recipe = json::parse(std::string(R"({"voices": [)") + burst + "]}");
+        recipe["length"] = length;
+        recipe["normalize"] = {{"rms", -18}, {"window", window}};
+        return peak(render(parseRecipe(recipe)));
+    };
+    // Over a short window the burst is what is measured, however long the file runs on.
+    EXPECT_NEAR(normalized(0.2, 0.05), normalized(2.0, 0.05), 1e-4);
+    // Measured over the whole file, the silence would pull the level down and the burst up.
+    EXPECT_GT(normalized(2.0, 0), normalized(0.2, 0) * 2);
+}
+
+TEST(Rendering, NormalizingSilenceLeavesItSilent) {
+    const auto samples = render(recipeOf(R"({"normalize": {"rms": -20}, "voices": [{"volume": 0}]})"));
+    ASSERT_FALSE(samples.empty());
+    EXPECT_EQ(peak(samples), 0.0);
 }
 
 TEST(Rendering, GainScalesTheMix) {

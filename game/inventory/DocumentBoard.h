@@ -1,0 +1,34 @@
+// What the three document boards (book, memo, ghost picture book) share: while one is open
+// the movement buttons and the menu button are hidden, and its close button, tapped once,
+// gives them back and removes the board.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class DocumentBoard : public eng::Component {
+public:
+    eng::ObjectRef m_CloseButtonObj;
+    eng::ObjectRef m_CloseImageObj;
+    bool m_OnButton = false;
+
+    void OnCloseButton();
+
+protected:
+    void reflectDocumentBoard(eng::Reflector& r);
+    void start() override;
+
+    /// The sound request made when the board opens.
+    virtual const char* openingSound() const = 0;
+    /// What the board does at opening before it lays itself out.
+    virtual void startBoard() {}
+    virtual void layout() = 0;
+    /// The book and memo layout: the background and the document child named `content`.
+    void layoutDocument(const char* content);
+
+private:
+    void finishClose();
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/inventory/ZoomMemoBoard.h"
+
+namespace game {
+
+void ZoomMemoBoard::handlers(eng::HandlerTable<ZoomMemoBoard>& t) {
+    t.on("OnCloseButton", &ZoomMemoBoard::OnCloseButton);
+}
+
+}  // namespace game

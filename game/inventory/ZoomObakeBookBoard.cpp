@@ -1,0 +1,68 @@
+#include "game/inventory/ZoomObakeBookBoard.h"
+
+#include "engine/scene/Graphics.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+void ZoomObakeBookBoard::handlers(eng::HandlerTable<ZoomObakeBookBoard>& t) {
+    t.on("OnCloseButton", &ZoomObakeBookBoard::OnCloseButton);
+    t.on("OnObakeButton", &ZoomObakeBookBoard::OnObakeButton);
+}
+
+void ZoomObakeBookBoard::reflect(eng::Reflector& r) {
+    reflectDocumentBoard(r);
+    r.field("m_HideObakeImageObj", m_HideObakeImageObj);
+    r.field("m_ObakeImageObj", m_ObakeImageObj);
+}
+
+void ZoomObakeBookBoard::startBoard() {
+    if (eng::Object* hidden = m_HideObakeImageObj.get()) hidden->setActive(true);
+    if (eng::Object* freed = m_ObakeImageObj.get()) freed->setActive(false);
+}
+
+void ZoomObakeBookBoard::layout() {
+    eng::Object* close = m_CloseButtonObj.get();
+    if (!close) return;
+    if (AC::onAspect34)
+        close->setLocalPosition({0, -250, 0});
+    else if (AC::onAspect919)
+        close->setLocalPosition({0, -370, 0});
+}
+
+void ZoomObakeBookBoard::OnObakeButton() {
+    if (AC::eventInfo.at(Const::Event::SHIKAKE1) == Const::EventInfo::ON) return;
+    // Sets the event at once, so a second tap finds it on.
+    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE1));
+    scene().sendToTag("Screen300", "SetObakeImage");
+    FreeObake();
+}
+
+void ZoomObakeBookBoard::FreeObake() {
+    eng::Object* hidden = m_HideObakeImageObj.get();
+    eng::Object* freed = m_ObakeImageObj.get();
+    if (hidden)
+        if (auto* drawing = hidden->get<eng::Image>()) {
+            drawing->setAlpha(1);
+            eng::fadeTo(*drawing, 0, 0.5f);
+        }
+    if (!freed) return;
+    freed->setLocalPosition({134.8f, 48.3f, 0});
+    freed->setActive(true);
+    if (auto* ghost = freed->get<eng::Image>()) {
+        ghost->setAlpha(0);
+        eng::fadeTo(*ghost, 1, 5);
+    }
+    eng::scaleTo(*freed, {1.8f, 1.8f, 1.8f}, 4).setDelay(1);
+    eng::moveX(*freed, -800, 0.5f).setDelay(6).onStart([this] {
+        scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound");
+    });
+}
+
+}  // namespace game

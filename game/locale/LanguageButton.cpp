@@ -1,0 +1,29 @@
+#include "game/locale/LanguageButton.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/NodeTweens.h"
+
+namespace game {
+
+void LanguageButton::reflect(eng::Reflector& r) {
+    r.field("m_OnButton", m_OnButton);
+}
+
+void LanguageButton::OnLanguageButton() {
+    if (m_OnButton) return;
+    m_OnButton = true;
+    scene().sendToTag("AudioMixerController", "PlayTapSound");
+    eng::Object* picture = object().find("Image");
+    if (!picture) {
+        finishPress();
+        return;
+    }
+    eng::punchScale(*picture, {0.5f, 0.5f, 0.5f}, 0.2f, 1, 0).onComplete([this] { finishPress(); });
+}
+
+void LanguageButton::finishPress() {
+    scene().sendToTag("UIController", "DispLanguageBoard");
+    m_OnButton = false;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/sound/SoundBoard.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "engine/scene/NodeTweens.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+void SoundBoard::handlers(eng::HandlerTable<SoundBoard>& t) {
+    t.on("OnValueChangeMusicSlider", &SoundBoard::OnValueChangeMusicSlider);
+    t.on("OnValueChangeSoundSlider", &SoundBoard::OnValueChangeSoundSlider);
+    t.on("OnCloseButton", &SoundBoard::OnCloseButton);
+}
+
+void SoundBoard::reflect(eng::Reflector& r) {
+    r.field("m_MusicVolumeSlider", m_MusicVolumeSlider);
+    r.field("m_EffectVolumeSlider", m_EffectVolumeSlider);
+    r.field("m_CloseImageObj", m_CloseImageObj);
+    r.field("m_OnButton", m_OnButton);
+}
+
+eng::Slider* SoundBoard::sliderOf(const eng::ObjectRef& ref) {
+    eng::Object* o = ref.get();
+    return o ? o->get<eng::Slider>() : nullptr;
+}
+
+void SoundBoard::start() {
+    // Shown as they are; setting them is no change to pass on.
+    if (eng::Slider* music = sliderOf(m_MusicVolumeSlider)) music->setValue(AC::musicVolume, false);
+    if (eng::Slider* effect = sliderOf(m_EffectVolumeSlider)) effect->setValue(AC::effectVolume, false);
+}
+
+void SoundBoard::OnValueChangeMusicSlider() {
+    eng::Slider* slider = sliderOf(m_MusicVolumeSlider);
+    if (!slider) return;
+    scene().sendToTag("AudioMixerController", "SetMusicVolume", eng::MessageArg(slider->value()));
+    AC::musicVolume = slider->value();
+}
+
+void SoundBoard::OnValueChangeSoundSlider() {
+    eng::Slider* slider = sliderOf(m_EffectVolumeSlider);
+    if (!slider) return;
+    scene().sendToTag("AudioMixerController", "SetEffectVolume", eng::MessageArg(slider->value()));
+    AC::effectVolume = slider->value();
+}
+
+void SoundBoard::OnCloseButton() {
+    if (m_OnButton) return;
+    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    m_OnButton = true;
+    eng::Object* picture = m_CloseImageObj.get();
+    if (!picture) {
+        finishClose();
+        return;
+    }
+    eng::punchScale(*picture, {0.5f, 0.5f, 0.5f}, 0.2f, 1, 0).onComplete([this] { finishClose(); });
+}
+
+void SoundBoard::finishClose() {
+    eng::KeyValueStore& store = engine().store();
+    store.setFloat(Const::StoreKey::MusicVolume, AC::musicVolume);
+    store.setFloat(Const::StoreKey::EffectVolume, AC::effectVolume);
+    store.save();
+    scene().destroy(&object());
+}
+
+}  // namespace game

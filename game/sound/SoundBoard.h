@@ -1,0 +1,37 @@
+// The sound board: a music and an effect volume slider that take effect while they move, the
+// sound switch, and a close button; the volumes are stored only when the board closes.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Slider;
+}
+
+namespace game {
+
+class SoundBoard final : public eng::Behaviour<SoundBoard> {
+public:
+    static constexpr const char* kTypeName = "SoundBoard";
+    static void handlers(eng::HandlerTable<SoundBoard>& t);
+    void reflect(eng::Reflector& r) override;
+
+    eng::ObjectRef m_MusicVolumeSlider;
+    eng::ObjectRef m_EffectVolumeSlider;
+    eng::ObjectRef m_CloseImageObj;
+    bool m_OnButton = false;
+
+    /// The sliders' change actions; each reads the slider it belongs to.
+    void OnValueChangeMusicSlider();
+    void OnValueChangeSoundSlider();
+    void OnCloseButton();
+
+protected:
+    void start() override;
+
+private:
+    static eng::Slider* sliderOf(const eng::ObjectRef& ref);
+    void finishClose();
+};
+
+}  // namespace game
