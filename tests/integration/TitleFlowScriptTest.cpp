@@ -2,6 +2,11 @@
 // continue, and a second new game that asks before erasing.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+
 #include "ScriptRunner.h"
 
 namespace {
@@ -66,6 +71,54 @@ TEST(TitleFlowScript, ANewGameOverASavedOneAsksAndErases) {
     EXPECT_EQ(r.answers[7]["state"]["itemTBL"], json::array({99, 99, 99, 99, 99, 99}));
     EXPECT_EQ(r.answers[8]["store"]["SaveGameOn"], 1);
     EXPECT_FALSE(r.answers[8]["store"].contains("Item1"));
+}
+
+}  // namespace
+
+namespace {
+
+/// The sum of absolute channel differences of two PNG screenshots over a band of rows.
+long bandDifference(const std::string& a, const std::string& b, int top, int bottom);
+
+TEST(TitleFlowScript, TheTitleFollowsTheLanguageBoardIntoArabicAndJapanese) {
+    TempDir dir;
+    std::string en = dir.str() + "/en.png", ar = dir.str() + "/ar.png", ja = dir.str() + "/ja.png";
+    auto r = runScript("wait 0.3\nscreenshot " + en +
+                           "\ncall LanguageButton OnLanguageButton\nwait 0.5\n"
+                           "call LanguageBoard OnArabicButton\ncall LanguageBoard OnCloseButton\nwait 0.5\n"
+                           "screenshot " + ar +
+                           "\nlocale\ncall LanguageButton OnLanguageButton\nwait 0.5\n"
+                           "call LanguageBoard OnJapaneseButton\ncall LanguageBoard OnCloseButton\nwait 0.5\n"
+                           "screenshot " + ja + "\nlocale\nstore\n",
+                       dir.str(), "--screen 540x960");
+    ASSERT_EQ(r.exitCode, 0) << r.raw;
+    EXPECT_EQ(r.answers[8]["locale"]["engine"], "ar");
+    EXPECT_EQ(r.answers.back()["store"]["Language"], 1);
+    // The start button's label (around y 690 of 960) changes with each language.
+    EXPECT_GT(bandDifference(en, ar, 660, 720), 20000);
+    EXPECT_GT(bandDifference(ar, ja, 660, 720), 20000);
+}
+
+long bandDifference(const std::string& a, const std::string& b, int top, int bottom) {
+    SDL_Surface* sa = IMG_Load(a.c_str());
+    SDL_Surface* sb = IMG_Load(b.c_str());
+    long diff = -1;
+    if (sa && sb && sa->w == sb->w && sa->h == sb->h) {
+        SDL_Surface* ca = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* cb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_ARGB8888, 0);
+        diff = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < ca->w; ++x) {
+                Uint32 pa = static_cast<Uint32*>(ca->pixels)[y * ca->pitch / 4 + x];
+                Uint32 pb = static_cast<Uint32*>(cb->pixels)[y * cb->pitch / 4 + x];
+                for (int shift : {0, 8, 16}) diff += std::abs(int((pa >> shift) & 255) - int((pb >> shift) & 255));
+            }
+        SDL_FreeSurface(ca);
+        SDL_FreeSurface(cb);
+    }
+    if (sa) SDL_FreeSurface(sa);
+    if (sb) SDL_FreeSurface(sb);
+    return diff;
 }
 
 }  // namespace
