@@ -106,6 +106,11 @@ bool Scene::sendToTag(std::string_view tag, std::string_view message, const Mess
     return target && target->sendMessage(message, arg);
 }
 
+void Scene::sendToAllWithTag(std::string_view tag, std::string_view message, const MessageArg& arg) {
+    for (Object* o : findAllWithTag(tag))
+        if (!o->destroyed()) o->sendMessage(message, arg);
+}
+
 void Scene::wake(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;

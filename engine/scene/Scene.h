@@ -46,6 +46,8 @@ public:
     Object* findPath(std::string_view path) const;
     /// Sends to the first active object with `tag`; dropped when there is none.
     bool sendToTag(std::string_view tag, std::string_view message, const MessageArg& arg = {});
+    /// Sends to every active object with `tag` (the movement buttons a board hides).
+    void sendToAllWithTag(std::string_view tag, std::string_view message, const MessageArg& arg = {});
 
     // The frame, in the engine's order.
     void startPending();

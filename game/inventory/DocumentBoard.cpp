@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "game/core/ApplicationController.h"
 
+#include "game/ui/PressFeedback.h"
+
 namespace game {
 
 using AC = ApplicationController;
@@ -14,9 +16,6 @@ namespace {
 // controller placed the board, so no tap reaches the room below.
 constexpr float kRoomViewY = 110;
 
-void sendToAll(eng::Scene& scene, const char* tag, const char* message) {
-    for (eng::Object* o : scene.findAllWithTag(tag)) o->sendMessage(message);
-}
 }  // namespace
 
 void DocumentBoard::reflectDocumentBoard(eng::Reflector& r) {
@@ -26,7 +25,7 @@ void DocumentBoard::reflectDocumentBoard(eng::Reflector& r) {
 }
 
 void DocumentBoard::start() {
-    sendToAll(scene(), "MoveButton", "HideButton");
+    scene().sendToAllWithTag("MoveButton", "HideButton");
     scene().sendToTag("UIController", "UnDispMenuButton");
     scene().sendToTag("AudioMixerController", openingSound());
     if (eng::Object* blocker = object().find("Blocker"))
@@ -54,18 +53,13 @@ void DocumentBoard::layoutDocument(const char* content) {
 
 void DocumentBoard::OnCloseButton() {
     if (m_OnButton) return;
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    playSound(object(), "PlaySystemButtonTapSound");
     m_OnButton = true;
-    eng::Object* picture = m_CloseImageObj.get();
-    if (!picture) {
-        finishClose();
-        return;
-    }
-    eng::punchScale(*picture, {0.5f, 0.5f, 0.5f}, 0.2f, 1, 0).onComplete([this] { finishClose(); });
+    pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
 }
 
 void DocumentBoard::finishClose() {
-    sendToAll(scene(), "MoveButton", "UnHideButton");
+    scene().sendToAllWithTag("MoveButton", "UnHideButton");
     scene().sendToTag("UIController", "DispMenuButton");
     scene().destroy(&object());
 }

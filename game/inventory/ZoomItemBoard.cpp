@@ -7,15 +7,14 @@
 #include "game/core/Const.h"
 #include "game/core/GameplayController.h"
 
+#include "game/ui/PressFeedback.h"
+
 namespace game {
 
 using AC = ApplicationController;
 namespace Info = Const::ItemInfo;
 
 namespace {
-void sendToAll(eng::Scene& scene, const char* tag, const char* message) {
-    for (eng::Object* o : scene.findAllWithTag(tag)) o->sendMessage(message);
-}
 int stateOf(int item) { return AC::itemInfo.at(static_cast<std::size_t>(item)); }
 }  // namespace
 
@@ -32,7 +31,7 @@ void ZoomItemBoard::reflect(eng::Reflector& r) {
 }
 
 void ZoomItemBoard::start() {
-    sendToAll(scene(), "MoveButton", "HideButton");
+    scene().sendToAllWithTag("MoveButton", "HideButton");
     scene().sendToTag("UIController", "UnDispMenuButton");
     if (eng::Object* close = m_CloseButtonObj.get()) {
         if (AC::onAspect34) close->setLocalPosition({0, -200, 0});
@@ -73,18 +72,13 @@ void ZoomItemBoard::OnCombineButton() {
 
 void ZoomItemBoard::OnCloseButton() {
     if (m_OnButton) return;
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    playSound(object(), "PlaySystemButtonTapSound");
     m_OnButton = true;
-    eng::Object* picture = m_CloseImageObj.get();
-    if (!picture) {
-        finishClose();
-        return;
-    }
-    eng::punchScale(*picture, {0.5f, 0.5f, 0.5f}, 0.2f, 1, 0).onComplete([this] { finishClose(); });
+    pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
 }
 
 void ZoomItemBoard::finishClose() {
-    sendToAll(scene(), "MoveButton", "UnHideButton");
+    scene().sendToAllWithTag("MoveButton", "UnHideButton");
     for (int& state : AC::itemInfo)
         if (state == Info::ZOOM_ITEM) {
             state = Info::GET_ITEM;

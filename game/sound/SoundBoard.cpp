@@ -6,6 +6,8 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 
+#include "game/ui/PressFeedback.h"
+
 namespace game {
 
 using AC = ApplicationController;
@@ -50,14 +52,9 @@ void SoundBoard::OnValueChangeSoundSlider() {
 
 void SoundBoard::OnCloseButton() {
     if (m_OnButton) return;
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    playSound(object(), "PlaySystemButtonTapSound");
     m_OnButton = true;
-    eng::Object* picture = m_CloseImageObj.get();
-    if (!picture) {
-        finishClose();
-        return;
-    }
-    eng::punchScale(*picture, {0.5f, 0.5f, 0.5f}, 0.2f, 1, 0).onComplete([this] { finishClose(); });
+    pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
 }
 
 void SoundBoard::finishClose() {
