@@ -45,6 +45,13 @@
 #include "game/sound/SoundBoard.h"
 #include "game/ui/ClearButtonObj.h"
 #include "game/ui/ClearObj.h"
+#include "game/ui/HowToPlayBoard.h"
+#include "game/ui/HowToPlayButton.h"
+#include "game/ui/HowToPlayPage1.h"
+#include "game/ui/HowToPlayPage2.h"
+#include "game/ui/HowToPlayPage3.h"
+#include "game/ui/HowToPlayPage4.h"
+#include "game/ui/HowToPlayPage5.h"
 #include "game/ui/LoadGameButton.h"
 #include "game/ui/MenuBoard.h"
 #include "game/ui/MenuButton.h"
@@ -130,6 +137,13 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<TitleObake4>();
     registry.add<TitleObake5>();
     registry.add<TitleObake6>();
+    registry.add<HowToPlayButton>();
+    registry.add<HowToPlayBoard>();
+    registry.add<HowToPlayPage1>();
+    registry.add<HowToPlayPage2>();
+    registry.add<HowToPlayPage3>();
+    registry.add<HowToPlayPage4>();
+    registry.add<HowToPlayPage5>();
     registry.add<DemoBoard>();
 }
 

@@ -1,0 +1,97 @@
+#include "game/ui/HowToPlayPage.h"
+
+#include <array>
+
+#include "engine/scene/Object.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+namespace {
+constexpr eng::Vec3 kTabletPageMarkPosition{-340, 390, 0};
+constexpr float kTextY = 160;
+
+// Tip text x per language row and page column; each row is tuned to that language's texts.
+using Row = std::array<float, 5>;
+constexpr Row kEnglish = {115, 109, 39, 128, 57};
+constexpr Row kJapanese = {68, 97, 77, 23, 82};
+constexpr Row kChinese = {86, 140, 94, 122, 82};
+constexpr Row kKorean = {37, 134, 111, 138, 117};
+constexpr Row kSpanish = {122, 125, 90, 52, 35};
+constexpr Row kGerman = {128, 90, 39, 22, 98};
+constexpr Row kFrench = {101, 46, 57, 33, 26};
+constexpr Row kRussian = {103, 83, 77, 50, 116};
+constexpr Row kItalian = {133, 94, 59, 26, 82};
+constexpr Row kPortuguese = {137, 120, 107, 73, 68};
+constexpr Row kArabic = {209, 129, 163, 204, 124};
+
+const Row& rowFor(int language) {
+    using namespace Const::Language;
+    switch (language) {
+        case JAPANESE:
+            return kJapanese;
+        case CHINESE_SIMPLIFIED:
+        case CHINESE_TRADITIONAL:
+            return kChinese;
+        case KOREAN:
+            return kKorean;
+        case SPANISH:
+            return kSpanish;
+        case GERMAN:
+            return kGerman;
+        case FRENCH:
+            return kFrench;
+        case RUSSIAN:
+            return kRussian;
+        case ITALIAN:
+            return kItalian;
+        case PORTUGUESE:
+            return kPortuguese;
+        case ARABIC:
+            return kArabic;
+        default:
+            return kEnglish;
+    }
+}
+}  // namespace
+
+void HowToPlayPage::reflect(eng::Reflector& r) {
+    r.field("m_PageMarkObj", m_PageMarkObj);
+}
+
+float HowToPlayPage::TextPositionX(int pageNo, int language) {
+    const Row& row = rowFor(language);
+    return pageNo >= 1 && pageNo <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(pageNo - 1)]
+                                                                 : 0;
+}
+
+void HowToPlayPage::onEnable() {
+    if (AC::onAspect34) {
+        if (eng::Object* mark = m_PageMarkObj.get()) mark->setLocalPosition(kTabletPageMarkPosition);
+    }
+    PageProc();
+    SetTextPosition();
+}
+
+void HowToPlayPage::onDisable() {
+    m_Sequence.pause();
+}
+
+void HowToPlayPage::RestartDemo() {
+    ResetObjects();
+    m_Sequence.restart();
+}
+
+void HowToPlayPage::Show(const eng::ObjectRef& ref, bool on) {
+    if (eng::Object* o = ref.get()) o->setActive(on);
+}
+
+void HowToPlayPage::SetTextPosition() {
+    if (eng::Object* text = object().find("LocalizeObj/Text"))
+        text->setLocalPosition({TextPositionX(PageNo(), AC::language), kTextY, 0});
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// The base of the how-to-play pages. Each time a page is shown it lays out its page mark,
+// runs its own steps (restarting its demonstration, if it has one) and places its tip text,
+// the child "LocalizeObj/Text", for the language; a hidden page pauses its demonstration.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace game {
+
+class HowToPlayPage : public eng::Component {
+public:
+    void reflect(eng::Reflector& r) override;
+
+    /// Where a page's tip text goes across (pages 1 .. 5), by language number.
+    static float TextPositionX(int pageNo, int language);
+
+    eng::ObjectRef m_PageMarkObj;
+
+protected:
+    /// 1 .. 5.
+    virtual int PageNo() const = 0;
+    /// The page's own steps when it is shown.
+    virtual void PageProc() {}
+    /// Pages with a demonstration: put its objects back where it begins.
+    virtual void ResetObjects() {}
+
+    void onEnable() final;
+    void onDisable() override;
+
+    /// Back to the beginning of the demonstration, playing.
+    void RestartDemo();
+    static void Show(const eng::ObjectRef& ref, bool on);
+
+    /// The page's demonstration, built once and kept (empty on pages without one).
+    eng::SequenceHandle m_Sequence;
+
+private:
+    void SetTextPosition();
+};
+
+}  // namespace game

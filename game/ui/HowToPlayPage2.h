@@ -1,0 +1,26 @@
+// How-to-play page 2 (use an item): the pointer selects an item in the bar and taps the
+// door with it, and the door opens.
+#pragma once
+
+#include "game/ui/HowToPlayPage.h"
+
+namespace game {
+
+class HowToPlayPage2 final : public eng::Behaviour<HowToPlayPage2, HowToPlayPage> {
+public:
+    static constexpr const char* kTypeName = "HowToPlayPage2";
+    void reflect(eng::Reflector& r) override;
+
+    eng::ObjectRef m_TapImageObj;
+    eng::ObjectRef m_SelectImageObj;
+    eng::ObjectRef m_DoorObj;
+    eng::ObjectRef m_OpenDoorObj;
+
+protected:
+    int PageNo() const override { return 2; }
+    void awake() override;
+    void PageProc() override { RestartDemo(); }
+    void ResetObjects() override;
+};
+
+}  // namespace game
