@@ -40,6 +40,11 @@
 #include "game/room/ScreenOnBack.h"
 #include "game/room/ScreenRightButton.h"
 #include "game/room/UseKeyButton.h"
+#include "game/screens/Screen100.h"
+#include "game/screens/Screen110.h"
+#include "game/screens/Screen120.h"
+#include "game/screens/Screen130.h"
+#include "game/screens/Screen140.h"
 #include "game/sound/AudioMixerController.h"
 #include "game/sound/MusicButton.h"
 #include "game/sound/SoundBoard.h"
@@ -94,6 +99,11 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<BackButton>();
     registry.add<UseKeyButton>();
     registry.add<LockImageObj>();
+    registry.add<Screen100>();
+    registry.add<Screen110>();
+    registry.add<Screen120>();
+    registry.add<Screen130>();
+    registry.add<Screen140>();
     registry.add<ScreenGetItem>();
     registry.add<GetItemButton>();
     registry.add<MoveButton>();

@@ -1,0 +1,13 @@
+// Screen 100: the cat on the bookshelf blinks.
+#pragma once
+
+#include "game/screens/NekoNoMeBlink.h"
+
+namespace game {
+
+class Screen100 final : public NekoNoMeBlink<Screen100> {
+public:
+    static constexpr const char* kTypeName = "Screen100";
+};
+
+}  // namespace game

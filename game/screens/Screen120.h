@@ -1,0 +1,28 @@
+// Screen 120: the red book trembles until its ghost is found; tapping it opens the ghost
+// picture book.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Screen120 final : public eng::Behaviour<Screen120> {
+public:
+    static constexpr const char* kTypeName = "Screen120";
+    static void handlers(eng::HandlerTable<Screen120>& t) { t.on("OnBookButton", &Screen120::OnBookButton); }
+    void reflect(eng::Reflector& r) override { r.field("m_BookObj", m_BookObj); }
+
+    void OnBookButton();
+
+    eng::ObjectRef m_BookObj;
+    float m_Timer = 0;
+
+protected:
+    void start() override;
+    void update(float dt) override;
+
+private:
+    void shake();
+};
+
+}  // namespace game

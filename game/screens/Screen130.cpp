@@ -1,0 +1,57 @@
+#include "game/screens/Screen130.h"
+
+#include "engine/scene/Graphics.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+namespace {
+constexpr std::array<int, 5> kAnswer{3, 0, 6, 2, 5};
+
+bool solved() {
+    return AC::eventInfo.at(Const::Event::SHIKAKE3) == Const::EventInfo::ON;
+}
+}  // namespace
+
+void Screen130::show(int wheel) {
+    auto k = static_cast<std::size_t>(wheel);
+    if (k >= m_ButtonText.size()) return;
+    if (eng::Object* label = m_ButtonText[k].get())
+        if (auto* text = label->get<eng::Text>()) text->setText(std::to_string(m_ButtonNo[k]));
+}
+
+void Screen130::start() {
+    for (std::size_t k = 0; k < m_ButtonNo.size(); ++k) {
+        char c = k < AC::shikake3Pass.size() ? AC::shikake3Pass[k] : '0';
+        m_ButtonNo[k] = (c >= '0' && c <= '9') ? c - '0' : 0;
+        show(static_cast<int>(k));
+    }
+}
+
+void Screen130::onDestroy() {
+    std::string digits;
+    for (int d : m_ButtonNo) digits += static_cast<char>('0' + d);
+    AC::shikake3Pass = digits;
+}
+
+void Screen130::turn(int wheel) {
+    if (solved()) return;
+    auto k = static_cast<std::size_t>(wheel);
+    m_ButtonNo[k] = (m_ButtonNo[k] + 1) % 10;
+    show(wheel);
+    CheckNo();
+}
+
+void Screen130::CheckNo() {
+    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    if (m_ButtonNo != kAnswer) return;
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
+    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE3));
+}
+
+}  // namespace game
