@@ -45,6 +45,12 @@
 #include "game/screens/Screen120.h"
 #include "game/screens/Screen130.h"
 #include "game/screens/Screen140.h"
+#include "game/screens/Screen200.h"
+#include "game/screens/Screen240.h"
+#include "game/screens/Screen250.h"
+#include "game/screens/Screen260.h"
+#include "game/screens/Screen270.h"
+#include "game/screens/Screen280.h"
 #include "game/sound/AudioMixerController.h"
 #include "game/sound/MusicButton.h"
 #include "game/sound/SoundBoard.h"
@@ -104,6 +110,12 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen120>();
     registry.add<Screen130>();
     registry.add<Screen140>();
+    registry.add<Screen200>();
+    registry.add<Screen240>();
+    registry.add<Screen250>();
+    registry.add<Screen260>();
+    registry.add<Screen270>();
+    registry.add<Screen280>();
     registry.add<ScreenGetItem>();
     registry.add<GetItemButton>();
     registry.add<MoveButton>();
