@@ -46,6 +46,11 @@
 #include "game/screens/Screen130.h"
 #include "game/screens/Screen140.h"
 #include "game/screens/Screen200.h"
+#include "game/screens/Screen210.h"
+#include "game/screens/Screen211.h"
+#include "game/screens/Screen220.h"
+#include "game/screens/Screen230.h"
+#include "game/screens/Screen231.h"
 #include "game/screens/Screen240.h"
 #include "game/screens/Screen250.h"
 #include "game/screens/Screen260.h"
@@ -111,6 +116,11 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen130>();
     registry.add<Screen140>();
     registry.add<Screen200>();
+    registry.add<Screen210>();
+    registry.add<Screen211>();
+    registry.add<Screen220>();
+    registry.add<Screen230>();
+    registry.add<Screen231>();
     registry.add<Screen240>();
     registry.add<Screen250>();
     registry.add<Screen260>();

@@ -1,0 +1,82 @@
+#include "game/screens/Screen220.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "engine/scene/NodeTweens.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+namespace {
+
+bool eventOn(int e) {
+    return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+}
+
+}  // namespace
+
+void Screen220::showCut(bool shown) {
+    if (eng::Object* o = m_Image220aObj.get()) o->setActive(shown);
+    if (eng::Object* o = m_Image220dObj.get()) o->setActive(shown);
+}
+
+void Screen220::start() {
+    showCut(eventOn(Const::Event::SHIKAKE12));
+    if (eng::Object* ghost = m_ObakeImageObj.get()) ghost->setActive(false);
+    if (eng::Object* inner = m_NakanoObakeImageObj.get()) {
+        bool found = eventOn(Const::Event::SHIKAKE10);
+        inner->setActive(!found);
+        if (!found) driftInnerGhost(*inner);
+    }
+}
+
+void Screen220::driftInnerGhost(eng::Object& ghost) {
+    ghost.setLocalPosition({69, 174, 0});
+    eng::Image* image = ghost.get<eng::Image>();
+    if (!image) return;
+    eng::Color c = image->color();
+    c.a = 0;
+    image->setColor(c);
+    drift_ = eng::sequenceFor(ghost)
+                 .append(eng::fadeTo(*image, 1, 1))
+                 .append(eng::moveTo(ghost, {79, 145, 0}, 0.5f))
+                 .appendInterval(2)
+                 .append(eng::moveTo(ghost, {11, 129, 0}, 1))
+                 .appendInterval(3)
+                 .append(eng::moveTo(ghost, {-23, 186, 0}, 1))
+                 .appendInterval(2)
+                 .append(eng::fadeTo(*image, 0, 1));
+}
+
+void Screen220::OnPumpkinButton() {
+    using namespace Const;
+    if (eventOn(Event::SHIKAKE12) ||
+        AC::itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
+        return;
+    showCut(true);
+    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE12));
+    scene().sendToTag("Screen300", "SetObakeImage");
+    if (eventOn(Event::SHIKAKE12) && eventOn(Event::SHIKAKE13))
+        scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
+    scene().sendToTag("AudioMixerController", "PlayCutScissorsSound");
+    if (eng::Object* ghost = m_ObakeImageObj.get()) jumpOut(*ghost);
+}
+
+void Screen220::jumpOut(eng::Object& ghost) {
+    ghost.setActive(true);
+    ghost.setLocalPosition({-213, -73, 0});
+    jump_ = eng::sequenceFor(ghost)
+                .appendInterval(1)
+                .append(eng::moveY(ghost, -26, 1))
+                .appendInterval(1)
+                .append(eng::moveY(ghost, -73, 1))
+                .appendInterval(2)
+                .append(eng::moveY(ghost, 70, 0.3f))
+                .appendCallback([this] { scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
+                .append(eng::moveTo(ghost, {500, 220, 0}, 0.5f));
+}
+
+}  // namespace game

@@ -1,0 +1,453 @@
+// The wall-2 screens with the eggs, the pumpkin and the colour plate, built from their real
+// templates: egg pictures and breaking, the pumpkin cut, the plate's code and its way back,
+// and the knocking ghost.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Graphics.h"
+#include "game/core/Const.h"
+#include "game/screens/Screen211.h"
+#include "game/screens/Screen220.h"
+#include "game/screens/Screen230.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using AC = game::ApplicationController;
+namespace Const = game::Const;
+using testing_support::GameEngine;
+using testing_support::MessageRecorder;
+using Messages = std::vector<std::string>;
+
+/// Stands in for the game controller: records what it is asked and keeps the state as the
+/// real one does, so screens that read the state back after a request see the result.
+class ControllerStandIn final : public eng::Component {
+public:
+    const std::string& typeName() const override {
+        static const std::string name = "ControllerStandIn";
+        return name;
+    }
+    bool hasHandler(std::string_view) const override { return true; }
+    bool receive(std::string_view message, const eng::MessageArg& arg) override {
+        int n = arg.isInt() ? arg.asInt() : -1;
+        messages.push_back(std::string(message) + (n >= 0 ? " " + std::to_string(n) : ""));
+        auto k = static_cast<std::size_t>(n);
+        if (message == "SaveEventInfo") AC::eventInfo.at(k) = Const::EventInfo::ON;
+        if (message == "SaveHintInfo") AC::hintInfo.at(k) = Const::HintInfo::ON;
+        if (message == "GetItem") AC::itemInfo.at(k) = Const::ItemInfo::GET_ITEM;
+        if (message == "DeleteItem") AC::itemInfo.at(k) = Const::ItemInfo::DELETE_ITEM;
+        return true;
+    }
+    Messages take() {
+        Messages out;
+        out.swap(messages);
+        return out;
+    }
+    Messages messages;
+};
+
+class Wall2Screens : public ::testing::Test {
+protected:
+    Wall2Screens() {
+        sounds = g.recorder("AudioMixerController");
+        wall = g.recorder("PanelWall2");
+        tally = g.recorder("Screen300");
+        eng::Object* c = g->scene().create("GameController");
+        c->setTag("GameController");
+        controller = static_cast<ControllerStandIn*>(c->addComponent(std::make_unique<ControllerStandIn>()));
+        holder = g->scene().create("Screens");
+    }
+    eng::Object* open(int n) {
+        eng::Object* s = g->scene().instantiate("screens/" + std::to_string(n), holder, {0, 0, 0});
+        g.frames(1);
+        return s;
+    }
+    static std::string picture(eng::Object* screen, const std::string& path) {
+        return screen->find(path)->get<eng::Image>()->picture();
+    }
+    void hold(int item, int state) { AC::itemInfo.at(static_cast<std::size_t>(item)) = state; }
+    void selectHammer() { hold(Const::Item::HAMMER, Const::ItemInfo::SELECT_ITEM); }
+    static void setEvent(int e) { AC::eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
+
+    GameEngine g;
+    MessageRecorder* sounds;
+    MessageRecorder* wall;
+    MessageRecorder* tally;
+    ControllerStandIn* controller;
+    eng::Object* holder;
+};
+
+const char* const kEggs[] = {"EggA", "EggB", "EggC", "EggD"};
+
+// ---- eggs ----
+
+TEST_F(Wall2Screens, EggViewsShowEachEggWholeBrokenOrWithTheCrystal) {
+    struct Case {
+        std::array<int, 4> status;
+        int crystal;  // item state of the yellow crystal
+        const char* pictures[4];
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, Const::ItemInfo::NO_ITEM, {"egg_a", "egg_b", "egg_c", "egg_d"}},
+        {{1, 0, 1, 0}, Const::ItemInfo::NO_ITEM, {"egg_a_broken", "egg_b", "egg_c_crystal", "egg_d"}},
+        {{0, 1, 1, 1}, Const::ItemInfo::GET_ITEM, {"egg_a", "egg_b_broken", "egg_c_broken", "egg_d_broken"}},
+        {{1, 1, 1, 1},
+         Const::ItemInfo::DELETE_ITEM,
+         {"egg_a_broken", "egg_b_broken", "egg_c_broken", "egg_d_broken"}},
+        {{0, 0, 0, 0}, Const::ItemInfo::GET_ITEM, {"egg_a", "egg_b", "egg_c", "egg_d"}},
+    };
+    for (int n : {210, 211})
+        for (const auto& c : cases) {
+            AC::tamagoStatus = c.status;
+            hold(Const::Item::CRYSTAL_YELLOW, c.crystal);
+            eng::Object* s = open(n);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(picture(s, kEggs[k]), std::string("screens/") + c.pictures[k]) << n << " egg " << k;
+            g->scene().destroy(s);
+            g.frames(1);
+        }
+}
+
+TEST_F(Wall2Screens, EggTapsWithoutTheSelectedHammerDoNothing) {
+    for (int state : {Const::ItemInfo::NO_ITEM, Const::ItemInfo::GET_ITEM, Const::ItemInfo::DELETE_ITEM}) {
+        hold(Const::Item::HAMMER, state);
+        eng::Object* s = open(211);
+        auto* screen = s->get<game::Screen211>();
+        screen->OnButton1();
+        screen->OnButton2();
+        screen->OnButton3();
+        screen->OnButton4();
+        EXPECT_EQ(AC::tamagoStatus, (std::array<int, 4>{0, 0, 0, 0})) << state;
+        EXPECT_TRUE(sounds->take().empty()) << state;
+        EXPECT_TRUE(controller->take().empty()) << state;
+        EXPECT_FALSE(g.store().hasKey("TamagoStatus"));
+        EXPECT_EQ(picture(s, "EggA"), "screens/egg_a");
+        g->scene().destroy(s);
+        g.frames(1);
+    }
+}
+
+TEST_F(Wall2Screens, BreakingTheEggsInAnyOrderFinishesOnlyOnTheFourthBreak) {
+    using Order = std::array<int, 4>;
+    const Order orders[] = {{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}};
+    for (const Order& order : orders) {
+        AC::ResetStatics();
+        g.store().deleteKey("TamagoStatus");
+        selectHammer();
+        hold(Const::Item::CRYSTAL_YELLOW, Const::ItemInfo::GET_ITEM);
+        eng::Object* s = open(211);
+        auto* screen = s->get<game::Screen211>();
+        auto tap = [screen](int egg) {
+            switch (egg) {
+                case 0:
+                    return screen->OnButton1();
+                case 1:
+                    return screen->OnButton2();
+                case 2:
+                    return screen->OnButton3();
+                default:
+                    return screen->OnButton4();
+            }
+        };
+        std::string digits = "0000";
+        for (int i = 0; i < 4; ++i) {
+            int egg = order[static_cast<std::size_t>(i)];
+            tap(egg);
+            tap(egg);  // a broken egg does not break again
+            digits[static_cast<std::size_t>(egg)] = '1';
+            EXPECT_EQ(sounds->take(), Messages{"PlayBreakEggSound"}) << egg;
+            EXPECT_EQ(g.store().getString("TamagoStatus", ""), digits);
+            EXPECT_FALSE(g.store().hasUnsavedChanges());
+            // egg c breaks onto its crystal; its tap right after is inert here, the crystal being held
+            EXPECT_EQ(picture(s, kEggs[egg]), egg == 2
+                                                  ? std::string("screens/egg_c_crystal")
+                                                  : std::string("screens/egg_") + "abcd"[egg] + "_broken");
+            if (i < 3) {
+                EXPECT_TRUE(controller->take().empty()) << egg;
+            }
+        }
+        EXPECT_EQ(controller->take(), (Messages{"SaveEventInfo 19", "DeleteItem 9", "SaveHintInfo 20"}));
+        g->scene().destroy(s);
+        g.frames(1);
+    }
+}
+
+TEST_F(Wall2Screens, TheLastBreakSkipsWhatIsAlreadyRecorded) {
+    struct Case {
+        bool event19, hint20;
+        Messages expected;
+    };
+    const Case cases[] = {{true, false, {"SaveHintInfo 20"}},
+                          {false, true, {"SaveEventInfo 19", "DeleteItem 9"}},
+                          {true, true, {}}};
+    for (const auto& c : cases) {
+        AC::ResetStatics();
+        AC::tamagoStatus = {1, 1, 1, 0};
+        if (c.event19) setEvent(Const::Event::SHIKAKE19);
+        if (c.hint20) AC::hintInfo[Const::Hint::SHIKAKE20] = Const::HintInfo::ON;
+        selectHammer();
+        eng::Object* s = open(211);
+        s->get<game::Screen211>()->OnButton4();
+        EXPECT_EQ(controller->take(), c.expected);
+        g->scene().destroy(s);
+        g.frames(1);
+    }
+}
+
+TEST_F(Wall2Screens, EggCGivesTheCrystalOnTheTapAfterItBreaks) {
+    selectHammer();
+    eng::Object* s = open(211);
+    auto* screen = s->get<game::Screen211>();
+    screen->OnButton3();
+    EXPECT_EQ(picture(s, "EggC"), "screens/egg_c_crystal");
+    EXPECT_EQ(sounds->take(), Messages{"PlayBreakEggSound"});
+    EXPECT_TRUE(controller->take().empty());
+
+    screen->OnButton3();
+    EXPECT_EQ(controller->take(), Messages{"GetItem 13"});
+    EXPECT_EQ(picture(s, "EggC"), "screens/egg_c_broken");
+    EXPECT_TRUE(sounds->take().empty());
+
+    screen->OnButton3();  // taken: nothing more in there
+    EXPECT_TRUE(controller->take().empty());
+
+    // Another visit shows the empty shell too.
+    g->scene().destroy(s);
+    g.frames(1);
+    EXPECT_EQ(picture(open(210), "EggC"), "screens/egg_c_broken");
+}
+
+TEST(Wall2Eggs, TheEggStatesSurviveARestart) {
+    testing_support::TempDir data;
+    testing_support::EngineOptions o;
+    o.dataDir = data.str();
+    {
+        GameEngine g(o);
+        AC::itemInfo[Const::Item::HAMMER] = Const::ItemInfo::SELECT_ITEM;
+        eng::Object* s = g->scene().instantiate("screens/211", nullptr, {0, 0, 0});
+        g.frames(1);
+        s->get<game::Screen211>()->OnButton2();
+        s->get<game::Screen211>()->OnButton4();
+    }
+    GameEngine again(o);  // a new engine reads the store file afresh
+    EXPECT_EQ(again.store().getString("TamagoStatus", ""), "0101");
+}
+
+// ---- pumpkin ----
+
+TEST_F(Wall2Screens, PumpkinCutWithTheScissors) {
+    struct Case {
+        const char* name;
+        int scissors;
+        bool cut, otherCut;
+        Messages controllerGets, soundsGet;
+    };
+    const Case cases[] = {
+        {"first pumpkin",
+         Const::ItemInfo::SELECT_ITEM,
+         false,
+         false,
+         {"SaveEventInfo 12"},
+         {"PlayCutScissorsSound"}},
+        {"last pumpkin",
+         Const::ItemInfo::SELECT_ITEM,
+         false,
+         true,
+         {"SaveEventInfo 12", "DeleteItem 6"},
+         {"PlayCutScissorsSound"}},
+        {"not selected", Const::ItemInfo::GET_ITEM, false, false, {}, {}},
+        {"already cut", Const::ItemInfo::SELECT_ITEM, true, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        AC::ResetStatics();
+        setEvent(Const::Event::SHIKAKE10);  // keep the inner ghost out of the way
+        hold(Const::Item::HASAMI, c.scissors);
+        if (c.cut) setEvent(Const::Event::SHIKAKE12);
+        if (c.otherCut) setEvent(Const::Event::SHIKAKE13);
+        eng::Object* s = open(220);
+        EXPECT_EQ(s->find("PumpkinOpen")->activeSelf(), c.cut) << c.name;
+        EXPECT_FALSE(s->find("PumpkinGhost")->activeSelf()) << c.name;
+        s->get<game::Screen220>()->OnPumpkinButton();
+        bool cuts = !c.controllerGets.empty();
+        EXPECT_EQ(controller->take(), c.controllerGets) << c.name;
+        EXPECT_EQ(sounds->take(), c.soundsGet) << c.name;
+        EXPECT_EQ(tally->take(), cuts ? Messages{"SetObakeImage"} : Messages{}) << c.name;
+        EXPECT_EQ(s->find("PumpkinOpen")->activeSelf(), c.cut || cuts) << c.name;
+        EXPECT_EQ(s->find("RibbonPieces")->activeSelf(), c.cut || cuts) << c.name;
+        EXPECT_EQ(s->find("PumpkinGhost")->activeSelf(), cuts) << c.name;
+        g->scene().destroy(s);
+        g.frames(1);
+    }
+}
+
+TEST_F(Wall2Screens, PumpkinGhostJumpsOutThenFliesOffWithItsVoice) {
+    setEvent(Const::Event::SHIKAKE10);
+    hold(Const::Item::HASAMI, Const::ItemInfo::SELECT_ITEM);
+    eng::Object* s = open(220);
+    s->get<game::Screen220>()->OnPumpkinButton();
+    sounds->take();
+    eng::Object* ghost = s->find("PumpkinGhost");
+    struct Step {
+        float at;
+        float x, y;
+    };
+    const Step steps[] = {
+        {0.5f, -213, -73}, {2.5f, -213, -26}, {5, -213, -73}, {6.3f, -213, 70}, {7.5f, 500, 220}};
+    int frame = 1;
+    for (const auto& step : steps) {
+        g.frames(static_cast<int>(step.at * 60 + 0.5f) - frame);
+        frame = static_cast<int>(step.at * 60 + 0.5f);
+        EXPECT_NEAR(ghost->localPosition().x, step.x, 2) << step.at;
+        EXPECT_NEAR(ghost->localPosition().y, step.y, 2) << step.at;
+        if (step.at < 6.25f) {
+            EXPECT_TRUE(sounds->messages.empty()) << step.at;
+        }
+    }
+    EXPECT_EQ(sounds->take(), Messages{"PlayObakeVoiceSound"});
+}
+
+TEST_F(Wall2Screens, InnerGhostDriftsOnlyUntilThePlateGhostIsFound) {
+    eng::Object* s = open(220);
+    eng::Object* inner = s->find("InnerGhost");
+    ASSERT_TRUE(inner->activeSelf());
+    EXPECT_LT(inner->get<eng::Image>()->color().a, 0.1f);
+    g.frames(90);  // 1.5 s: faded in and moved to its first stop
+    EXPECT_NEAR(inner->get<eng::Image>()->color().a, 1, 1e-3);
+    EXPECT_NEAR(inner->localPosition().x, 79, 1);
+    EXPECT_NEAR(inner->localPosition().y, 145, 1);
+    g.frames(60 * 8);  // 9.5 s
+    EXPECT_NEAR(inner->localPosition().x, -23, 1);
+    EXPECT_NEAR(inner->localPosition().y, 186, 1);
+    g.frames(150);  // 12 s: gone again
+    EXPECT_LT(inner->get<eng::Image>()->color().a, 1e-3);
+    g->scene().destroy(s);
+    g.frames(1);
+
+    setEvent(Const::Event::SHIKAKE10);
+    EXPECT_FALSE(open(220)->find("InnerGhost")->activeSelf());
+}
+
+// ---- colour plate ----
+
+TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
+    using game::Screen230;
+    const auto R = &Screen230::OnRedButton, G = &Screen230::OnGreenButton, Y = &Screen230::OnYellowButton;
+    using Press = void (Screen230::*)();
+    struct Case {
+        const char* name;
+        bool clue;
+        std::vector<Press> presses;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"right code", true, {G, R, R, Y, Y, G}, true},
+        {"right code at the end of a longer run", true, {Y, R, G, G, R, R, Y, Y, G}, true},
+        {"right code without the clue", false, {G, R, R, Y, Y, G}, false},
+        {"one off", true, {G, R, Y, Y, Y, G}, false},
+        {"too short", true, {R, R, Y, Y, G}, false},
+        {"right code then more", true, {G, R, R, Y, Y, G, R}, true},
+    };
+    for (const auto& c : cases) {
+        AC::ResetStatics();
+        if (c.clue) AC::hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
+        eng::Object* s = open(230);
+        auto* plate = s->get<Screen230>();
+        int accepted = 0;
+        for (Press p : c.presses) {
+            bool before = plate->m_OnUnlock;
+            (plate->*p)();
+            if (!before) ++accepted;
+        }
+        EXPECT_EQ(plate->m_OnUnlock, c.opens) << c.name;
+        EXPECT_EQ(picture(s, "Latch"), c.opens ? "screens/230_unlock" : "screens/230_lock") << c.name;
+        Messages expected(static_cast<std::size_t>(accepted), "PlayButtonTapSound");
+        if (c.opens) expected.push_back("PlayUnlockKeySound");
+        EXPECT_EQ(sounds->take(), expected) << c.name;
+        EXPECT_TRUE(controller->take().empty()) << c.name;  // solved only when 231 shows
+        g->scene().destroy(s);
+        g.frames(1);
+    }
+}
+
+TEST_F(Wall2Screens, ColourButtonsLightForAMomentEachPress) {
+    eng::Object* s = open(230);
+    auto* plate = s->get<game::Screen230>();
+    for (const char* b : {"RedButton/Off", "GreenButton/Off", "YellowButton/Off"})
+        EXPECT_TRUE(s->find(b)->activeSelf());
+    plate->OnGreenButton();
+    plate->OnRedButton();
+    EXPECT_FALSE(s->find("GreenButton/Off")->activeSelf());
+    EXPECT_FALSE(s->find("RedButton/Off")->activeSelf());
+    EXPECT_TRUE(s->find("YellowButton/Off")->activeSelf());
+    g.frames(6);  // 0.1 s
+    EXPECT_TRUE(s->find("GreenButton/Off")->activeSelf());
+    EXPECT_TRUE(s->find("RedButton/Off")->activeSelf());
+    EXPECT_EQ(plate->m_AngoTBL, (std::vector<int>{0, 0, 0, 0, 2, 1}));
+}
+
+TEST_F(Wall2Screens, PlateBackLeadsToTheOpenedBoxOnlyOnceOpened) {
+    AC::hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
+    eng::Object* s = open(230);
+    auto* plate = s->get<game::Screen230>();
+    plate->OnBackButton();
+    EXPECT_EQ(wall->take(), Messages{"OnScreenButton 220"});
+    for (auto p : {&game::Screen230::OnGreenButton, &game::Screen230::OnRedButton,
+                   &game::Screen230::OnRedButton, &game::Screen230::OnYellowButton,
+                   &game::Screen230::OnYellowButton, &game::Screen230::OnGreenButton})
+        (plate->*p)();
+    plate->OnBackButton();
+    EXPECT_EQ(wall->take(), Messages{"OnScreenButton 231"});
+    g->scene().destroy(s);
+    g.frames(1);
+    // Leaving another way forgets the opened plate.
+    open(230)->get<game::Screen230>()->OnBackButton();
+    EXPECT_EQ(wall->take(), Messages{"OnScreenButton 220"});
+}
+
+// ---- knocking ghost ----
+
+TEST_F(Wall2Screens, KnockingGhostPlaysOnceAndIsFound) {
+    eng::Object* s = open(231);
+    eng::Object* ghost = s->find("KnockingGhost");
+    EXPECT_TRUE(ghost->activeSelf());
+    EXPECT_EQ(controller->take(), Messages{"SaveEventInfo 10"});
+    EXPECT_EQ(tally->take(), Messages{"SetObakeImage"});
+    // Frame by frame from the opening frame: the shape at each step's end, and the frame on
+    // which each sound comes.
+    struct Step {
+        float at;
+        float y, sx, sy;
+    };
+    const Step steps[] = {{0.5f, -46, 1, 1},       {0.7f, -46, 2, 1}, {0.8f, -46, 1, 1}, {0.9f, 134.2f, 1, 1},
+                          {1.0f, 182.2f, 1, 0.6f}, {1.2f, -46, 1, 1}, {2.5f, -46, 1, 1}, {3.1f, 200, 1, 1}};
+    std::vector<std::pair<std::string, float>> heard;
+    int frame = 1;
+    for (const auto& step : steps) {
+        while (frame < static_cast<int>(step.at * 60 + 0.5f)) {
+            g.frames(1);
+            ++frame;
+            for (const auto& m : sounds->take()) heard.emplace_back(m, frame / 60.f);
+        }
+        EXPECT_NEAR(ghost->localPosition().y, step.y, 3) << step.at;
+        EXPECT_NEAR(ghost->localScale().x, step.sx, 0.05) << step.at;
+        EXPECT_NEAR(ghost->localScale().y, step.sy, 0.05) << step.at;
+    }
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, "PlayKnockingWallSound");
+    EXPECT_NEAR(heard[0].second, 0.9f, 0.03f);
+    EXPECT_EQ(heard[1].first, "PlayObakeVoiceSound");
+    EXPECT_NEAR(heard[1].second, 2.5f, 0.03f);
+    EXPECT_NEAR(ghost->localPosition().x, -500, 1);
+    g->scene().destroy(s);
+    g.frames(1);
+
+    // Found: the next visit shows the empty box.
+    eng::Object* again = open(231);
+    EXPECT_FALSE(again->find("KnockingGhost")->activeSelf());
+    EXPECT_TRUE(controller->take().empty());
+    EXPECT_TRUE(tally->take().empty());
+}
+
+}  // namespace
