@@ -21,42 +21,13 @@ using testing_support::GameEngine;
 using testing_support::MessageRecorder;
 using Messages = std::vector<std::string>;
 
-/// Stands in for the game controller: records what it is asked and keeps the state as the
-/// real one does, so screens that read the state back after a request see the result.
-class ControllerStandIn final : public eng::Component {
-public:
-    const std::string& typeName() const override {
-        static const std::string name = "ControllerStandIn";
-        return name;
-    }
-    bool hasHandler(std::string_view) const override { return true; }
-    bool receive(std::string_view message, const eng::MessageArg& arg) override {
-        int n = arg.isInt() ? arg.asInt() : -1;
-        messages.push_back(std::string(message) + (n >= 0 ? " " + std::to_string(n) : ""));
-        auto k = static_cast<std::size_t>(n);
-        if (message == "SaveEventInfo") AC::eventInfo.at(k) = Const::EventInfo::ON;
-        if (message == "SaveHintInfo") AC::hintInfo.at(k) = Const::HintInfo::ON;
-        if (message == "GetItem") AC::itemInfo.at(k) = Const::ItemInfo::GET_ITEM;
-        if (message == "DeleteItem") AC::itemInfo.at(k) = Const::ItemInfo::DELETE_ITEM;
-        return true;
-    }
-    Messages take() {
-        Messages out;
-        out.swap(messages);
-        return out;
-    }
-    Messages messages;
-};
-
 class Wall2Screens : public ::testing::Test {
 protected:
     Wall2Screens() {
         sounds = g.recorder("AudioMixerController");
         wall = g.recorder("PanelWall2");
         tally = g.recorder("Screen300");
-        eng::Object* c = g->scene().create("GameController");
-        c->setTag("GameController");
-        controller = static_cast<ControllerStandIn*>(c->addComponent(std::make_unique<ControllerStandIn>()));
+        controller = g.controllerStandIn();
         holder = g->scene().create("Screens");
     }
     eng::Object* open(int n) {
@@ -75,7 +46,7 @@ protected:
     MessageRecorder* sounds;
     MessageRecorder* wall;
     MessageRecorder* tally;
-    ControllerStandIn* controller;
+    testing_support::ControllerStandIn* controller;
     eng::Object* holder;
 };
 

@@ -14,38 +14,11 @@ namespace Const = game::Const;
 using testing_support::GameEngine;
 using testing_support::MessageRecorder;
 
-/// Stands in for the gameplay controller: records its messages and applies the two that
-/// change the state these screens read back (events and used-up items).
-class FakeGameController final : public eng::Component {
-public:
-    const std::string& typeName() const override {
-        static const std::string name = "FakeGameController";
-        return name;
-    }
-    bool receive(std::string_view message, const eng::MessageArg& arg) override {
-        messages.push_back(std::string(message) + " " + std::to_string(arg.asInt()));
-        if (message == "SaveEventInfo")
-            AC::eventInfo.at(static_cast<std::size_t>(arg.asInt())) = Const::EventInfo::ON;
-        if (message == "DeleteItem")
-            AC::itemInfo.at(static_cast<std::size_t>(arg.asInt())) = Const::ItemInfo::DELETE_ITEM;
-        return true;
-    }
-    bool hasHandler(std::string_view) const override { return true; }
-    std::vector<std::string> take() {
-        std::vector<std::string> out;
-        out.swap(messages);
-        return out;
-    }
-    std::vector<std::string> messages;
-};
-
 class Wall2Test : public ::testing::Test {
 protected:
     Wall2Test() {
         sounds = g.recorder("AudioMixerController");
-        eng::Object* gc = g->scene().create("GameController");
-        gc->setTag("GameController");
-        game = static_cast<FakeGameController*>(gc->addComponent(std::make_unique<FakeGameController>()));
+        game = g.controllerStandIn();
     }
     eng::Object* open(int n) {
         screen = g->scene().instantiate("screens/" + std::to_string(n), nullptr);
@@ -83,7 +56,7 @@ protected:
 
     GameEngine g;
     MessageRecorder* sounds;
-    FakeGameController* game;
+    testing_support::ControllerStandIn* game;
     eng::Object* screen = nullptr;
 };
 

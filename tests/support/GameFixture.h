@@ -8,13 +8,14 @@
 #include "engine/scene/Engine.h"
 #include "game/GameComponents.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
 
 /// Records every message sent to its object (stands in for components of later parts of the
 /// game, such as the sound player or the candle effects).
-class MessageRecorder final : public eng::Component {
+class MessageRecorder : public eng::Component {
 public:
     static constexpr const char* kTypeName = "MessageRecorder";
     const std::string& typeName() const override {
@@ -36,6 +37,24 @@ public:
     std::vector<std::string> messages;
 };
 
+/// Stands in for the game controller: records what it is asked and keeps the game state as
+/// the real one does, so screens that read the state back after a request see the result.
+class ControllerStandIn final : public MessageRecorder {
+public:
+    bool receive(std::string_view message, const eng::MessageArg& arg) override {
+        MessageRecorder::receive(message, arg);
+        if (!arg.isInt()) return true;
+        auto k = static_cast<std::size_t>(arg.asInt());
+        using AC = game::ApplicationController;
+        namespace Const = game::Const;
+        if (message == "SaveEventInfo") AC::eventInfo.at(k) = Const::EventInfo::ON;
+        if (message == "SaveHintInfo") AC::hintInfo.at(k) = Const::HintInfo::ON;
+        if (message == "GetItem") AC::itemInfo.at(k) = Const::ItemInfo::GET_ITEM;
+        if (message == "DeleteItem") AC::itemInfo.at(k) = Const::ItemInfo::DELETE_ITEM;
+        return true;
+    }
+};
+
 /// A headless engine with the game's components registered and the game state reset.
 class GameEngine : public TestEngine {
 public:
@@ -54,6 +73,12 @@ public:
         eng::Object* o = engine->scene().create(tag);
         o->setTag(tag);
         return static_cast<MessageRecorder*>(o->addComponent(std::make_unique<MessageRecorder>()));
+    }
+    /// The object tagged "GameController", answered by a ControllerStandIn.
+    ControllerStandIn* controllerStandIn() {
+        eng::Object* o = engine->scene().create("GameController");
+        o->setTag("GameController");
+        return static_cast<ControllerStandIn*>(o->addComponent(std::make_unique<ControllerStandIn>()));
     }
     eng::KeyValueStore& store() { return engine->store(); }
 };
