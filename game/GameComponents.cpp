@@ -56,6 +56,19 @@
 #include "game/screens/Screen260.h"
 #include "game/screens/Screen270.h"
 #include "game/screens/Screen280.h"
+#include "game/screens/Screen300.h"
+#include "game/screens/Screen310.h"
+#include "game/screens/Screen320.h"
+#include "game/screens/Screen380.h"
+#include "game/screens/Screen391.h"
+#include "game/screens/Screen420.h"
+#include "game/screens/Screen421.h"
+#include "game/screens/Screen425.h"
+#include "game/screens/Screen430.h"
+#include "game/screens/Screen450.h"
+#include "game/screens/Screen460.h"
+#include "game/screens/Screen470.h"
+#include "game/screens/Screen480.h"
 #include "game/sound/AudioMixerController.h"
 #include "game/sound/MusicButton.h"
 #include "game/sound/SoundBoard.h"
@@ -126,6 +139,19 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen260>();
     registry.add<Screen270>();
     registry.add<Screen280>();
+    registry.add<Screen300>();
+    registry.add<Screen310>();
+    registry.add<Screen320>();
+    registry.add<Screen380>();
+    registry.add<Screen391>();
+    registry.add<Screen420>();
+    registry.add<Screen421>();
+    registry.add<Screen425>();
+    registry.add<Screen430>();
+    registry.add<Screen450>();
+    registry.add<Screen460>();
+    registry.add<Screen470>();
+    registry.add<Screen480>();
     registry.add<ScreenGetItem>();
     registry.add<GetItemButton>();
     registry.add<MoveButton>();

@@ -20,7 +20,8 @@ struct ScriptResult {
 };
 
 /// Runs `ghostroom --headless --script FILE <args>` with its saved game in `dataDir`.
-inline ScriptResult runScript(const std::string& script, const std::string& dataDir, const std::string& args = "") {
+inline ScriptResult runScript(const std::string& script, const std::string& dataDir,
+                              const std::string& args = "") {
     std::string file = dataDir + "/script.txt";
     std::ofstream(file) << script;
     std::string command = std::string(GHOSTROOM_EXE) + " --headless --data-dir '" + dataDir + "' --assets '" +

@@ -1,0 +1,35 @@
+// The mirror up close: the handkerchief wipes the fog off, showing the numbers written in it,
+// and the ghost inside knocks on the glass before it leaves.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace game {
+
+class Screen421 final : public eng::Behaviour<Screen421> {
+public:
+    static constexpr const char* kTypeName = "Screen421";
+    static void handlers(eng::HandlerTable<Screen421>& t) {
+        t.on("OnKagamiButton", &Screen421::OnKagamiButton);
+    }
+    void reflect(eng::Reflector& r) override {
+        r.field("m_Image421aObj", m_Image421aObj);
+        r.field("m_ObakeImageObj", m_ObakeImageObj);
+    }
+
+    void OnKagamiButton();
+
+    eng::ObjectRef m_Image421aObj;  // the wiped mirror
+    eng::ObjectRef m_ObakeImageObj;
+
+protected:
+    void start() override;
+
+private:
+    void knock(eng::Object& ghost);
+
+    eng::SequenceHandle knock_;
+};
+
+}  // namespace game

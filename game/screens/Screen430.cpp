@@ -1,0 +1,52 @@
+#include "game/screens/Screen430.h"
+
+#include <string>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+void Screen430::start() {
+    m_ButtonNo.assign(kWheels, 0);
+    fromDigitString(AC::shikake20Pass, m_ButtonNo.data(), kWheels, 0);
+    for (int i = 0; i < kWheels; ++i) showWheel(i);
+}
+
+void Screen430::onDestroy() {
+    m_ButtonNo.resize(kWheels, 0);
+    AC::shikake20Pass = toDigitString(m_ButtonNo.data(), kWheels);
+}
+
+void Screen430::showWheel(int wheel) {
+    auto k = static_cast<std::size_t>(wheel);
+    int digit = m_ButtonNo[k];
+    if (k < m_ButtonText.size())
+        if (eng::Object* o = m_ButtonText[k].get())
+            if (auto* text = o->get<eng::Text>()) text->setText(std::to_string(digit));
+    if (k < m_TamagoHint.size())
+        if (eng::Object* o = m_TamagoHint[k].get()) o->setActive(digit == 0);
+}
+
+void Screen430::turn(int wheel) {
+    if (AC::eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE20)) == Const::EventInfo::ON) return;
+    auto k = static_cast<std::size_t>(wheel);
+    m_ButtonNo[k] = (m_ButtonNo[k] + 1) % 10;
+    showWheel(wheel);
+    CheckNo();
+}
+
+void Screen430::CheckNo() {
+    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    if (AC::hintInfo.at(static_cast<std::size_t>(Const::Hint::SHIKAKE20)) == Const::HintInfo::OFF) return;
+    for (int i = 0; i < kWheels; ++i)
+        if (m_ButtonNo[static_cast<std::size_t>(i)] != kSeikai[static_cast<std::size_t>(i)]) return;
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
+    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE20));
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/screens/Screen450.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
+#include "engine/scene/NodeTweens.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+namespace {
+
+bool freed() {
+    return AC::eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE2)) == Const::EventInfo::ON;
+}
+
+}  // namespace
+
+void Screen450::start() {
+    m_Timer = 0;
+    if (!freed()) shake(kFirstShake);
+    if (eng::Object* ghost = m_ObakeImageObj.get()) ghost->setActive(false);
+}
+
+void Screen450::update(float dt) {
+    if (freed()) return;
+    m_Timer += dt;
+    if (m_Timer > kShakeEvery) {
+        shake(0);
+        m_Timer = 0;
+    }
+}
+
+void Screen450::shake(float delay) {
+    eng::Object* mug = m_Image450aObj.get();
+    if (!mug) return;
+    shake_ = eng::shakePosition(*mug, 2, {5, 5, 0}, 10, 90, false, true).setDelay(delay);
+}
+
+void Screen450::OnObakeButton() {
+    if (freed()) return;
+    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE2));
+    scene().sendToTag("Screen300", "SetObakeImage");
+    if (eng::Object* ghost = m_ObakeImageObj.get()) spinGhost(*ghost);
+}
+
+void Screen450::spinGhost(eng::Object& ghost) {
+    ghost.setActive(true);
+    ghost.setLocalPosition({133, 213, 0});
+    ghost.setLocalScale({0.2f, 0.2f, 0.2f});
+    eng::Image* image = ghost.get<eng::Image>();
+    if (!image) return;
+    image->setColor({1, 1, 1, 0});
+    spin_ = eng::sequenceFor(ghost)
+                .append(eng::fadeTo(*image, 1, 1))
+                .join(eng::rotateTo(ghost, {0, 0, 160}, 1))
+                .join(eng::scaleTo(ghost, {1, 1, 1}, 1))
+                .join(eng::moveTo(ghost, {-164, -71, 0}, 1))
+                .appendCallback([this] { scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
+                .append(eng::moveX(ghost, 500, 0.5f));
+}
+
+}  // namespace game

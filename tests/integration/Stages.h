@@ -1,0 +1,291 @@
+// The stages of the room in the order a player meets them, each played through the screen's
+// own controls. A stage starts anywhere in the room and ends where it solved its puzzle.
+// Each names the checkpoint that leads into it (the skip board's numbering) and the event it
+// sets, so a test can play one stage from its checkpoint or the whole room in a row.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Player.h"
+
+namespace testing_support::stages {
+
+// Event, hint and item numbers as the game's own constants give them.
+inline constexpr int kHeld = 1;      // in the bar
+inline constexpr int kSelected = 2;  // chosen in the bar
+inline constexpr int kUsedUp = 9;    // used up on its puzzle
+
+namespace item {
+inline constexpr int LAST_KEY = 0, HOUKI = 1, MEMO1 = 2, MEMO2 = 3, HANKACHI = 5, HASAMI = 6, MATCH = 7,
+                     KEY1 = 8, HAMMER = 9, HAT = 10, CRYSTAL_WHITE = 11, CRYSTAL_RED = 12,
+                     CRYSTAL_YELLOW = 13, CRYSTAL_BLUE = 14;
+}
+
+struct Stage {
+    int checkpoint;  // the skip board's checkpoint that leads into this stage (0: a new game)
+    const char* name;
+    int wall;       // where the puzzle is
+    int event;      // the event the stage sets (-1: it only picks something up)
+    int item;       // an item whose state the stage decides (-1: none)
+    int itemState;  // that item's state after the stage
+    std::function<void(Player&)> play;
+};
+
+inline std::string digits(const nlohmann::json& state, const char* key) {
+    return state[key].get<std::string>();
+}
+
+// ---- wall 1 ----
+inline void ghostBook(Player& p) {
+    p.goTo({"Screen100/Spot110", "Screen110/Spot120"});
+    p.tapScreen("Screen120/Book");
+    p.wait(0.5);
+    std::string book = p.board("ZoomObakeBookBoard");
+    p.tap(book + "/Ghosts/HideObake");
+    p.wait(7);  // the ghost comes out of the book and flies off
+    p.tap(book + "/CloseButton");
+    p.wait(0.5);
+}
+
+inline void bookshelfLock(Player& p) {
+    p.goTo({"Screen100/Spot110", "Screen110/Spot130"});
+    p.dial("Screen130/Lock/Wheel", digits(p.state(), "shikake3Pass"), "30625");
+    p.open("Screen130/BackButton");
+    p.pickUp("Screen131/Memo2");
+}
+
+inline void dialBox(Player& p) {
+    p.goTo({"Screen100/Spot140"});
+    // Right to 3, left to 6, left on to 2, right to 5, left to 1, from 0.
+    p.tapScreen("Screen140/RightButton", 3);
+    p.tapScreen("Screen140/LeftButton", 7);
+    p.tapScreen("Screen140/LeftButton", 4);
+    p.tapScreen("Screen140/RightButton", 3);
+    p.tapScreen("Screen140/LeftButton", 4);
+    p.open("Screen140/BackButton");
+    p.pickUp("Screen141/CrystalWhite");
+}
+
+// ---- wall 2 ----
+inline void colourPlate(Player& p) {
+    p.goTo({"Screen410/Spot450"});  // the bottles behind the mug give the colours
+    p.goTo({"Screen200/Spot220", "Screen220/Spot230"});
+    for (const char* button : {"Green", "Red", "Red", "Yellow", "Yellow", "Green"})
+        p.tapScreen(std::string("Screen230/") + button + "Button");
+    p.open("Screen230/BackButton");
+    p.wait(2);
+}
+
+inline void gauges(Player& p) {
+    p.goTo({"Screen460/Spot480"});  // the ghosts behind the west curtain give the heights
+    if (p.state()["nishiCurtainOpen"].get<int>() == 0) p.tapScreen("Screen480/Curtain");
+    p.goTo({"Screen200/Spot260", "Screen260/Spot280"});
+    p.open(p.screen() == 281 ? "Screen281/Button270" : "Screen280/Button270");
+    p.dial("Screen270/Button", digits(p.state(), "shikake8Pass"), "4132", 5);
+    p.open("Screen270/BackButton");
+    p.pickUp("Screen271/Handkerchief");
+}
+
+inline void windowLock(Player& p) {
+    p.goTo({"Screen200/Spot240"});
+    p.dial("Screen240/Wheel", digits(p.state(), "shikake11Pass"), "4753");
+    p.open("Screen240/BackButton");
+    p.pickUp("Screen241/Scissors");
+}
+
+inline void firstRibbon(Player& p) {
+    p.goTo({"Screen200/Spot220"});
+    p.select(item::HASAMI);
+    p.tapScreen("Screen220/Pumpkin");
+    p.wait(2);
+}
+
+inline void eggs(Player& p) {
+    p.goTo({"Screen200/Spot210", "Screen210/Spot211"});
+    p.select(item::HAMMER);
+    for (const char* egg : {"EggA", "EggB", "EggC", "EggD"}) {
+        p.tapScreen(std::string("Screen211/") + egg);
+        p.wait(0.3);
+    }
+}
+
+inline void yellowCrystal(Player& p) {
+    p.goTo({"Screen200/Spot210", "Screen210/Spot211"});
+    p.pickUp("Screen211/EggC");
+}
+
+/// Hangs the cap on its hook, then lifts and swaps hats until each hangs where the curtain
+/// embroidery shows it: cap, bat, silk hat, ears, witch's hat at places 0, 4, 1, 2, 3.
+inline void hats(Player& p) {
+    static constexpr int kSolved[5] = {0, 4, 1, 2, 3};
+    p.goTo({"Screen300/Spot310"});  // the inside of the south curtain shows the hats
+    if (p.state()["minamiCurtainOpen"].get<int>() == 1) p.tapScreen("Screen310/CurtainButton");
+    p.goTo({"Screen200/Spot260", "Screen260/Spot280"});
+    auto place = [](int k) { return "Screen280/Place" + std::to_string(k + 1); };
+    p.select(item::HAT);
+    p.tapScreen(place(p.state()["hatStatus"][0].get<int>()));
+    for (int hat = 0; hat < 5; ++hat) {
+        int at = p.state()["hatStatus"][hat].get<int>();
+        if (at == kSolved[hat]) continue;
+        p.tapScreen(place(at));
+        p.tapScreen(place(kSolved[hat]));
+    }
+    p.open("Screen280/BackButton");
+    p.open("Screen260/Spot280");
+    p.pickUp("Screen281/CrystalBlue");
+}
+
+inline void broom(Player& p) {
+    p.turnTo(2);
+    p.pickUp("Screen200/Broom");
+}
+
+inline void drawerLock(Player& p) {
+    p.goTo({"Screen200/Spot250"});
+    p.dial("Screen250/Wheel", digits(p.state(), "shikake16Pass"), "482");
+    p.open("Screen250/BackButton");
+    p.pickUp("Screen251/Key");
+}
+
+inline void keyhole(Player& p) {
+    p.goTo({"Screen200/Spot260", "Screen260/Spot280"});
+    p.open(p.screen() == 281 ? "Screen281/Button290" : "Screen280/Button290");
+    p.select(item::KEY1);
+    p.open("Screen290/Keyhole");
+    p.wait(1);
+    p.pickUp("Screen291/CrystalRed");
+}
+
+// ---- wall 3 ----
+inline void ghostPicture(Player& p) {
+    p.goTo({"Screen300/Spot320"});
+    for (const char* button : {"Right", "Left", "Left", "Left", "Right", "Left"})
+        p.tapScreen(std::string("Screen320/") + button + "Button");
+    p.open("Screen320/Button321");
+    p.pickUp("Screen321/Hammer");
+}
+
+inline void webMemo(Player& p) {
+    p.turnTo(3);
+    p.select(item::HOUKI);
+    p.pickUp("Screen300/WebMemo");
+}
+
+inline void exitDoor(Player& p) {
+    p.goTo({"Screen300/Spot370", "Screen370/Spot371"});
+    p.select(item::LAST_KEY);
+    p.open("Screen371/Keyhole");
+    p.wait(1);
+}
+
+/// Through the five corridor rooms by the sampler's doors: right, left, left, right, right.
+inline void corridor(Player& p) {
+    p.goTo({"Screen300/Spot370", "Screen370/Spot371", "Screen372/Spot380"});
+    const char* doors[] = {"RightDoor", "LeftDoor", "LeftDoor", "RightDoor", "RightDoor"};
+    for (int room = 0; room < 5; ++room) {
+        std::string door = "Screen38" + std::to_string(room) + "/" + doors[room];
+        p.tapScreen(door);  // opens the door
+        p.open(door);       // and walks through
+    }
+    p.wait(3);  // the white flash, then the way out
+}
+
+// ---- wall 4 ----
+inline void mugGhost(Player& p) {
+    p.goTo({"Screen410/Spot450"});
+    p.tapScreen("Screen450/Mug");
+    p.wait(2);
+}
+
+inline void mirror(Player& p) {
+    p.goTo({"Screen410/Spot420", "Screen420/Spot421"});
+    p.select(item::HANKACHI);
+    p.tapScreen("Screen421/Mirror");
+    p.wait(12);  // the ghost knocks inside the mirror and leaves
+}
+
+inline void secondRibbon(Player& p) {
+    p.goTo({"Screen410/Spot420"});
+    p.select(item::HASAMI);
+    p.tapScreen("Screen420/Pumpkin");
+    p.wait(2);
+}
+
+inline void eggLock(Player& p) {
+    p.goTo({"Screen410/Spot430"});
+    p.dial("Screen430/Wheel", digits(p.state(), "shikake20Pass"), "3514");
+    p.open("Screen430/BackButton");
+    p.pickUp("Screen431/Hat");
+}
+
+inline void candles(Player& p) {
+    p.goTo({"Screen410/Spot440", "Screen440/Spot445"});
+    p.select(item::MATCH);
+    for (int candle = 1; candle <= 3; ++candle) p.tapScreen("Screen445/Candle" + std::to_string(candle));
+    p.open("Screen445/BackButton");  // the burning candles light up the wall
+}
+
+/// Sets the four found crystals into the box, then swaps until the painting's order stands:
+/// purple, blue, yellow, white, red in slots 2, 0, 1, 3, 4.
+inline void crystalBox(Player& p) {
+    static constexpr int kSolved[5] = {2, 0, 1, 3, 4};
+    static constexpr int kItems[5] = {-1, item::CRYSTAL_BLUE, item::CRYSTAL_YELLOW, item::CRYSTAL_WHITE,
+                                      item::CRYSTAL_RED};
+    p.goTo({"Screen410/Spot425"});
+    auto slot = [](int k) { return "Screen425/Slot" + std::to_string(k + 1); };
+    for (int crystal = 1; crystal < 5; ++crystal) {
+        p.select(kItems[crystal]);
+        p.tapScreen(slot(p.state()["crystalStatus"][crystal].get<int>()));
+    }
+    for (int crystal = 0; crystal < 5; ++crystal) {
+        int at = p.state()["crystalStatus"][crystal].get<int>();
+        if (at == kSolved[crystal]) continue;
+        p.tapScreen(slot(at));
+        p.tapScreen(slot(kSolved[crystal]));
+    }
+    p.open("Screen425/BackButton");
+    p.pickUp("Screen426/LastKey");
+}
+
+// ---- wall 5 ----
+inline void pumpkinTower(Player& p) {
+    p.goTo({"Screen460/Spot470"});
+    p.dial("Screen470/Pumpkin", digits(p.state(), "shikake14Pass"), "42442", 6);
+    p.open("Screen470/BackButton");
+    p.pickUp("Screen471/Match");
+}
+
+/// The whole room in the order of play, each stage after the one before it.
+inline const std::vector<Stage>& wholeRoom() {
+    static const std::vector<Stage> table = {
+        {0, "GhostBook", 1, 1, -1, 0, ghostBook},
+        {1, "MugGhost", 4, 2, -1, 0, mugGhost},
+        {2, "ColourPlate", 2, 10, -1, 0, colourPlate},
+        {3, "Gauges", 2, 8, item::HANKACHI, kHeld, gauges},
+        {4, "Mirror", 4, 9, item::HANKACHI, kUsedUp, mirror},
+        {5, "WindowLock", 2, 11, item::HASAMI, kHeld, windowLock},
+        {6, "FirstRibbon", 2, 12, -1, 0, firstRibbon},
+        {7, "SecondRibbon", 4, 13, item::HASAMI, kUsedUp, secondRibbon},
+        {8, "GhostPicture", 3, 18, item::HAMMER, kHeld, ghostPicture},
+        {9, "Eggs", 2, 19, item::HAMMER, kUsedUp, eggs},
+        {10, "EggLock", 4, 20, item::HAT, kHeld, eggLock},
+        {11, "Hats", 2, 21, item::CRYSTAL_BLUE, kHeld, hats},
+        {12, "BookshelfLock", 1, 3, item::MEMO2, kHeld, bookshelfLock},
+        {13, "Broom", 2, -1, item::HOUKI, kHeld, broom},
+        {14, "WebMemo", 3, -1, item::MEMO1, kHeld, webMemo},
+        {15, "DialBox", 1, 7, item::CRYSTAL_WHITE, kHeld, dialBox},
+        {16, "PumpkinTower", 5, 14, item::MATCH, kHeld, pumpkinTower},
+        {17, "Candles", 4, 15, item::MATCH, kUsedUp, candles},
+        {18, "DrawerLock", 2, 16, item::KEY1, kHeld, drawerLock},
+        {19, "Keyhole", 2, 17, item::CRYSTAL_RED, kHeld, keyhole},
+        {20, "YellowCrystal", 2, -1, item::CRYSTAL_YELLOW, kHeld, yellowCrystal},
+        {21, "CrystalBox", 4, 22, item::LAST_KEY, kHeld, crystalBox},
+        {22, "ExitDoor", 3, 0, item::LAST_KEY, kUsedUp, exitDoor},
+        {23, "Corridor", 3, 24, -1, 0, corridor},
+    };
+    return table;
+}
+
+}  // namespace testing_support::stages
