@@ -40,6 +40,9 @@
 #include "game/room/ScreenOnBack.h"
 #include "game/room/ScreenRightButton.h"
 #include "game/room/UseKeyButton.h"
+#include "game/screens/CandleFlame.h"
+#include "game/screens/CandleImageObj.h"
+#include "game/screens/EffectController.h"
 #include "game/screens/Screen100.h"
 #include "game/screens/Screen110.h"
 #include "game/screens/Screen120.h"
@@ -61,6 +64,9 @@
 #include "game/screens/Screen320.h"
 #include "game/screens/Screen380.h"
 #include "game/screens/Screen391.h"
+#include "game/screens/Screen410.h"
+#include "game/screens/Screen440.h"
+#include "game/screens/Screen445.h"
 #include "game/screens/Screen420.h"
 #include "game/screens/Screen421.h"
 #include "game/screens/Screen425.h"
@@ -144,6 +150,12 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen320>();
     registry.add<Screen380>();
     registry.add<Screen391>();
+    registry.add<Screen410>();
+    registry.add<Screen440>();
+    registry.add<Screen445>();
+    registry.add<EffectController>();
+    registry.add<CandleFlame>();
+    registry.add<CandleImageObj>();
     registry.add<Screen420>();
     registry.add<Screen421>();
     registry.add<Screen425>();

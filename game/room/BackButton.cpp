@@ -21,6 +21,8 @@ void BackButton::reflect(eng::Reflector& r) {
 void BackButton::start() {
     background_ = object().get<eng::Image>();
     if (eng::Object* image = object().find("Image")) picture_ = image->get<eng::Image>();
+    // On tall phones the button row gets a dark bar of its own, drawn under the button.
+    if (eng::Object* bar = object().find("BG")) bar->setActive(AC::onAspect919);
     if (AC::onAspect919) {
         object().setLocalPosition({0, -370, 0});
         if (background_) background_->setColor(eng::Color::from8(60, 60, 60));
