@@ -14,6 +14,17 @@
 #include "game/display/AspectCamera.h"
 #include "game/display/BottomBG.h"
 #include "game/display/SetCanvasScale.h"
+#include "game/hints/Answer7Page.h"
+#include "game/hints/AnswerBase.h"
+#include "game/hints/AnswerBoard.h"
+#include "game/hints/AnswerJPN.h"
+#include "game/hints/HintAnswerButton.h"
+#include "game/hints/HintBase.h"
+#include "game/hints/HintBoard.h"
+#include "game/hints/HintButton.h"
+#include "game/hints/HintLeftButton.h"
+#include "game/hints/HintRightButton.h"
+#include "game/hints/HintTapImage.h"
 #include "game/inventory/ItemObj.h"
 #include "game/inventory/ZoomBookBoard.h"
 #include "game/inventory/ZoomItemBoard.h"
@@ -215,6 +226,17 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<HowToPlayPage4>();
     registry.add<HowToPlayPage5>();
     registry.add<DemoBoard>();
+    registry.add<HintButton>();
+    registry.add<HintBoard>();
+    registry.add<HintBase>();
+    registry.add<HintLeftButton>();
+    registry.add<HintRightButton>();
+    registry.add<HintAnswerButton>();
+    registry.add<HintTapImage>();
+    registry.add<AnswerBoard>();
+    registry.add<AnswerBase>();
+    registry.add<Answer7Page>();
+    registry.add<AnswerJPN>();
 }
 
 }  // namespace game

@@ -1,0 +1,38 @@
+// The hint board: picks the hint for the first unsolved step of the game from the saved
+// progress and shows that hint's template.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class HintBoard final : public eng::Behaviour<HintBoard> {
+public:
+    static constexpr const char* kTypeName = "HintBoard";
+    static constexpr int kHintCount = 29;
+    static void handlers(eng::HandlerTable<HintBoard>& t) {
+        t.on("OnCloseButton", &HintBoard::OnCloseButton);
+    }
+    void reflect(eng::Reflector& r) override;
+
+    /// Hint template names by hint number; an empty name leaves the board empty.
+    std::vector<std::string> m_HintObj = std::vector<std::string>(kHintCount);
+    eng::ObjectRef m_CloseImageObj;
+
+    void OnCloseButton();
+
+    int HintNo() const { return m_HintNo; }
+    /// The hint for the current game state (0 when nothing is left).
+    static int ChooseHintNo();
+
+protected:
+    void awake() override;
+
+private:
+    int m_HintNo = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/hints/HintRightButton.h"
+
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/Object.h"
+
+namespace game {
+
+namespace {
+constexpr float kNudgeFrom = -10;
+constexpr float kNudgeTo = 10;
+constexpr float kNudgeSeconds = 0.5f;
+}  // namespace
+
+void HintRightButton::OnHintRightButton() {
+    if (eng::Object* root = object().parent()) root->sendMessage("OnRightButton");
+}
+
+void HintRightButton::onEnable() {
+    m_Tween.kill();
+    eng::Object* image = object().find("RightImageObj/Image");
+    if (!image) return;
+    eng::Vec3 p = image->localPosition();
+    image->setLocalPosition({kNudgeFrom, p.y, p.z});
+    m_Tween = eng::moveX(*image, kNudgeTo, kNudgeSeconds).setLoops(-1);
+}
+
+void HintRightButton::onDisable() {
+    m_Tween.kill();
+}
+
+}  // namespace game

@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""Writes the hint and answer templates (assets/templates/hints, answers, and the two boards).
+
+Each page is a crop of a screen: the screen's picture with the pictures its own template lays
+over it, zoomed on one spot inside a masked frame, with a blinking pointer where to tap. Edit
+the HINTS and ANSWERS tables and run `python3 tools/hints/hint_templates.py .` from the
+repository root; the page texts live in assets/locale/<code>/hints.json.
+"""
+import json, os, sys
+ROOT = sys.argv[1] if len(sys.argv) > 1 else "."
+T = os.path.join(ROOT, 'assets/templates')
+VIEW_W, VIEW_H = 700, 540
+
+def img(name, pos, size, picture, extra=None, **kw):
+    o = {"name": name, "position": list(pos), "size": list(size),
+         "components": [{"type": "Image", "picture": picture, "raycastTarget": False}]}
+    if extra: o["components"][0].update(extra)
+    o.update(kw)
+    return o
+
+def text(name, pos, size, key, fontSize=44, font="sans", color="#f4efe6", minFont=22):
+    return {"name": name, "position": list(pos), "size": list(size),
+            "components": [{"type": "Text", "key": key, "font": font, "fontSize": fontSize, "color": color,
+                            "bestFit": True, "minFontSize": minFont}]}
+
+def clamp(c, half_pic, half_view, s):
+    lim = half_pic - half_view / s
+    return 0 if lim < 0 else max(-lim, min(lim, c))
+
+# The pictures laid over a screen's background in its own template, copied (pictures only)
+# so that a crop shows the screen as the player sees it.
+ALWAYS_HIDDEN = {"BackButton", "PumpkinCut", "PumpkinGhost", "PumpkinOpen", "RibbonPieces"}
+# the wall view draws the rack's hats from the game state; a crop shows the bare rack
+HIDDEN_ON = {"walls/200": {"Hat1", "Hat2", "Hat3", "Hat4"}}
+def screen_parts(pic, s, hide, pics):
+    if not pic.startswith(("screens/", "walls/")): return []
+    path = os.path.join(T, "screens", pic.split("/")[1] + ".json")
+    if not os.path.exists(path): return []
+    tpl = json.load(open(path))
+    if tpl["components"][0].get("picture") != pic: return []
+    if pic == "screens/280" and not pics:
+        # the hats as a new game hangs them, the cap not yet on its hook
+        pics = {"Hat1": "screens/hat_bat_4", "Hat2": "screens/hat_silkhat_1", "Hat3": "screens/hat_ears_0",
+                "Hat4": "screens/hat_witch_2"}
+        hide = list(hide) + ["Hat0"]
+    def copy(o, top):
+        name = o["name"]
+        if top and (name in ALWAYS_HIDDEN or name in hide or name in HIDDEN_ON.get(pic, ())): return None
+        if name.startswith("Gauge") and name in hide: return None
+        out = {"name": name}
+        for k in ("pivot", "rotation", "scale", "stretch", "anchorMin", "anchorMax"):
+            if k in o: out[k] = o[k]
+        if "position" in o: out["position"] = [v * s for v in o["position"][:2]]
+        if "size" in o: out["size"] = [v * s for v in o["size"]]
+        if o.get("active") is False and name not in pics: return None
+        for c in o.get("components", []):
+            if c["type"] == "Image" and (c.get("picture") or name in pics):
+                out["components"] = [{"type": "Image", "picture": pics.get(name, c.get("picture")),
+                                      "raycastTarget": False}]
+                for k in ("color", "preserveAspect"):
+                    if k in c: out["components"][0][k] = c[k]
+        kids = [k for k in (copy(c, False) for c in o.get("children", [])) if k]
+        if kids: out["children"] = kids
+        return out if ("components" in out or kids) else None
+    return [k for k in (copy(c, True) for c in tpl.get("children", [])) if k]
+
+def view(crop, pos=(0, 190), vw=VIEW_W, vh=VIEW_H, extra_children=()):
+    """crop: dict picture, focus (cx, cy), zoom, natural size, overlays, pointer."""
+    pic = crop["picture"]; s = crop.get("zoom", 1.0); w, h = crop.get("size", (1000, 860))
+    cx, cy = crop.get("focus", (0, 0))
+    cx = clamp(cx, w / 2, vw / 2, s); cy = clamp(cy, h / 2, vh / 2, s)
+    # sized rather than scaled, so the picture is drawn sharp at its zoomed size
+    screen = img("Screen", (-cx * s, -cy * s), (w * s, h * s), pic)
+    screen["children"] = screen_parts(pic, s, crop.get("hide", ()), crop.get("pics", {})) + [
+        img(f"Overlay{i}", (o[1][0] * s, o[1][1] * s), (o[2][0] * s, o[2][1] * s), o[0])
+        for i, o in enumerate(crop.get("overlays", []))]
+    children = [screen]
+    if "pointer" in crop:
+        px, py = crop["pointer"]
+        children.append({"name": "TapImage", "position": [(px - cx) * s, (py - cy) * s], "size": [130, 154],
+                         "pivot": [0.291, 0.815],
+                         "components": [{"type": "Image", "picture": "howto/pointer", "raycastTarget": False},
+                                        {"type": "HintTapImage", "m_TapImage": ".", "m_TapSprite": "howto/pointer_tap",
+                                         "m_TapOffSprite": "howto/pointer"}]})
+    children += list(extra_children)
+    return [{"name": "View", "position": list(pos), "size": [vw, vh],
+             "components": [{"type": "Image", "picture": "hints/view_bg", "raycastTarget": False},
+                            {"type": "RectMask"}],
+             "children": children},
+            img("Frame", pos, (vw + 60, vh + 40), "hints/frame")]
+
+def page_buttons(with_answer, y=190):
+    def button(name, x, handler, holder, arrow, nested):
+        inner = {"name": holder, "stretch": True,
+                 "components": [{"type": "Image", "picture": "" if nested else arrow, "raycastTarget": False}]}
+        if nested:
+            inner["children"] = [{"name": "Image", "stretch": True,
+                                  "components": [{"type": "Image", "picture": arrow, "raycastTarget": False}]}]
+        return {"name": name, "position": [x, y], "size": [120, 120],
+                "components": [{"type": "Image"}, {"type": name},
+                               {"type": "Button", "onClick": [f"{name}.{handler}"]}],
+                "children": [inner]}
+    out = [button("HintLeftButton", -410, "OnHintLeftButton", "LeftImageObj", "ui/turn_left", False),
+           button("HintRightButton", 410, "OnHintRightButton", "RightImageObj", "ui/turn_right", True)]
+    if with_answer:
+        out.append({"name": "HintAnswerButton", "position": [0, -450], "size": [420, 120],
+                    "components": [{"type": "Image"}, {"type": "HintAnswerButton"},
+                                   {"type": "Button", "onClick": ["HintAnswerButton.OnHintAnswerButton"]}],
+                    "children": [{"name": "AnswerImageObj", "stretch": True,
+                                  "components": [{"type": "Image", "picture": "hints/answer_button",
+                                                  "raycastTarget": False}],
+                                  "children": [text("Text", (30, 0), (300, 90), "hints.answerButton", 46,
+                                                    "sans-bold", "#fff8e4")]}]})
+    return out
+
+W1, W2, W3, W4, W5 = "walls/100", "walls/200", "walls/300", "walls/410", "walls/460"
+def C(picture, focus=(0, 0), zoom=1.0, pointer=None, overlays=(), size=(1000, 860), hide=(), pics=None):
+    d = {"picture": picture, "focus": focus, "zoom": zoom, "overlays": list(overlays), "size": size,
+         "hide": list(hide), "pics": pics or {}}
+    if pointer is not None: d["pointer"] = pointer
+    return d
+
+BROKEN = {"EggA": "screens/egg_a_broken", "EggB": "screens/egg_b_broken", "EggC": "screens/egg_c_crystal",
+          "EggD": "screens/egg_d_broken"}
+GAUGES_OFF = [f"Gauge{g}Mark{m}" for g in range(1, 5) for m in range(4)]
+def gauges(levels):
+    return [f"Gauge{g + 1}Mark{m}" for g, level in enumerate(levels) for m in range(4) if m >= level]
+# hint number: (screen no, start page, answer, record [(flag, page)], pages [crop])
+HINTS = {
+    0: (0, 0, False, [], [None]),
+    1: (120, 1, False, [], [C(W1, (-235, 70), 0.9, (-235, 120)), C("screens/110", (-245, 30), 1.3, (-245, 30))]),
+    2: (450, 1, False, [], [C(W4, (-10, 119), 1.3, (-10, 119)), C(W4, (-10, 119), 2.2, (-10, 100))]),
+    10: (230, 1, True, [(10, 1)], [C("screens/220", (90, -92), 1.2, (90, -92)), C(W4, (-10, 119), 2.2)]),
+    27: (480, 1, False, [(8, 1)], [C(W5, (189, 38), 0.9, (189, 38)), C(W5, (189, 38), 1.2)]),
+    8: (270, 1, True, [], [C("screens/280", (-250, -150), 1.1, (-400, -250)), C("screens/270", (0, 20), 0.85, (-330, -250), hide=GAUGES_OFF)]),
+    9: (421, 1, False, [], [C(W4, (-300, 150), 1.0, (-300, 150)), C(W4, (-300, 150), 1.6, (-300, 200))]),
+    11: (240, 1, False, [], [C(W4, (-300, 150), 1.6), C("screens/240", (0, 60), 0.9, (-240, -20))]),
+    12: (220, 1, False, [], [C(W2, (346, -209), 1.4, (346, -209)), C("screens/220", (-213, -150), 1.1, (-213, -190))]),
+    13: (480, 1, False, [], [C(W5, (189, 38), 0.9), C(W5, (189, -100), 1.3, (189, -150))]),
+    18: (320, 1, True, [], [C(W3, (293, 232), 1.3, (293, 232)), C(W3, (293, 232), 2.2)]),
+    19: (211, 1, False, [], [C(W2, (-92, 58), 1.8, (-92, 58)), C("screens/211", (0, 10), 0.9, (-270, 10))]),
+    20: (430, 1, True, [(20, 1)], [C("screens/211", (0, 10), 0.9, pics=dict(BROKEN, EggC="screens/egg_c_broken")), C(W4, (-300, -217), 1.5, (-300, -217))]),
+    21: (310, 1, False, [(21, 1)], [C(W3, (-285, 32), 1.0, (-285, 32)), C(W3, (-285, 32), 1.4)]),
+    22: (280, 1, True, [], [C(W3, (-285, 32), 1.4), C("screens/280", (0, 0), 0.85, (150, 130))]),
+    3: (130, 1, True, [], [C("screens/281", (0, 60), 0.9), C("screens/130", (0, -20), 0.9, (0, -20))]),
+    4: (0, 0, False, [], [C(W2, (-315, -86), 1.1, (-315, -86))]),
+    5: (300, 1, False, [], [C(W3, (-330, 310), 1.6, (-330, 310)), C(W3, (-330, 310), 2.2, (-330, 310))]),
+    6: (140, 1, True, [], [C("items/memo", (0, 0), 1.7, None, size=(300, 300)), C("screens/140", (0, 40), 0.85, (320, -80))]),
+    14: (470, 1, True, [], [C("screens/141", (0, 60), 0.9), C(W5, (-240, -114), 1.2, (-240, -114))]),
+    15: (445, 1, False, [], [C(W4, (280, 90), 1.3, (280, 90)), C(W4, (280, 90), 2.0, (280, 60))]),
+    16: (250, 1, True, [(16, 1)], [C(W4, (280, 90), 1.5), C("screens/250", (0, 60), 0.9, (-160, -20))]),
+    17: (290, 1, False, [], [C("screens/251", (0, -120), 1.2, (0, -160)), C("screens/280", (170, -200), 1.2, (170, -250))]),
+    26: (211, 1, False, [], [C("screens/211", (0, 10), 0.9, pics=BROKEN), C("screens/211", (90, 10), 1.7, (90, 10), pics=BROKEN)]),
+    23: (425, 1, True, [], [C(W4, (-10, 293), 1.8, (-10, 293)), C(W4, (-10, -23), 1.8, (-10, -23))]),
+    24: (371, 1, False, [], [C(W4, (-10, -23), 1.8), C(W3, (0, -12), 1.0, (0, -12))]),
+    25: (380, 1, True, [], [C(W3, (0, -12), 1.0), C(W3, (290, 0), 2.0, (290, 0))]),
+}
+
+def hint_template(n):
+    screen_no, start, answer, record, pages = HINTS[n]
+    children, refs = [], []
+    for k, crop in enumerate(pages):
+        kids = []
+        if crop is None:  # the "all done" page: the six ghosts together
+            ghosts = [img(f"Ghost{i+1}", (-275 + i * 110, 190 + (25 if i % 2 else -25)), (120, 150), f"ghosts/ghost{i+1}",
+                          {"preserveAspect": True}) for i in range(6)]
+            kids += [img("Backing", (0, 190), (VIEW_W, VIEW_H), "hints/view_bg")] + ghosts
+            kids.append(img("Frame", (0, 190), (VIEW_W + 60, VIEW_H + 40), "hints/frame"))
+        else:
+            kids += view(crop)
+        kids.append(text("Text", (0, -250), (820, 260), f"hints.h{n}.p{k}"))
+        children.append({"name": f"Page{k}", "children": kids})
+        refs.append(f"Page{k}")
+    children += page_buttons(answer)
+    comp = {"type": "HintBase", "m_PageObj": refs, "m_HintScreenNo": screen_no, "m_StartPageNo": start,
+            "m_OnAnswer": answer, "m_OnHint": bool(record),
+            "m_HintNo": [f for f, _ in record] or [0], "m_SaveHintPageNo": [p for _, p in record] or [0]}
+    return {"name": f"Hint{n}", "components": [comp], "children": children}
+
+def tiles(items, y, step=130, size=(110, 140)):
+    """items: list of (picture, digit or None)."""
+    out = []
+    x0 = -(len(items) - 1) * step / 2
+    for i, (pic, digit) in enumerate(items):
+        o = img(f"Mark{i}", (x0 + i * step, y), size, pic)
+        if digit is not None:
+            o["children"] = [text("Digit", (0, 0), (100, 120), f"hints.digit{digit}", 88, "sans-bold", "#2b1d33", 40)]
+        o["components"][0]["preserveAspect"] = True
+        out.append(o)
+    return out
+
+def digits(ds, y=-20):
+    return tiles([("hints/tile", d) for d in ds], y)
+def arrows(seq, y=-20):
+    return tiles([(f"hints/arrow_{'right' if c == 'R' else 'left'}", None) for c in seq], y, 130, (120, 120))
+
+SOLVED_HATS = {"Hat0": "screens/hat_cap_0", "Hat2": "screens/hat_silkhat_1", "Hat3": "screens/hat_ears_2",
+               "Hat4": "screens/hat_witch_3", "Hat1": "screens/hat_bat_4"}
+# hint number: (view crop, row, record flag, view kids)
+ANSWERS = {
+    3: (C("screens/130", (0, -20), 0.8), digits([3, 0, 6, 2, 5]), None),
+    6: (None, tiles([(f"hints/arrow_{a}", None) for a in "right left left right left".split()], 0, 130, (120, 120)), None),
+    8: (C("screens/270", (0, 20), 0.8, hide=gauges([4, 1, 3, 2])), digits([4, 1, 3, 2]), 8),
+    10: (C("screens/230", (0, 0), 0.75), tiles([(f"hints/chip_{c}", None) for c in
+                                               "green red red yellow yellow green".split()], -20, 125, (115, 115)), 10),
+    14: (C("screens/141", (0, 60), 0.85), [], None),
+    16: (C("screens/250", (0, 60), 0.8), digits([4, 8, 2]), 16),
+    18: (C(W3, (293, 232), 2.0), arrows("RLLLRL"), None),
+    20: (C(W4, (-300, -217), 1.6), digits([3, 5, 1, 4]), 20),
+    22: (C("screens/280", (0, 60), 0.8, pics=SOLVED_HATS), tiles([(f"screens/hat_{h}", None) for h in "cap silkhat ears witch".split()]
+                                              + [("", None), ("screens/hat_bat", None)], -20, 120, (120, 120)), 21),
+    23: (C(W4, (-10, 293), 2.2), [], None),
+    25: (C(W3, (290, 0), 2.0), arrows("RLLRR"), None),
+}
+
+def answer_template(n):
+    crop, row, flag = ANSWERS[n]
+    kids = []
+    comps = []
+    if n == 6:
+        # the two memo halves slide together into the whole memo
+        # each half is drawn shifted inside its picture; the offsets put it back in place
+        memo = [{"name": "MemoLeft", "position": [-100, 0], "children": [img("Image", (-75, 0), (300, 300), "items/memo1")]},
+                {"name": "MemoRight", "position": [100, 0], "children": [img("Image", (50, 0), (300, 300), "items/memo2")]}]
+        v = view(C("", (0, 0), 1.0), (0, 290), 700, 360, memo)
+        v[0]["children"] = memo
+        kids += v
+        comps.append({"type": "Answer7Page", "ImageLeftObj": "View/MemoLeft", "ImageRightObj": "View/MemoRight"})
+        row = [dict(o) for o in row]
+        for i, o in enumerate(row):
+            o["position"] = [o["position"][0], 0]
+            o["children"] = [text("Count", (0, -95), (120, 70), f"hints.digit{[3, 6, 2, 5, 1][i]}", 60, "sans-bold", "#ffd27a", 30)]
+        kids += row
+    else:
+        kids += view(crop, (0, 290), 700, 360)
+        kids += row
+    kids.append(text("Text", (0, -250), (820, 250), f"hints.a{n}"))
+    page = {"name": "Page0", "components": comps, "children": kids}
+    children = [page] + page_buttons(False, 290)
+    comp = {"type": "AnswerBase", "m_PageObj": ["Page0"], "m_OnHint": flag is not None,
+            "m_HintNo": [flag or 0], "m_SaveHintPageNo": [0]}
+    return {"name": f"Answer{n}", "components": [comp], "children": children}
+
+def board(name, comp, title):
+    return {"name": name, "tag": name, "components": [comp], "children": [
+        {"name": "Shade", "size": [3000, 4000], "components": [{"type": "Image", "picture": "howto/shade"}]},
+        img("BG", (0, 40), (940, 1300), "howto/board"),
+        {"name": "Header", "position": [0, 700], "size": [480, 154],
+         "components": [{"type": "Image", "picture": "howto/header", "raycastTarget": False}],
+         "children": [text("Text", (-10, -23), (380, 84), title, 46, "sans-bold", "#fff8e4", 26)]},
+        {"name": "CloseButton", "position": [0, -545], "size": [130, 130],
+         "components": [{"type": "Image"}, {"type": "Button", "onClick": [f"..:{name}.OnCloseButton"]}],
+         "children": [img("Image", (0, 0), (110, 110), "ui/close")]}]}
+
+def dump(path, obj):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(obj, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+for n in HINTS: dump(f"{T}/hints/Hint{n}.json", hint_template(n))
+for n in ANSWERS: dump(f"{T}/answers/Answer{n}.json", answer_template(n))
+names = [f"hints/Hint{n}" if n in HINTS else "" for n in range(29)]
+dump(f"{T}/boards/HintBoard.json", board("HintBoard", {"type": "HintBoard", "m_HintObj": names,
+                                                       "m_CloseImageObj": "CloseButton/Image"}, "hints.title"))
+order = sorted(ANSWERS)
+dump(f"{T}/boards/AnswerBoard.json", board("AnswerBoard", {"type": "AnswerBoard",
+     "m_AnswerObj": [f"answers/Answer{n}" for n in order], "m_AnswerNo": order,
+     "m_CloseImageObj": "CloseButton/Image"}, "hints.answerTitle"))
