@@ -5,6 +5,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/screens/SecondPumpkin.h"
 
 namespace game {
 
@@ -39,34 +40,14 @@ void Screen420::showCutRibbon() {
 }
 
 void Screen420::OnPumpkinButton() {
-    using namespace Const;
-    if (eventOn(Event::SHIKAKE13) ||
-        AC::itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
-        return;
+    if (!SecondPumpkin::canCut()) return;
     showCutRibbon();
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE13));
-    scene().sendToTag("Screen300", "SetObakeImage");
+    SecondPumpkin::recordCut(scene());
     scene().sendToTag("Screen460", "OpenPumpkin");
-    // the scissors cut two ribbons: pumpkin 1's on wall 2 and this one
-    if (eventOn(Event::SHIKAKE12) && eventOn(Event::SHIKAKE13))
-        scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
-    scene().sendToTag("AudioMixerController", "PlayCutScissorsSound");
-    if (eng::Object* ghost = m_ObakeImageObj.get()) riseGhost(*ghost);
-}
-
-void Screen420::riseGhost(eng::Object& ghost) {
-    ghost.setActive(true);
-    ghost.setLocalPosition({-202, -33, 0});
-    ghost.setLocalScale({0.2f, 0.2f, 0.2f});
-    eng::Image* image = ghost.get<eng::Image>();
-    if (!image) return;
-    image->setColor({1, 1, 1, 0});
-    rise_ = eng::sequenceFor(ghost)
-                .append(eng::fadeTo(*image, 1, 1))
-                .join(eng::scaleTo(ghost, {1, 1, 1}, 1))
-                .join(eng::moveY(ghost, 110, 1))
-                .appendCallback([this] { scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
-                .append(eng::moveX(ghost, 500, 0.5f));
+    if (eng::Object* ghost = m_ObakeImageObj.get())
+        rise_ = SecondPumpkin::riseGhost(
+            *ghost, scene(), {-202, -33, 0}, [](eng::Object& g) { return eng::moveY(g, 110, 1); },
+            [](eng::Object& g) { return eng::moveX(g, 500, 0.5f); });
 }
 
 }  // namespace game

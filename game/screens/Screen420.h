@@ -34,7 +34,6 @@ protected:
 
 private:
     void showCutRibbon();
-    void riseGhost(eng::Object& ghost);
 
     eng::SequenceHandle rise_;
 };

@@ -6,6 +6,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/screens/SecondPumpkin.h"
 
 namespace game {
 
@@ -58,32 +59,18 @@ void Screen480::OnCurtainButton() {
 }
 
 void Screen480::OnPumpkinButton() {
-    using namespace Const;
-    if (eventOn(Event::SHIKAKE13) ||
-        AC::itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
-        return;
+    if (!SecondPumpkin::canCut()) return;
     setShown(curtainClosed() ? m_Image481aObj : m_Image480aObj, true);
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE13));
-    scene().sendToTag("Screen300", "SetObakeImage");
-    if (eventOn(Event::SHIKAKE12) && eventOn(Event::SHIKAKE13))
-        scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
-    scene().sendToTag("AudioMixerController", "PlayCutScissorsSound");
-    if (eng::Object* ghost = m_ObakeImageObj.get()) riseGhost(*ghost);
-}
-
-void Screen480::riseGhost(eng::Object& ghost) {
-    ghost.setActive(true);
-    ghost.setLocalPosition({256, -135, 0});
-    ghost.setLocalScale({0.2f, 0.2f, 0.2f});
-    eng::Image* image = ghost.get<eng::Image>();
-    if (!image) return;
-    image->setColor({1, 1, 1, 0});
-    rise_ = eng::sequenceFor(ghost)
-                .append(eng::fadeTo(*image, 1, 1))
-                .join(eng::scaleTo(ghost, {1, 1, 1}, 1))
-                .join(eng::moveTo(ghost, {223, -8, 0}, 1))
-                .appendCallback([this] { scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
-                .append(eng::moveTo(ghost, {-500, 170, 0}, 0.5f));
+    SecondPumpkin::recordCut(scene());
+    if (eng::Object* ghost = m_ObakeImageObj.get())
+        rise_ = SecondPumpkin::riseGhost(
+            *ghost, scene(), {256, -135, 0},
+            [](eng::Object& g) {
+                return eng::moveTo(g, {223, -8, 0}, 1);
+            },
+            [](eng::Object& g) {
+                return eng::moveTo(g, {-500, 170, 0}, 0.5f);
+            });
 }
 
 }  // namespace game

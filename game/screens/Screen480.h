@@ -34,7 +34,6 @@ protected:
 
 private:
     void updateRibbon();
-    void riseGhost(eng::Object& ghost);
 
     eng::SequenceHandle rise_;
 };

@@ -1,0 +1,52 @@
+#include "game/screens/SecondPumpkin.h"
+
+#include "engine/scene/Graphics.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/scene/Scene.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game::SecondPumpkin {
+
+using AC = ApplicationController;
+
+namespace {
+bool eventOn(int e) {
+    return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+}
+}  // namespace
+
+bool canCut() {
+    using namespace Const;
+    return !eventOn(Event::SHIKAKE13) &&
+           AC::itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) == ItemInfo::SELECT_ITEM;
+}
+
+void recordCut(eng::Scene& scene) {
+    using namespace Const;
+    scene.sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE13));
+    scene.sendToTag("Screen300", "SetObakeImage");
+    // the scissors cut two ribbons: pumpkin 1's on wall 2 and this one
+    if (eventOn(Event::SHIKAKE12) && eventOn(Event::SHIKAKE13))
+        scene.sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
+    scene.sendToTag("AudioMixerController", "PlayCutScissorsSound");
+}
+
+eng::SequenceHandle riseGhost(eng::Object& ghost, eng::Scene& scene, eng::Vec3 from,
+                              const std::function<eng::TweenHandle(eng::Object&)>& rise,
+                              const std::function<eng::TweenHandle(eng::Object&)>& flee) {
+    ghost.setActive(true);
+    ghost.setLocalPosition(from);
+    ghost.setLocalScale({0.2f, 0.2f, 0.2f});
+    eng::Image* image = ghost.get<eng::Image>();
+    if (!image) return {};
+    image->setColor({1, 1, 1, 0});
+    return eng::sequenceFor(ghost)
+        .append(eng::fadeTo(*image, 1, 1))
+        .join(eng::scaleTo(ghost, {1, 1, 1}, 1))
+        .join(rise(ghost))
+        .appendCallback([&scene] { scene.sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
+        .append(flee(ghost));
+}
+
+}  // namespace game::SecondPumpkin
