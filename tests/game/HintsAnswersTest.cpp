@@ -3,9 +3,11 @@
 // board exchange on an answer request, the animated parts and the shipped hint data.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include "game/hints/HintBase.h"
 #include "game/hints/HintBoard.h"
 #include "game/hints/HintTapImage.h"
+#include "game/screens/Screen470.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -661,6 +664,75 @@ TEST(HintDataTest, AnswersExistForTheirHintsAndEveryTextIsTranslated) {
             ASSERT_TRUE(strings.contains(key)) << key;
             EXPECT_FALSE(strings[key].get<std::string>().empty()) << key;
         }
+    }
+}
+
+// Every picture a page names, with the pointer and the view it sits in.
+struct PageDrawing {
+    std::vector<std::string> pictures;
+    std::vector<std::string> pointersOutside;
+};
+
+void collectDrawing(const nlohmann::json& o, const std::string& path, PageDrawing& d) {
+    for (const auto& c : o.value("components", nlohmann::json::array()))
+        if (c.value("type", "") == "Image" && !c.value("picture", "").empty())
+            d.pictures.push_back(c.at("picture").get<std::string>());
+    const auto children = o.value("children", nlohmann::json::array());
+    if (o.value("name", "") == "View") {
+        double halfW = o.at("size")[0].get<double>() / 2, halfH = o.at("size")[1].get<double>() / 2;
+        for (const auto& child : children) {
+            if (child.value("name", "") != "TapImage") continue;
+            double x = child.at("position")[0].get<double>(), y = child.at("position")[1].get<double>();
+            // the tip of the finger must land in the masked view, clear of its edge
+            if (std::abs(x) > halfW - 30 || std::abs(y) > halfH - 30)
+                d.pointersOutside.push_back(path + " at " + std::to_string(x) + ", " + std::to_string(y));
+        }
+    }
+    for (const auto& child : children) collectDrawing(child, path + "/" + child.value("name", ""), d);
+}
+
+TEST(HintDataTest, EveryPageDrawsShippedPicturesAndPointsInsideItsView) {
+    std::filesystem::path assets = GHOSTROOM_ASSET_DIR;
+    std::vector<std::filesystem::path> templates;
+    for (const char* folder : {"templates/hints", "templates/answers"})
+        for (const auto& entry : std::filesystem::directory_iterator(assets / folder))
+            templates.push_back(entry.path());
+    ASSERT_FALSE(templates.empty());
+    for (const auto& file : templates) {
+        SCOPED_TRACE(file.filename().string());
+        PageDrawing d;
+        collectDrawing(readJson(file), "", d);
+        for (const auto& picture : d.pictures)
+            EXPECT_TRUE(std::filesystem::exists(assets / "pictures" / (picture + ".svg"))) << picture;
+        EXPECT_TRUE(d.pointersOutside.empty()) << d.pointersOutside.front();
+    }
+}
+
+TEST(HintDataTest, TheTowerAnswerShowsTheFacesTheLockWants) {
+    std::filesystem::path assets = GHOSTROOM_ASSET_DIR;
+    auto screen = readJson(assets / "templates/screens/470.json");
+    const auto* lock = component(screen, "Screen470");
+    ASSERT_NE(lock, nullptr);
+    auto answer = readJson(assets / "templates/answers/Answer14.json");
+    const nlohmann::json* page = nullptr;
+    for (const auto& c : answer.at("children"))
+        if (c.value("name", "") == "Page0") page = &c;
+    ASSERT_NE(page, nullptr);
+    std::map<std::string, std::string> drawn;  // object name -> picture, anywhere on the page
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
+        if (const auto* image = component(o, "Image"))
+            drawn[o.value("name", "")] = image->value("picture", "");
+        for (const auto& child : o.value("children", nlohmann::json::array())) walk(child);
+    };
+    walk(*page);
+    for (int k = 0; k < game::Screen470::kPumpkins; ++k) {
+        SCOPED_TRACE(k);
+        std::string wanted =
+            lock->at("m_Pumpkin" + std::to_string(k + 1) + "Sprite")
+                .at(static_cast<std::size_t>(game::Screen470::kSeikai[static_cast<std::size_t>(k)]))
+                .get<std::string>();
+        EXPECT_EQ(drawn["Pumpkin" + std::to_string(k + 1)], wanted) << "the tower, top pumpkin first";
+        EXPECT_EQ(drawn["Mark" + std::to_string(k)], wanted) << "the row below, left to right";
     }
 }
 

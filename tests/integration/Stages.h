@@ -70,7 +70,7 @@ inline void dialBox(Player& p) {
 
 // ---- wall 2 ----
 inline void colourPlate(Player& p) {
-    p.goTo({"Screen410/Spot450"});  // the bottles behind the mug give the colours
+    p.goTo({"Screen410/Spot450"});  // the bottles above the mug give the colours
     p.goTo({"Screen200/Spot220", "Screen220/Spot230"});
     for (const char* button : {"Green", "Red", "Red", "Yellow", "Yellow", "Green"})
         p.tapScreen(std::string("Screen230/") + button + "Button");

@@ -43,10 +43,12 @@ def screen_parts(pic, s, hide, pics):
         pics = {"Hat1": "screens/hat_bat_4", "Hat2": "screens/hat_silkhat_1", "Hat3": "screens/hat_ears_0",
                 "Hat4": "screens/hat_witch_2"}
         hide = list(hide) + ["Hat0"]
-    def copy(o, top):
+    def copy(o, top, path=""):
         name = o["name"]
-        if top and (name in ALWAYS_HIDDEN or name in hide or name in HIDDEN_ON.get(pic, ())): return None
-        if name.startswith("Gauge") and name in hide: return None
+        path = path + name
+        if top and (name in ALWAYS_HIDDEN or name in HIDDEN_ON.get(pic, ())): return None
+        # hide names top-level parts, "Parent/Child" nested ones, and the gauge marks anywhere
+        if path in hide or (name.startswith("Gauge") and name in hide): return None
         out = {"name": name}
         for k in ("pivot", "rotation", "scale", "stretch", "anchorMin", "anchorMax"):
             if k in o: out[k] = o[k]
@@ -59,7 +61,7 @@ def screen_parts(pic, s, hide, pics):
                                       "raycastTarget": False}]
                 for k in ("color", "preserveAspect"):
                     if k in c: out["components"][0][k] = c[k]
-        kids = [k for k in (copy(c, False) for c in o.get("children", [])) if k]
+        kids = [k for k in (copy(c, False, path + "/") for c in o.get("children", [])) if k]
         if kids: out["children"] = kids
         return out if ("components" in out or kids) else None
     return [k for k in (copy(c, True) for c in tpl.get("children", [])) if k]
@@ -113,7 +115,7 @@ def page_buttons(with_answer, y=190):
                                                     "sans-bold", "#fff8e4")]}]})
     return out
 
-W1, W2, W3, W4, W5 = "walls/100", "walls/200", "walls/300", "walls/410", "walls/460"
+W1, W2, W3 = "walls/100", "walls/200", "walls/300"
 def C(picture, focus=(0, 0), zoom=1.0, pointer=None, overlays=(), size=(1000, 860), hide=(), pics=None):
     d = {"picture": picture, "focus": focus, "zoom": zoom, "overlays": list(overlays), "size": size,
          "hide": list(hide), "pics": pics or {}}
@@ -125,35 +127,59 @@ BROKEN = {"EggA": "screens/egg_a_broken", "EggB": "screens/egg_b_broken", "EggC"
 GAUGES_OFF = [f"Gauge{g}Mark{m}" for g in range(1, 5) for m in range(4)]
 def gauges(levels):
     return [f"Gauge{g + 1}Mark{m}" for g, level in enumerate(levels) for m in range(4) if m >= level]
+# The close-up screens as the player sees them at the hint's stage of the game: their
+# templates show every variant at once, the screen components pick one at run time.
+MUG = ["MugGhost"]
+FOGGED = ["MirrorWiped", "MirrorGhost"]
+CORNER = ["CurtainOpen", "MirrorWiped", "PumpkinGhost", "RibbonCut", "RibbonCutMoonlit"]
+WEST_OPEN = ["CurtainClosed", "RibbonCutOpen", "RibbonCutClosed", "PumpkinGhost"]
+WEST_CLOSED = ["RibbonCutOpen", "RibbonCutClosed", "PumpkinGhost"]
+DARK_CANDLES = [f"Candle{k}/Lit" for k in (1, 2, 3)]
+EMPTY_BOX = [f"Crystal{c}" for c in ("Purple", "Blue", "Yellow", "White", "Red")]
+SHUT_DOORS = ["LeftDoor/Open", "RightDoor/Open"]
+# the tower's faces from the top pumpkin down, as the card of 141 draws them
+TOWER_FACES = [4, 2, 4, 4, 2]
+TOWER_SOLVED = {f"Pumpkin{k + 1}": f"screens/470_face{f}" for k, f in enumerate(TOWER_FACES)}
 # hint number: (screen no, start page, answer, record [(flag, page)], pages [crop])
 HINTS = {
     0: (0, 0, False, [], [None]),
     1: (120, 1, False, [], [C(W1, (-235, 70), 0.9, (-235, 120)), C("screens/110", (-245, 30), 1.3, (-245, 30))]),
-    2: (450, 1, False, [], [C(W4, (-10, 119), 1.3, (-10, 119)), C(W4, (-10, 119), 2.2, (-10, 100))]),
-    10: (230, 1, True, [(10, 1)], [C("screens/220", (90, -92), 1.2, (90, -92)), C(W4, (-10, 119), 2.2)]),
-    27: (480, 1, False, [(8, 1)], [C(W5, (189, 38), 0.9, (189, 38)), C(W5, (189, 38), 1.2)]),
+    2: (450, 1, False, [], [C("screens/450", (133, 118), 0.75, (133, 118), hide=MUG),
+                            C("screens/450", (133, 110), 1.7, (150, 100), hide=MUG)]),
+    10: (230, 1, True, [(10, 1)], [C("screens/220", (90, -92), 1.2, (90, -92)),
+                                   C("screens/450", (0, 340), 0.85, hide=MUG)]),
+    27: (480, 1, False, [(8, 1)], [C("screens/480", (-100, 90), 0.75, (-100, 90), hide=WEST_CLOSED),
+                                   C("screens/480", (-100, 90), 0.95, hide=WEST_OPEN)]),
     8: (270, 1, True, [], [C("screens/280", (-250, -150), 1.1, (-400, -250)), C("screens/270", (0, 20), 0.85, (-330, -250), hide=GAUGES_OFF)]),
-    9: (421, 1, False, [], [C(W4, (-300, 150), 1.0, (-300, 150)), C(W4, (-300, 150), 1.6, (-300, 200))]),
-    11: (240, 1, False, [], [C(W4, (-300, 150), 1.6), C("screens/240", (0, 60), 0.9, (-240, -20))]),
+    9: (421, 1, False, [], [C("screens/420", (120, 110), 0.75, (120, 110), hide=CORNER),
+                            C("screens/421", (0, 70), 0.8, (0, 70), hide=FOGGED)]),
+    11: (240, 1, False, [], [C("screens/421", (0, 70), 0.8, hide=["MirrorGhost"]), C("screens/240", (0, 60), 0.9, (-240, -20))]),
     12: (220, 1, False, [], [C(W2, (346, -209), 1.4, (346, -209)), C("screens/220", (-213, -150), 1.1, (-213, -190))]),
-    13: (480, 1, False, [], [C(W5, (189, 38), 0.9), C(W5, (189, -100), 1.3, (189, -150))]),
-    18: (320, 1, True, [], [C(W3, (293, 232), 1.3, (293, 232)), C(W3, (293, 232), 2.2)]),
+    13: (480, 1, False, [], [C("screens/480", (60, -60), 0.75, (256, -190), hide=WEST_OPEN),
+                             C("screens/480", (256, -190), 1.4, (256, -190), hide=WEST_OPEN)]),
+    18: (320, 1, True, [], [C("screens/320", (0, 60), 0.75, (0, 120)), C("screens/320", (0, -40), 0.9, (200, -230))]),
     19: (211, 1, False, [], [C(W2, (-92, 58), 1.8, (-92, 58)), C("screens/211", (0, 10), 0.9, (-270, 10))]),
-    20: (430, 1, True, [(20, 1)], [C("screens/211", (0, 10), 0.9, pics=dict(BROKEN, EggC="screens/egg_c_broken")), C(W4, (-300, -217), 1.5, (-300, -217))]),
-    21: (310, 1, False, [(21, 1)], [C(W3, (-285, 32), 1.0, (-285, 32)), C(W3, (-285, 32), 1.4)]),
-    22: (280, 1, True, [], [C(W3, (-285, 32), 1.4), C("screens/280", (0, 0), 0.85, (150, 130))]),
+    20: (430, 1, True, [(20, 1)], [C("screens/211", (0, 10), 0.9, pics=dict(BROKEN, EggC="screens/egg_c_broken")),
+                                   C("screens/430", (0, 90), 0.8, (-240, -10))]),
+    21: (310, 1, False, [(21, 1)], [C("screens/310", (0, 40), 0.75, (0, 40), hide=["Image311"]),
+                                    C("screens/310", (0, 40), 0.75)]),
+    22: (280, 1, True, [], [C("screens/310", (0, 40), 0.8), C("screens/280", (0, 0), 0.85, (150, 130))]),
     3: (130, 1, True, [], [C("screens/281", (0, 60), 0.9), C("screens/130", (0, -20), 0.9, (0, -20))]),
     4: (0, 0, False, [], [C(W2, (-315, -86), 1.1, (-315, -86))]),
-    5: (300, 1, False, [], [C(W3, (-330, 310), 1.6, (-330, 310)), C(W3, (-330, 310), 2.2, (-330, 310))]),
+    # the web has no close-up: the exit wall itself
+    5: (300, 1, False, [], [C(W3, (-330, 310), 1.6, (-330, 310), hide=["Image300a"]),
+                            C(W3, (-330, 310), 2.2, (-330, 310), hide=["Image300a"])]),
     6: (140, 1, True, [], [C("items/memo", (0, 0), 1.7, None, size=(300, 300)), C("screens/140", (0, 40), 0.85, (320, -80))]),
-    14: (470, 1, True, [], [C("screens/141", (0, 60), 0.9), C(W5, (-240, -114), 1.2, (-240, -114))]),
-    15: (445, 1, False, [], [C(W4, (280, 90), 1.3, (280, 90)), C(W4, (280, 90), 2.0, (280, 60))]),
-    16: (250, 1, True, [(16, 1)], [C(W4, (280, 90), 1.5), C("screens/250", (0, 60), 0.9, (-160, -20))]),
+    14: (470, 1, True, [], [C("screens/141", (0, 60), 0.9, hide=["CrystalWhite"]),
+                            C("screens/470", (-20, 70), 0.7, (-60, 97))]),
+    15: (445, 1, False, [], [C("screens/440", (-25, 190), 1.7, (-25, 215), hide=DARK_CANDLES),
+                             C("screens/445", (0, 100), 0.75, (-14, 231))]),
+    16: (250, 1, True, [(16, 1)], [C("screens/446", (0, 100), 0.75), C("screens/250", (0, 60), 0.9, (-160, -20))]),
     17: (290, 1, False, [], [C("screens/251", (0, -120), 1.2, (0, -160)), C("screens/280", (170, -200), 1.2, (170, -250))]),
     26: (211, 1, False, [], [C("screens/211", (0, 10), 0.9, pics=BROKEN), C("screens/211", (90, 10), 1.7, (90, 10), pics=BROKEN)]),
-    23: (425, 1, True, [], [C(W4, (-10, 293), 1.8, (-10, 293)), C(W4, (-10, -23), 1.8, (-10, -23))]),
-    24: (371, 1, False, [], [C(W4, (-10, -23), 1.8), C(W3, (0, -12), 1.0, (0, -12))]),
-    25: (380, 1, True, [], [C(W3, (0, -12), 1.0), C(W3, (290, 0), 2.0, (290, 0))]),
+    23: (425, 1, True, [], [C("screens/411", (0, 40), 0.75), C("screens/425", (0, 120), 0.75, (-157, 199), hide=EMPTY_BOX)]),
+    24: (371, 1, False, [], [C("screens/426", (0, 0), 0.75), C("screens/371", (0, 15), 0.8, (0, 15))]),
+    25: (380, 1, True, [], [C("screens/380", (0, -5), 0.8, hide=SHUT_DOORS), C("screens/330", (0, 40), 0.8)]),
 }
 
 def hint_template(n):
@@ -203,14 +229,15 @@ ANSWERS = {
     8: (C("screens/270", (0, 20), 0.8, hide=gauges([4, 1, 3, 2])), digits([4, 1, 3, 2]), 8),
     10: (C("screens/230", (0, 0), 0.75), tiles([(f"hints/chip_{c}", None) for c in
                                                "green red red yellow yellow green".split()], -20, 125, (115, 115)), 10),
-    14: (C("screens/141", (0, 60), 0.85), [], None),
+    14: (C("screens/470", (-60, 70), 0.5, pics=TOWER_SOLVED),
+         tiles([(f"screens/470_face{f}", None) for f in TOWER_FACES], -20, 168, (160, 89)), None),
     16: (C("screens/250", (0, 60), 0.8), digits([4, 8, 2]), 16),
-    18: (C(W3, (293, 232), 2.0), arrows("RLLLRL"), None),
-    20: (C(W4, (-300, -217), 1.6), digits([3, 5, 1, 4]), 20),
+    18: (C("screens/320", (0, 86), 1.0), arrows("RLLLRL"), None),
+    20: (C("screens/430", (0, 90), 0.8), digits([3, 5, 1, 4]), 20),
     22: (C("screens/280", (0, 60), 0.8, pics=SOLVED_HATS), tiles([(f"screens/hat_{h}", None) for h in "cap silkhat ears witch".split()]
                                               + [("", None), ("screens/hat_bat", None)], -20, 120, (120, 120)), 21),
-    23: (C(W4, (-10, 293), 2.2), [], None),
-    25: (C(W3, (290, 0), 2.0), arrows("RLLRR"), None),
+    23: (C("screens/411", (0, 40), 0.56), [], None),
+    25: (C("screens/330", (0, 40), 0.62), arrows("RLLRR"), None),
 }
 
 def answer_template(n):
