@@ -106,7 +106,8 @@ TEST_P(Monkey, RandomTapsKeepTheGameSound) {
         std::string broken = brokenInvariant(state, walls["position"][0].get<double>());
         ASSERT_EQ(broken, "") << "after tap " << tap;
         if (tap % 100 == 0) {
-            for (const auto& line : game.ask("log")["log"])
+            const json lines = game.ask("log")["log"];
+            for (const auto& line : lines)
                 ASSERT_NE(line["level"], "error") << "after tap " << tap << ": " << line["text"];
         }
     }
