@@ -112,6 +112,7 @@ def shoot_class(exe, assets, screen, folder, screens):
         game.ask("tap-node /Canvas/Game/ItemObj/Slot1")
         shoot(game, folder, "board-item", shots)
         game.ask("tap-node /Canvas/Game/RoomLayer/ZoomItemBoard/CloseButton")
+        game.ask("wait 1")
         skip_to(game, 24)
         turn_to(game, 3)
         game.ask("send PanelWall3 OnScreenButton 380")
