@@ -32,6 +32,12 @@
 #include "game/inventory/ZoomObakeBookBoard.h"
 #include "game/locale/LanguageBoard.h"
 #include "game/locale/LanguageButton.h"
+#include "game/links/HalvoBannerButton.h"
+#include "game/links/LineButton.h"
+#include "game/links/PromoBannerButton.h"
+#include "game/privacy/ConsentController.h"
+#include "game/privacy/ConsentFormOverlay.h"
+#include "game/privacy/GDPRConsentFormButton.h"
 #include "game/privacy/PrivacyPolicyButton.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
@@ -199,6 +205,12 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<ClearObj>();
     registry.add<ClearButtonObj>();
     registry.add<PrivacyPolicyButton>();
+    registry.add<ConsentController>();
+    registry.add<ConsentFormOverlay>();
+    registry.add<GDPRConsentFormButton>();
+    registry.add<HalvoBannerButton>();
+    registry.add<PromoBannerButton>();
+    registry.add<LineButton>();
     registry.add<TestSkipBoard>();
     registry.add<DebugSaveButton>();
     registry.add<DebugLoadButton>();

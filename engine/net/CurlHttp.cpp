@@ -15,7 +15,7 @@ namespace {
 
 // How long the worker sleeps in curl when nothing happens; new requests and shutdown wake it early.
 constexpr int kIdlePollMs = 1000;
-constexpr long kMaxRedirects = 3;
+constexpr int kMaxRedirects = 3;
 constexpr const char* kAllowedProtocols = "http,https";
 
 // libcurl's global state is set up once for the whole process and never torn down: other
@@ -32,12 +32,15 @@ HttpResponse failure(std::string error) {
 }
 
 struct Transfer {
-    std::string url;
+    std::string url;  // as asked for; `current` is where the latest redirect led
+    std::string current;
     HttpCallback done;
+    int redirects = 0;
     CURL* easy = nullptr;
     std::string body;
     std::size_t maxBodyBytes = 0;
     bool tooLarge = false;
+    std::string redirectError;
     const std::atomic<bool>* stopping = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -68,6 +71,36 @@ std::string describeFailure(const Transfer& transfer, CURLcode code) {
     if (code == CURLE_ABORTED_BY_CALLBACK) return "cancelled";
     if (transfer.errorText[0] != '\0') return transfer.errorText;
     return curl_easy_strerror(code);
+}
+
+/// The lower-case host of an http(s) address, or empty for anything else.
+std::string webHost(const std::string& url) {
+    CURLU* parsed = curl_url();
+    std::string host;
+    char* scheme = nullptr;
+    char* name = nullptr;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &name, 0) == CURLUE_OK) {
+        const std::string s = scheme;
+        if (s == "http" || s == "https") host = name;
+    }
+    curl_free(scheme);
+    curl_free(name);
+    curl_url_cleanup(parsed);
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return host;
+}
+
+/// Where a finished 3xx transfer points to, or empty when it is not a redirect.
+std::string redirectTarget(CURL* easy) {
+    long status = 0;
+    char* location = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 300 || status > 399) return {};
+    if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location) return {};
+    return location;
 }
 
 HttpResponse responseFor(Transfer& transfer, CURLcode code) {
@@ -121,14 +154,14 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    void enqueue(const std::string& url, HttpCallback done) {
+    void enqueue(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) {
         if (!multi_) {
             deliver(url, std::move(done), failure("curl unavailable"));
             return;
         }
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back({url, std::move(done)});
+            queue_.push_back({url, std::move(done), maxBodyBytes});
         }
         wake_.notify_all();
         curl_multi_wakeup(multi_);
@@ -138,6 +171,7 @@ private:
     struct Pending {
         std::string url;
         HttpCallback done;
+        std::size_t maxBodyBytes = 0;
     };
 
     void run() {
@@ -167,8 +201,11 @@ private:
     void start(Pending pending) {
         auto transfer = std::make_unique<Transfer>();
         transfer->url = std::move(pending.url);
+        transfer->current = transfer->url;
         transfer->done = std::move(pending.done);
         transfer->maxBodyBytes = limits_.maxBodyBytes;
+        if (pending.maxBodyBytes != 0)
+            transfer->maxBodyBytes = std::min(pending.maxBodyBytes, limits_.maxBodyBytes);
         transfer->stopping = &stopping_;
         transfer->easy = curl_easy_init();
         if (!transfer->easy || !configure(*transfer) ||
@@ -185,8 +222,7 @@ private:
             curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
             curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs) == CURLE_OK &&
@@ -213,11 +249,38 @@ private:
                 return transfer->easy == message->easy_handle;
             });
             if (found == active_.end()) continue;
+            curl_multi_remove_handle(multi_, (*found)->easy);
+            if (code == CURLE_OK && follow(**found)) continue;
             std::unique_ptr<Transfer> transfer = std::move(*found);
             active_.erase(found);
-            curl_multi_remove_handle(multi_, transfer->easy);
+            if (code == CURLE_OK && !transfer->redirectError.empty()) {
+                finish(*transfer, failure(transfer->redirectError));
+                continue;
+            }
             finish(*transfer, responseFor(*transfer, code));
         }
+    }
+
+    /// Restarts a transfer that answered with a redirect to the same host over http(s); true
+    /// when it runs again. A redirect it may not follow is noted in `redirectError`.
+    bool follow(Transfer& transfer) {
+        const std::string target = redirectTarget(transfer.easy);
+        if (target.empty()) return false;
+        const std::string host = webHost(target);
+        if (host.empty()) {
+            transfer.redirectError = "redirect outside http";
+        } else if (host != webHost(transfer.current)) {
+            transfer.redirectError = "redirect to another host";
+        } else if (transfer.redirects >= kMaxRedirects) {
+            transfer.redirectError = "too many redirects";
+        }
+        if (!transfer.redirectError.empty()) return false;
+        ++transfer.redirects;
+        transfer.current = target;
+        transfer.body.clear();
+        transfer.errorText[0] = '\0';
+        return curl_easy_setopt(transfer.easy, CURLOPT_URL, transfer.current.c_str()) == CURLE_OK &&
+               curl_multi_add_handle(multi_, transfer.easy) == CURLM_OK;
     }
 
     void finish(Transfer& transfer, HttpResponse response) {
@@ -262,13 +325,13 @@ CurlHttp::~CurlHttp() {
     worker_.reset();
 }
 
-void CurlHttp::get(const std::string& url, HttpCallback done) {
+void CurlHttp::get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) {
     {
         std::lock_guard lock(requestedMutex_);
         requested_.push_back(url);
     }
     if (!worker_) worker_ = std::make_unique<Worker>(userAgent_, limits_, results_, log_);
-    worker_->enqueue(url, std::move(done));
+    worker_->enqueue(url, std::move(done), maxBodyBytes);
 }
 
 void CurlHttp::poll() {

@@ -13,7 +13,8 @@
 
 namespace eng {
 
-/// GETs over http and https with TLS verification, bounded redirects, timeouts and a body cap.
+/// GETs over http and https with TLS verification, timeouts and a body cap. Redirects are
+/// followed (at most three) only to the same host over http(s); any other fails the request.
 /// Requests run side by side on one worker thread that starts with the first request.
 /// Destroying the client aborts transfers still running; their callbacks never run.
 class CurlHttp final : public Http {
@@ -26,7 +27,8 @@ public:
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
 
-    void get(const std::string& url, HttpCallback done) override;
+    using Http::get;
+    void get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) override;
     void poll() override;
     std::vector<std::string> requested() const override;
 

@@ -73,9 +73,15 @@ bool HeadlessHttp::loadFile(const std::filesystem::path& file) {
     return load(table, file.parent_path());
 }
 
-void HeadlessHttp::get(const std::string& url, HttpCallback done) {
+void HeadlessHttp::get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) {
     requested_.push_back(url);
-    answers_.post([done = std::move(done), response = answerFor(url)] {
+    HttpResponse response = answerFor(url);
+    if (response.ok && maxBodyBytes != 0 && response.body.size() > maxBodyBytes) {
+        response.ok = false;
+        response.error = "too large";
+        response.body.clear();
+    }
+    answers_.post([done = std::move(done), response = std::move(response)] {
         if (done) done(response);
     });
 }

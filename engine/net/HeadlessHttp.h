@@ -33,7 +33,8 @@ public:
     /// load() from a JSON file; body files are relative to the file's folder.
     bool loadFile(const std::filesystem::path& file);
 
-    void get(const std::string& url, HttpCallback done) override;
+    using Http::get;
+    void get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) override;
     void poll() override;
     std::vector<std::string> requested() const override { return requested_; }
 

@@ -32,8 +32,10 @@ HttpResponse requireImage(HttpResponse response) {
     return response;
 }
 
-void Http::getImage(const std::string& url, HttpCallback done) {
-    get(url, [done = std::move(done)](const HttpResponse& response) { done(requireImage(response)); });
+void Http::getImage(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) {
+    get(
+        url, [done = std::move(done)](const HttpResponse& response) { done(requireImage(response)); },
+        maxBodyBytes);
 }
 
 }  // namespace eng

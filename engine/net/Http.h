@@ -40,17 +40,22 @@ class Http {
 public:
     virtual ~Http() = default;
 
-    /// GETs `url`; `done` runs later on the main thread, from poll(), exactly once.
-    virtual void get(const std::string& url, HttpCallback done) = 0;
+    /// GETs `url`; `done` runs later on the main thread, from poll(), exactly once. A body
+    /// longer than `maxBodyBytes` (when not 0, and below the client's own cap) fails with
+    /// "too large".
+    virtual void get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) = 0;
+    void get(const std::string& url, HttpCallback done) { get(url, std::move(done), 0); }
     /// Runs the callbacks of finished requests; the main loop calls it once per frame.
     virtual void poll() = 0;
     /// URLs asked for, in order (for tests and the automation harness).
     virtual std::vector<std::string> requested() const = 0;
 
     /// GETs a text file; any body is accepted, the name only states what the caller expects.
-    void getText(const std::string& url, HttpCallback done) { get(url, std::move(done)); }
+    void getText(const std::string& url, HttpCallback done, std::size_t maxBodyBytes = 0) {
+        get(url, std::move(done), maxBodyBytes);
+    }
     /// GETs a picture; a body that is not a PNG or JPEG fails with "not an image".
-    void getImage(const std::string& url, HttpCallback done);
+    void getImage(const std::string& url, HttpCallback done, std::size_t maxBodyBytes = 0);
 };
 
 }  // namespace eng

@@ -58,4 +58,14 @@ std::string detectSystemLanguage() {
     return name;
 }
 
+std::string detectSystemRegion() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string region;
+    if (locales && locales[0].language && locales[0].country) region = locales[0].country;
+    SDL_free(locales);
+    std::transform(region.begin(), region.end(), region.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return region;
+}
+
 }  // namespace eng

@@ -14,6 +14,7 @@ struct DeviceInfo {
     bool reachable = true;                   // network reachability
     std::string platform = "Linux";
     bool devEnvironment = false;
+    std::string region;  // ISO 3166 country code ("DE", "JP"); empty when the device has none
 };
 
 class Device {
@@ -29,6 +30,7 @@ public:
     void setReachable(bool on) { info_.reachable = on; }
     const std::string& platform() const { return info_.platform; }
     bool devEnvironment() const { return info_.devEnvironment; }
+    const std::string& region() const { return info_.region; }
 
 private:
     DeviceInfo info_;
@@ -40,5 +42,7 @@ private:
 std::string languageNameForLocale(const std::string& locale);
 /// The system language from the OS (SDL's preferred locales), as an English name.
 std::string detectSystemLanguage();
+/// The country of the OS's first preferred locale, upper case ("DE"); empty when it has none.
+std::string detectSystemRegion();
 
 }  // namespace eng

@@ -7,8 +7,9 @@ namespace eng {
 
 const char* usageText() {
     return "usage: ghostroom [--headless] [--screen WxH] [--data-dir DIR] [--device-language NAME]\n"
-           "                 [--debug] [--dev-environment] [--settings FILE] [--fixed-dt S]\n"
-           "                 [--script FILE|-] [--keep-going] [--assets DIR] [--scene NAME] [--seed N]\n";
+           "                 [--device-region CODE] [--debug] [--dev-environment] [--settings FILE]\n"
+           "                 [--fixed-dt S] [--script FILE|-] [--keep-going] [--assets DIR] [--scene NAME]\n"
+           "                 [--seed N]\n";
 }
 
 namespace {
@@ -61,6 +62,8 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
             if (!value(o.dataDir)) return std::nullopt;
         } else if (arg == "--device-language") {
             if (!value(o.deviceLanguage)) return std::nullopt;
+        } else if (arg == "--device-region") {
+            if (!value(o.deviceRegion)) return std::nullopt;
         } else if (arg == "--settings") {
             if (!value(o.settingsFile)) return std::nullopt;
         } else if (arg == "--script") {

@@ -12,6 +12,7 @@ struct RunOptions {
     int screenHeight = 0;
     std::string dataDir;
     std::string deviceLanguage;
+    std::string deviceRegion;  // empty: the OS's (none in headless runs)
     bool debug = false;
     bool devEnvironment = false;
     std::string settingsFile;

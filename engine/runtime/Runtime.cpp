@@ -164,6 +164,9 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     if (!backends.renderer) return 1;
     backends.device.systemLanguage = opt.deviceLanguage.empty() ? detectSystemLanguage() : opt.deviceLanguage;
     backends.device.devEnvironment = opt.devEnvironment;
+    backends.device.region = !opt.deviceRegion.empty() ? opt.deviceRegion
+                             : opt.headless            ? ""
+                                                       : detectSystemRegion();
 
     int code = 0;
     {

@@ -3,6 +3,8 @@
 #include "engine/scene/Engine.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/display/GetAspect.h"
+#include "game/links/LinkAddresses.h"
 
 namespace game {
 
@@ -35,6 +37,10 @@ void UIController::reflect(eng::Reflector& r) {
     r.field("m_MenuButtonObj", m_MenuButtonObj);
     r.field("canvasParent", canvasParent);
     r.field("canvasUIParent", canvasUIParent);
+    r.field("m_LineObj", m_LineObj);
+    r.field("m_LineBannerObj", m_LineBannerObj);
+    r.field("m_ClearButtonObj", m_ClearButtonObj);
+    r.field("m_ClearTextObj", m_ClearTextObj);
     r.field("m_MenuBoard", m_MenuBoard);
     r.field("m_HowToPlayBoard", m_HowToPlayBoard);
     r.field("m_LanguageBoard", m_LanguageBoard);
@@ -68,6 +74,7 @@ void UIController::DispTitle() {
     scene().sendToTag("GameController", "StopMusic");
     scene().sendToTag("EffectController", "DeleteCandleEffect");
     scene().sendToTag("TitleObake", "DispTitleObake");
+    CoDispLineBanner();
 }
 
 void UIController::DispGamePlay() {
@@ -91,6 +98,7 @@ void UIController::DispGameClear() {
     show(m_TitleUIObj, false);
     show(m_GameObj, false);
     show(m_ClearObj, true);
+    CoSetLineBanner();
 }
 
 void UIController::DispMenuButton() {
@@ -126,6 +134,82 @@ void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
 void UIController::DispDebugUI() {
     if (eng::Object* canvas = scene().findWithTag("CanvasUI"))
         scene().instantiate(m_DebugUI, canvas, {0, 0, 0});
+}
+
+bool UIController::isLineLanguage(const std::string& systemLanguage) {
+    for (const char* name : {"Japanese", "Chinese", "ChineseSimplified", "ChineseTraditional", "Korean"})
+        if (systemLanguage == name) return true;
+    return false;
+}
+
+void UIController::fetchLineSwitch(const eng::ObjectRef& banner, void (UIController::*then)()) {
+    show(banner, false);
+    const std::string url = serverAddress(engine(), kLineSwitchPath);
+    if (url.empty()) {
+        engine().log().info("Line Banner: no web address for the switch file");
+        return;
+    }
+    engine().http().getText(
+        url,
+        [this, then, alive = alive_](const eng::HttpResponse& response) {
+            if (!*alive) return;
+            if (!response.ok) {
+                engine().log().info(response.error);
+                return;
+            }
+            engine().log().info("Line Banner Controll = " + response.body);
+            if (response.body == "1") (this->*then)();
+        },
+        kLineSwitchMaxBytes);
+}
+
+void UIController::CoDispLineBanner() {
+    fetchLineSwitch(m_LineObj, &UIController::DispLineBanner);
+}
+
+void UIController::DispLineBanner() {
+    eng::Object* banner = m_LineObj.get();
+    if (!banner) return;
+    const std::string& language = engine().device().systemLanguage();
+    if (!isLineLanguage(language)) {
+        banner->setActive(false);
+        return;
+    }
+    banner->setActive(true);
+    const char* shown = language.rfind("Chinese", 0) == 0 ? "ImageCH"
+                        : language == "Korean"            ? "ImageKR"
+                                                          : "ImageJPN";
+    for (const char* name : {"ImageJPN", "ImageKR", "ImageCH"})
+        if (eng::Object* image = banner->find(name)) image->setActive(std::string(name) == shown);
+    GetAspect shape(engine().device());
+    if (shape.CheckAspect34())
+        banner->setLocalPosition({0, -51, 0});
+    else if (shape.CheckAspect919())
+        banner->setLocalPosition({0, 58, 0});
+}
+
+void UIController::CoSetLineBanner() {
+    fetchLineSwitch(m_LineBannerObj, &UIController::SetLineBanner);
+}
+
+void UIController::SetLineBanner() {
+    eng::Object* banner = m_LineBannerObj.get();
+    if (!banner) return;
+    if (!isLineLanguage(engine().device().systemLanguage())) {
+        banner->setActive(false);
+        return;
+    }
+    banner->setActive(true);
+    auto place = [](const eng::ObjectRef& ref, float y) {
+        if (eng::Object* o = ref.get()) o->setLocalPosition({0, y, 0});
+    };
+    if (GetAspect(engine().device()).CheckAspect919()) {
+        banner->setLocalPosition({0, -399, 0});
+        place(m_ClearButtonObj, -272);
+    } else {
+        place(m_ClearButtonObj, -183);
+        place(m_ClearTextObj, 232);
+    }
 }
 
 }  // namespace game

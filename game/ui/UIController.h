@@ -2,6 +2,8 @@
 // from its template on the right layer at the right height for the screen shape.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -26,6 +28,12 @@ public:
     eng::ObjectRef m_MenuButtonObj;
     eng::ObjectRef canvasParent;
     eng::ObjectRef canvasUIParent;
+    // The messaging-app banners of the title and of the clear view, and what the clear view's
+    // banner moves.
+    eng::ObjectRef m_LineObj;
+    eng::ObjectRef m_LineBannerObj;
+    eng::ObjectRef m_ClearButtonObj;
+    eng::ObjectRef m_ClearTextObj;
     // Board templates by name below templates/.
     std::string m_MenuBoard = "boards/MenuBoard";
     std::string m_HowToPlayBoard = "boards/HowToPlayBoard";
@@ -64,11 +72,28 @@ public:
     void DispZoomObakeBookBoard() { roomBoard(m_ZoomObakeBookBoard, 90); }
     void DispDebugUI();
 
+    // The messaging-app banners, switched on by the file on our server saying exactly "1".
+    static constexpr const char* kLineSwitchPath = "escape/LineControll.txt";
+    static constexpr std::size_t kLineSwitchMaxBytes = 64 * 1024;
+    void CoDispLineBanner();
+    void DispLineBanner();
+    void CoSetLineBanner();
+    void SetLineBanner();
+    /// Japanese, Chinese (any script) or Korean.
+    static bool isLineLanguage(const std::string& systemLanguage);
+
 private:
     eng::Object* interfaceBoard(const std::string& name);
     /// A board on the room layer at y 50, or `tabletY` on 3:4 screens.
     eng::Object* roomBoard(const std::string& name, float tabletY);
     static void show(const eng::ObjectRef& ref, bool on);
+    /// Hides `banner`, fetches the switch file and runs `then` when it says "1".
+    void fetchLineSwitch(const eng::ObjectRef& banner, void (UIController::*then)());
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+protected:
+    void onDestroy() override { *alive_ = false; }
 };
 
 }  // namespace game

@@ -1,0 +1,29 @@
+// Every outbound address comes from the settings; only http(s) addresses are used.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+class Engine;
+}
+
+namespace game {
+
+namespace LinkSetting {
+inline constexpr const char* SERVER = "serverBaseUrl";
+inline constexpr const char* DEVELOPER_PAGE = "developerPageUrl";
+inline constexpr const char* SIBLING_GAME_A = "siblingGameAUrl";
+inline constexpr const char* SIBLING_GAME_B = "siblingGameBUrl";
+inline constexpr const char* MESSAGING_ACCOUNT = "messagingAccountUrl";
+}  // namespace LinkSetting
+
+/// `path` on our web server ("serverBaseUrl" + path), or empty when the setting is not an
+/// http(s) address.
+std::string serverAddress(eng::Engine& engine, std::string_view path);
+
+/// Opens the address held by the setting `key`; logs and opens nothing when it is missing or
+/// not an http(s) address.
+void openSettingAddress(eng::Engine& engine, const char* key);
+
+}  // namespace game
