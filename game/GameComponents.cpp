@@ -13,6 +13,7 @@
 #include "game/demo/DemoBoard.h"
 #include "game/display/AspectCamera.h"
 #include "game/display/BottomBG.h"
+#include "game/display/CoverParent.h"
 #include "game/display/SetCanvasScale.h"
 #include "game/hints/Answer7Page.h"
 #include "game/hints/AnswerBase.h"
@@ -132,6 +133,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<AspectCamera>();
     registry.add<SetCanvasScale>();
     registry.add<BottomBG>();
+    registry.add<CoverParent>();
     registry.add<PanelWall1>();
     registry.add<PanelWall2>();
     registry.add<PanelWall3>();
