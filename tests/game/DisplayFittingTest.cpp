@@ -2,6 +2,8 @@
 // the interface scaling and the bottom backdrop, for every screen shape we support.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
@@ -23,7 +25,9 @@ struct ShapeCase {
     float match;
 };
 
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.w << "x" << c.h;
+}
 
 const ShapeCase kShapes[] = {
     {1536, 2048, true, false, false, {3, 4}, {0, 0, 1, 1}, 1},
@@ -56,11 +60,11 @@ TEST(AspectCamera, ViewportFitsTheDesignRatioWithCentredBars) {
         eng::Rect expected;
     };
     const Fit fits[] = {
-        {{9, 16}, {1080, 2400}, {0, 0.1f, 1, 0.8f}},          // bars above and below
-        {{9, 16}, {1080, 1920}, {0, 0, 1, 1}},                // exact
-        {{3, 4}, {2048, 1536}, {0.21875f, 0, 0.5625f, 1}},     // landscape: pillars
+        {{9, 16}, {1080, 2400}, {0, 0.1f, 1, 0.8f}},        // bars above and below
+        {{9, 16}, {1080, 1920}, {0, 0, 1, 1}},              // exact
+        {{3, 4}, {2048, 1536}, {0.21875f, 0, 0.5625f, 1}},  // landscape: pillars
         {{9, 19.5f}, {1080, 2340}, {0, 0, 1, 1}},
-        {{9, 16}, {1080, 1800}, {0.03125f, 0, 0.9375f, 1}},   // wider than the design
+        {{9, 16}, {1080, 1800}, {0.03125f, 0, 0.9375f, 1}},  // wider than the design
     };
     for (const auto& f : fits) {
         eng::Rect r = AspectCamera::fitRect(f.design, f.screen);
@@ -87,7 +91,9 @@ TEST_P(DisplayClassTest, CameraCanvasAndBackdropFollowTheClass) {
     nlohmann::json canvas = nlohmann::json::parse(R"json({"name": "Canvas",
         "components": [{"type": "Canvas"}, {"type": "SetCanvasScale"}],
         "children": [{"name": "Bottom", "position": [0, -400], "size": [860, 200],
-                      "components": [{"type": "BottomBG"}]}]})json");
+                      "components": [{"type": "BottomBG"}]},
+                     {"name": "Cover", "stretch": true, "children": [{"name": "Picture", "size": [1000, 1778],
+                      "components": [{"type": "CoverParent"}]}]}]})json");
     te->templates().build(canvas, nullptr, "test");
     te.frames(2);
 
@@ -116,6 +122,16 @@ TEST_P(DisplayClassTest, CameraCanvasAndBackdropFollowTheClass) {
         EXPECT_EQ(bottom->localPosition(), (eng::Vec3{0, -400, 0}));
     }
 
+    // A full-screen picture covers the canvas in its own proportions, without growing more
+    // than it must.
+    eng::Vec2 room = te->scene().findPath("/Canvas")->rectSize();
+    float scale = te->scene().findPath("/Canvas/Cover/Picture")->localScale().x;
+    EXPECT_GE(scale * 1000, room.x - 0.01f);
+    EXPECT_GE(scale * 1778, room.y - 0.01f);
+    EXPECT_TRUE(std::abs(scale * 1000 - room.x) < 0.01f || std::abs(scale * 1778 - room.y) < 0.01f ||
+                scale == 1)
+        << scale;
+
     // The bars show the background colour, the viewport the scene.
     te->render();
     auto& renderer = te->renderer();
@@ -127,9 +143,8 @@ TEST_P(DisplayClassTest, CameraCanvasAndBackdropFollowTheClass) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DisplayClassTest, ::testing::ValuesIn(kShapes),
-                         [](const auto& shape) {
-                             return std::to_string(shape.param.w) + "x" + std::to_string(shape.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, DisplayClassTest, ::testing::ValuesIn(kShapes), [](const auto& shape) {
+    return std::to_string(shape.param.w) + "x" + std::to_string(shape.param.h);
+});
 
 }  // namespace
