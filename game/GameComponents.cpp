@@ -31,8 +31,10 @@
 #include "game/inventory/ZoomItemBoard.h"
 #include "game/inventory/ZoomMemoBoard.h"
 #include "game/inventory/ZoomObakeBookBoard.h"
+#include "game/locale/ImageLocalizer.h"
 #include "game/locale/LanguageBoard.h"
 #include "game/locale/LanguageButton.h"
+#include "game/locale/TextLocalizer.h"
 #include "game/links/HalvoBannerButton.h"
 #include "game/links/LineButton.h"
 #include "game/links/PromoBannerButton.h"
@@ -222,6 +224,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<DebugConsole>();
     registry.add<LanguageButton>();
     registry.add<LanguageBoard>();
+    registry.add<AutoLocalization::TextLocalizer>();
+    registry.add<AutoLocalization::ImageLocalizer>();
     registry.add<AudioMixerController>();
     registry.add<SoundBoard>();
     registry.add<MusicButton>();

@@ -1,0 +1,304 @@
+// Every text the game shows, in every language, laid out in its box as the display draws it on
+// the three display classes: the main scene and every template, with each Text's own font, size,
+// wrap and best fit. Fails on a missing key, a character no font draws, or text that does not
+// fit; Arabic must be shaped right to left with numbers kept left to right.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/scene/Display.h"
+#include "engine/scene/Graphics.h"
+#include "engine/scene/Localization.h"
+#include "engine/text/FontChoice.h"
+#include "engine/text/TextRenderer.h"
+#include "game/core/Const.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kSource = GHOSTROOM_SOURCE_DIR;
+
+// Components that decide where and how big texts are drawn; the rest need a running game.
+const std::set<std::string> kLayoutComponents = {"Canvas",       "SetCanvasScale", "Camera",
+                                                 "AspectCamera", "Text",           "RectMask"};
+
+json readJson(const fs::path& path) {
+    std::ifstream in(path);
+    return json::parse(in);
+}
+
+/// The entry with nested templates built in place and only layout components kept.
+json layoutOnly(const json& entry) {
+    json out = entry;
+    if (entry.contains("template")) {
+        out = layoutOnly(
+            readJson(kSource + "/assets/templates/" + entry["template"].get<std::string>() + ".json"));
+        for (const auto& [k, v] : entry.items())
+            if (k != "template") out[k] = v;
+        return out;
+    }
+    json kept = json::array();
+    for (const auto& c : entry.value("components", json::array()))
+        if (kLayoutComponents.count(c.value("type", ""))) kept.push_back(c);
+    out["components"] = kept;
+    json children = json::array();
+    for (const auto& child : entry.value("children", json::array())) children.push_back(layoutOnly(child));
+    out["children"] = children;
+    return out;
+}
+
+/// Reads a Text's scene fields back (they are private to the engine).
+class TextFields final : public eng::Reflector {
+public:
+    void field(const char* name, int&) override { (void)name; }
+    void field(const char* name, float& v) override { floats[name] = v; }
+    void field(const char* name, bool& v) override { bools[name] = v; }
+    void field(const char* name, std::string& v) override { strings[name] = v; }
+    void field(const char*, eng::Vec2&) override {}
+    void field(const char*, eng::Vec3&) override {}
+    void field(const char*, eng::Color&) override {}
+    void field(const char*, eng::ObjectRef&) override {}
+    void field(const char*, std::vector<int>&) override {}
+    void field(const char*, std::vector<float>&) override {}
+    void field(const char*, std::vector<std::string>&) override {}
+    void field(const char*, std::vector<eng::ObjectRef>&) override {}
+
+    std::map<std::string, float> floats;
+    std::map<std::string, bool> bools;
+    std::map<std::string, std::string> strings;
+};
+
+struct Screen {
+    int w, h;
+};
+const Screen kScreens[] = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
+
+bool isArabicLetter(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF && !(c >= 0x0660 && c <= 0x0669)) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+std::u32string decode(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k < n && i + k < s.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
+/// Every Text below the test's roots, on one display class, in every language.
+class LocalizedTexts : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        testing_support::EngineOptions options;
+        options.width = GetParam().w;
+        options.height = GetParam().h;
+        g = std::make_unique<testing_support::GameEngine>(options);
+        json scene = readJson(kSource + "/assets/scenes/main.json");
+        for (const auto& entry : scene.is_array() ? scene : scene.value("objects", json::array()))
+            (*g)->templates().build(layoutOnly(entry), nullptr, "main");
+        (*g).frames(1);
+    }
+    eng::Object* at(const std::string& path) {
+        eng::Object* o = (*g)->scene().findPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    eng::Object* place(const std::string& name, eng::Object* parent) {
+        json entry = layoutOnly(readJson(kSource + "/assets/templates/" + name + ".json"));
+        return (*g)->templates().build(entry, parent, name);
+    }
+
+    std::unique_ptr<testing_support::GameEngine> g;
+};
+
+TEST_P(LocalizedTexts, EveryTextOfEveryLanguageHasItsKeyItsGlyphsAndFitsItsBox) {
+    // Each template where the game builds it: boards on the interface layer, pages inside
+    // their boards, screens in the room.
+    eng::Object* ui = at("/Canvas/UILayer");
+    eng::Object* room = at("/Canvas/Game/PanelWallCanvas/PanelWalls");
+    ASSERT_TRUE(ui && room);
+    eng::Object* hintBoard = place("boards/HintBoard", ui);
+    eng::Object* answerBoard = place("boards/AnswerBoard", ui);
+    std::size_t templates = 0;
+    for (const auto& file : fs::recursive_directory_iterator(kSource + "/assets/templates")) {
+        if (file.path().extension() != ".json") continue;
+        std::string name =
+            fs::relative(file.path(), kSource + "/assets/templates").replace_extension().string();
+        eng::Object* parent = name.starts_with("hints/")     ? hintBoard
+                              : name.starts_with("answers/") ? answerBoard
+                              : name.starts_with("screens/") ? room
+                                                             : ui;
+        ASSERT_NE(place(name, parent), nullptr) << name;
+        ++templates;
+    }
+    ASSERT_GT(templates, 100u);
+    (*g)->display().layout();
+
+    std::vector<eng::Text*> texts;
+    std::function<void(eng::Object&)> collect = [&](eng::Object& o) {
+        if (auto* t = o.get<eng::Text>()) texts.push_back(t);
+        o.forEachChild(collect);
+    };
+    collect((*g)->scene().root());
+    ASSERT_FALSE(texts.empty());
+
+    eng::Log quiet;
+    quiet.setEcho(false);
+    eng::FontLibrary fonts(GHOSTROOM_ASSET_DIR, quiet);
+    eng::TextRenderer renderer(fonts, quiet);
+    eng::Localization& loc = (*g)->localization();
+    std::vector<std::string> missingKeys, tofu, overflow, arabic;
+    std::set<std::string> measured;
+    int arabicRuns = 0, numberRunsInArabic = 0;
+    for (const char* code : game::Const::Language::CODES) {
+        loc.setLanguage(code);
+        for (eng::Text* text : texts) {
+            eng::Object& o = text->object();
+            std::string where = std::string(code) + " " + o.path();
+            if (!text->key().empty() && !loc.hasText(code, text->key())) {
+                missingKeys.push_back(where + " \"" + text->key() + "\"");
+                continue;
+            }
+            std::string shown = text->shownText();
+            if (shown.empty()) continue;
+            TextFields f;
+            text->reflect(f);
+            eng::Object* top = &o;
+            while (top->parent() && top->parent()->parent()) top = top->parent();
+            float k = (*g)->display().rootToScreen(*top).a;
+            eng::Rect r = o.localRect();
+            int w = static_cast<int>(std::lround(r.w * k)), h = static_cast<int>(std::lround(r.h * k));
+            eng::TextStyle style;
+            style.family = f.strings["font"];
+            style.sizePx = f.floats["fontSize"] * k;
+            style.minSizePx = f.floats["minFontSize"] * k;
+            style.wrap = f.bools["wrap"];
+            style.bestFit = f.bools["bestFit"];
+            style.lineSpacing = f.floats["lineSpacing"];
+            style.language = text->shownLanguage();
+            std::ostringstream id;
+            id << shown << '|' << style.family << '|' << style.sizePx << '|' << style.minSizePx << '|'
+               << style.wrap << style.bestFit << '|' << style.lineSpacing << '|' << style.language << '|' << w
+               << 'x' << h;
+            if (!measured.insert(id.str()).second) continue;
+            eng::TextLayout layout = renderer.layout(shown, style, w, h);
+            for (char32_t c : layout.info.missingGlyphs) {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+                tofu.push_back(where + " " + hex);
+            }
+            if (layout.info.overflow)
+                overflow.push_back(where + " (" + std::to_string(w) + "x" + std::to_string(h) +
+                                   "): " + shown);
+            if (std::string(code) != "ar") continue;
+            // Digits split by spaces are separate numbers to the bidi algorithm and show in
+            // reverse in right-to-left text: a code must be one number, or isolated (U+2066).
+            static const std::regex spacedDigits("[0-9]( [0-9])+");
+            if (std::regex_search(shown, spacedDigits) && shown.find("\u2066") == std::string::npos)
+                arabic.push_back(where + ": a spaced code reads in reverse: " + shown);
+            for (const eng::TextLine& line : layout.lines)
+                for (const eng::TextRun& run : line.runs) {
+                    std::u32string u = decode(run.utf8);
+                    bool letters = false, digits = false;
+                    for (char32_t c : u) {
+                        letters = letters || isArabicLetter(c);
+                        digits = digits || (c >= U'0' && c <= U'9');
+                    }
+                    arabicRuns += letters;
+                    numberRunsInArabic += digits && !letters;
+                    if (letters && (!run.rightToLeft || std::string(run.script) != "Arab"))
+                        arabic.push_back(where + ": not shaped right to left: " + run.utf8);
+                    if (digits && !letters && run.rightToLeft)
+                        arabic.push_back(where + ": digits right to left: " + run.utf8);
+                }
+        }
+    }
+    auto list = [](const std::vector<std::string>& v) {
+        std::string s;
+        for (const auto& line : v) s += "\n  " + line;
+        return s;
+    };
+    EXPECT_TRUE(missingKeys.empty()) << list(missingKeys);
+    EXPECT_TRUE(tofu.empty()) << list(tofu);
+    EXPECT_TRUE(overflow.empty()) << list(overflow);
+    EXPECT_TRUE(arabic.empty()) << list(arabic);
+    // The Arabic check saw Arabic text, and numbers inside it (codes in the answers).
+    EXPECT_GT(arabicRuns, 100);
+    EXPECT_GT(numberRunsInArabic, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayClasses, LocalizedTexts, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& p) {
+                             return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+                         });
+
+// A picture with lettering ("{lang}" in its name) falls back to English; languages written in
+// another script must have their own.
+TEST(LocalizedPictures, EveryLetteredPictureHasItsVariantInEveryNonLatinScript) {
+    std::set<std::string> names;
+    std::function<void(const json&)> collect = [&](const json& v) {
+        if (v.is_string() && v.get<std::string>().find("{lang}") != std::string::npos)
+            names.insert(v.get<std::string>());
+        if (v.is_structured())
+            for (const auto& item : v) collect(item);
+    };
+    for (const char* folder : {"/assets/scenes", "/assets/templates"})
+        for (const auto& file : fs::recursive_directory_iterator(kSource + folder))
+            if (file.path().extension() == ".json") collect(readJson(file.path()));
+    ASSERT_FALSE(names.empty());
+    testing_support::GameEngine g;
+    for (const std::string& name : names)
+        for (const char* code : {"en", "ja", "zh-CN", "zh-TW", "ko", "ru", "ar"}) {
+            std::string picture = g->localization().localizedName(name, code);
+            EXPECT_TRUE(fs::exists(kSource + "/assets/pictures/" + picture + ".svg")) << picture;
+        }
+}
+
+// The shipped fonts are cut to the game's texts; what code sets (numbers, the debug tools)
+// must still draw, in every family and language.
+TEST(ShippedFonts, DrawEveryPrintableAsciiCharacterInEveryFamilyAndLanguage) {
+    std::string ascii;
+    for (char c = 0x20; c < 0x7F; ++c) ascii += c;
+    eng::Log quiet;
+    quiet.setEcho(false);
+    eng::FontLibrary fonts(GHOSTROOM_ASSET_DIR, quiet);
+    ASSERT_FALSE(fonts.familyNames().empty());
+    for (const std::string& family : fonts.familyNames())
+        for (const char* code : game::Const::Language::CODES) {
+            eng::TextStyle style;
+            style.family = family;
+            style.language = code;
+            EXPECT_TRUE(eng::prepareText(fonts, ascii, style, 32).missingGlyphs.empty())
+                << family << " " << code;
+        }
+}
+
+// Every key any language has, every language has (texts set from code included).
+TEST(LocalizedTables, EveryLanguageHasEveryKeyWithAText) {
+    testing_support::GameEngine g;
+    std::set<std::string> all;
+    for (const char* code : game::Const::Language::CODES)
+        for (const auto& key : g->localization().keys(code)) all.insert(key);
+    for (const char* code : game::Const::Language::CODES)
+        for (const auto& key : all) {
+            EXPECT_TRUE(g->localization().hasText(code, key)) << code << " " << key;
+        }
+}
+
+}  // namespace
