@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/text/TextStyle.h"
@@ -15,6 +16,13 @@ namespace eng {
 /// A drawable texture owned by the renderer's caches; valid until the end of the frame.
 struct Texture {
     void* handle = nullptr;  // backend-specific
+    int width = 0;
+    int height = 0;
+};
+
+/// A picture at a drawn size, for preparing many at once.
+struct PictureRequest {
+    std::string name;
     int width = 0;
     int height = 0;
 };
@@ -44,6 +52,13 @@ public:
     /// The picture's own size (an SVG's viewBox or width and height, a PNG's pixels), or
     /// zero when it is missing; used to keep its aspect ratio.
     virtual Vec2 pictureSize(const std::string& name) = 0;
+    /// The picture if it is rasterised at w x h already, else null; rasterises nothing.
+    virtual const Texture* cachedPicture(const std::string& /*name*/, int /*w*/, int /*h*/) {
+        return nullptr;
+    }
+    /// Rasterises the pictures of `requests` not cached yet (at once, in parallel where the
+    /// backend can), so the picture() calls that follow find them cached.
+    virtual void preparePictures(const std::vector<PictureRequest>& /*requests*/) {}
     /// A picture decoded from bytes in memory (downloaded images), kept under `key`.
     virtual const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) = 0;
     /// Text laid out in a box of w x h pixels, drawn white (tint it with the quad colour).

@@ -1,14 +1,20 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL_image.h>
-
-#include "engine/text/FontLibrary.h"
-#include "engine/text/TextRenderer.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include "engine/render/SvgBands.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextRenderer.h"
 
 namespace eng {
 
@@ -27,7 +33,9 @@ SDL_Color toSdl(Color c) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-bool isSvgName(const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".svg") == 0; }
+bool isSvgName(const std::string& s) {
+    return s.size() > 4 && s.compare(s.size() - 4, 4, ".svg") == 0;
+}
 
 /// The size an SVG declares: its viewBox, else its width and height.
 Vec2 svgIntrinsicSize(const std::string& text) {
@@ -78,8 +86,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::headless(int w, int h, const Assets& a
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, surface, r, assets, log));
 }
 
-SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, const Assets& assets,
-                         Log& log)
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer,
+                         const Assets& assets, Log& log)
     : window_(window), surface_(surface), renderer_(renderer), assets_(assets), log_(log) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_ = std::make_unique<FontLibrary>(assets_.root(), log_);
@@ -170,9 +178,9 @@ const Texture* SdlRenderer::store(const std::string& key, SDL_Surface* surface) 
     return &e.texture;
 }
 
-void SdlRenderer::evict() {
+void SdlRenderer::evict(std::size_t incoming) {
     // Drop the least recently drawn textures, never one drawn this frame.
-    while (stats_.cachedBytes > budget_ && !lru_.empty()) {
+    while (stats_.cachedBytes + incoming > budget_ && !lru_.empty()) {
         auto it = cache_.find(lru_.back());
         if (it->second.lastFrame == frame_) break;
         stats_.cachedBytes -= it->second.bytes;
@@ -231,9 +239,117 @@ SDL_Surface* SdlRenderer::loadPictureSurface(const std::string& name, int w, int
     return s;
 }
 
+std::string SdlRenderer::pictureKey(const std::string& name, int w, int h) {
+    std::string key;
+    key.reserve(name.size() + 16);
+    key.append("p:").append(name).append("@").append(std::to_string(w)).append("x").append(std::to_string(h));
+    return key;
+}
+
+const Texture* SdlRenderer::cachedPicture(const std::string& name, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    return cached(pictureKey(name, w, h));
+}
+
+void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
+    struct Job {
+        std::string key;
+        const PictureRequest* request;
+        std::string file;
+        const std::string* bytes;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const PictureRequest& r : requests) {
+        if (r.width <= 0 || r.height <= 0 || reportedMissing_.count(r.name)) continue;
+        std::string key = pictureKey(r.name, r.width, r.height);
+        if (cache_.count(key) ||
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+            continue;
+        std::string file = pictureFile(r.name);
+        if (file.empty()) {
+            if (reportedMissing_.insert(r.name).second)
+                log_.error("picture missing: pictures/" + r.name + ".svg");
+            continue;
+        }
+        const std::string* bytes = &fileBytesOf(file);
+        jobs.push_back({std::move(key), &r, std::move(file), bytes});
+    }
+    if (jobs.empty()) return;
+    // Decoding touches only its own memory, so pictures rasterise side by side, large ones
+    // cut into bands; the textures are made afterwards on this thread, as SDL's renderer wants.
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    struct Unit {
+        Job* job;
+        int band;  // -1: the whole picture
+    };
+    std::vector<Unit> units;
+    std::vector<SvgBandPlan> plans(jobs.size());
+    std::vector<std::vector<SDL_Surface*>> bandSurfaces(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        Job& j = jobs[i];
+        if (isSvgName(j.file))
+            plans[i] = planSvgBands(*j.bytes, j.request->width, j.request->height, int(cores));
+        bandSurfaces[i].assign(plans[i].bands.size(), nullptr);
+        if (plans[i].bands.empty()) units.push_back({&j, -1});
+        for (std::size_t b = 0; b < plans[i].bands.size(); ++b) units.push_back({&j, static_cast<int>(b)});
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {
+            Job& j = *units[u].job;
+            std::size_t i = static_cast<std::size_t>(&j - jobs.data());
+            if (units[u].band >= 0) {
+                const SvgBand& band = plans[i].bands[static_cast<std::size_t>(units[u].band)];
+                SDL_RWops* rw = SDL_RWFromConstMem(band.svg.data(), static_cast<int>(band.svg.size()));
+                bandSurfaces[i][static_cast<std::size_t>(units[u].band)] =
+                    IMG_LoadSizedSVG_RW(rw, plans[i].width, band.height);
+                SDL_RWclose(rw);
+                continue;
+            }
+            SDL_RWops* rw = SDL_RWFromConstMem(j.bytes->data(), static_cast<int>(j.bytes->size()));
+            j.surface = isSvgName(j.file) ? IMG_LoadSizedSVG_RW(rw, j.request->width, j.request->height)
+                                          : IMG_Load_RW(rw, 0);
+            SDL_RWclose(rw);
+            if (!j.surface) j.error = IMG_GetError();
+        }
+    };
+    std::size_t helpers = std::min<std::size_t>(units.size() - 1, cores - 1);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+#ifdef __GLIBC__
+    // The helpers' parsing leaves free memory in their own malloc arenas; give it back.
+    malloc_trim(0);
+#endif
+    std::size_t incoming = 0;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!plans[i].bands.empty()) {
+            jobs[i].surface = stackSvgBands(plans[i], bandSurfaces[i]);
+            if (!jobs[i].surface) jobs[i].error = "a band did not rasterise";
+        }
+        if (jobs[i].surface)
+            incoming += static_cast<std::size_t>(jobs[i].surface->w) * jobs[i].surface->h * 4;
+    }
+    // Room is made before the new textures arrive, so the cache never overshoots its budget.
+    evict(incoming);
+    for (Job& j : jobs) {
+        if (!j.surface) {
+            if (reportedMissing_.insert(j.request->name).second)
+                log_.error("picture does not load: " + j.file + " (" + j.error + ")");
+            continue;
+        }
+        ++stats_.rasterised;
+        store(j.key, j.surface);
+    }
+}
+
 const Texture* SdlRenderer::picture(const std::string& name, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
-    std::string key = "p:" + name + "@" + std::to_string(w) + "x" + std::to_string(h);
+    std::string key = pictureKey(name, w, h);
     if (const Texture* t = cached(key)) return t;
     if (reportedMissing_.count(name)) return nullptr;
     SDL_Surface* s = loadPictureSurface(name, w, h);
@@ -261,9 +377,9 @@ const Texture* SdlRenderer::text(const std::string& utf8, const TextStyle& asked
     TextStyle style = asked;
     style.color = Color{};
     std::ostringstream key;
-    key << "t:" << style.family << '|' << style.sizePx << '|' << int(style.hAlign) << int(style.vAlign) << style.wrap
-        << style.bestFit << style.lineSpacing << style.minSizePx << '|' << style.language << '|' << w << 'x' << h
-        << '|' << utf8;
+    key << "t:" << style.family << '|' << style.sizePx << '|' << int(style.hAlign) << int(style.vAlign)
+        << style.wrap << style.bestFit << style.lineSpacing << style.minSizePx << '|' << style.language << '|'
+        << w << 'x' << h << '|' << utf8;
     if (const Texture* t = cached(key.str())) return t;
     return store(key.str(), textRenderer_->render(utf8, style, w, h));
 }
@@ -285,8 +401,9 @@ bool SdlRenderer::screenshot(const std::string& path) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
     if (!ok) log_.error("cannot write the screenshot " + path + ": " + SDL_GetError());
     return ok;

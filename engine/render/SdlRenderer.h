@@ -35,6 +35,8 @@ public:
     void fillRect(const RectI& pixels, Color color) override;
     const Texture* picture(const std::string& name, int w, int h) override;
     Vec2 pictureSize(const std::string& name) override;
+    const Texture* cachedPicture(const std::string& name, int w, int h) override;
+    void preparePictures(const std::vector<PictureRequest>& requests) override;
     const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override;
     const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override;
     void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override;
@@ -44,6 +46,7 @@ public:
 
     /// Upper bound of texture memory kept for pictures and texts not drawn this frame.
     void setCacheBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t cacheBudget() const { return budget_; }
     /// Resizes the headless surface (tests of screen shapes).
     void resizeHeadless(int w, int h);
 
@@ -54,14 +57,17 @@ private:
         std::uint64_t lastFrame = 0;
         std::list<std::string>::iterator order;
     };
-    SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, const Assets& assets, Log& log);
+    SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, const Assets& assets,
+                Log& log);
     const Texture* cached(const std::string& key);
     const Texture* store(const std::string& key, SDL_Surface* surface);
     SDL_Surface* loadPictureSurface(const std::string& name, int w, int h);
+    static std::string pictureKey(const std::string& name, int w, int h);
     /// The asset file of a picture (svg preferred), or "" when there is none.
     std::string pictureFile(const std::string& name) const;
     const std::string& fileBytesOf(const std::string& file);
-    void evict();
+    /// Evicts until `incoming` more bytes fit in the budget.
+    void evict(std::size_t incoming = 0);
 
     SDL_Window* window_;
     SDL_Surface* surface_;  // headless target, owned
@@ -75,7 +81,9 @@ private:
     std::unordered_map<std::string, std::string> fileCache_;
     std::unordered_map<std::string, Vec2> sizeCache_;
     std::set<std::string> reportedMissing_;
-    std::size_t budget_ = 256u << 20;
+    // Room for the five walls, the title and the open screen at 1080x2340 with their
+    // overlays; screens left behind are evicted first.
+    std::size_t budget_ = 64u << 20;
     std::uint64_t frame_ = 0;
     RendererStats stats_;
 };

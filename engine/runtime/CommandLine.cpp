@@ -6,7 +6,7 @@
 namespace eng {
 
 const char* usageText() {
-    return "usage: ghostroom [--headless] [--screen WxH] [--data-dir DIR] [--device-language NAME]\n"
+    return "usage: ghostroom [--headless] [--draw] [--screen WxH] [--data-dir DIR] [--device-language NAME]\n"
            "                 [--device-region CODE] [--debug] [--dev-environment] [--settings FILE]\n"
            "                 [--fixed-dt S] [--script FILE|-] [--keep-going] [--assets DIR] [--scene NAME]\n"
            "                 [--seed N]\n";
@@ -46,6 +46,8 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--draw") {
+            o.drawFrames = true;
         } else if (arg == "--debug") {
             o.debug = true;
         } else if (arg == "--dev-environment") {
@@ -84,7 +86,8 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
                 }
                 o.fixedDt = static_cast<float>(d);
             } else {
-                if (!ok || d < 0 || d > 4294967295.0 || d != static_cast<double>(static_cast<unsigned long>(d))) {
+                if (!ok || d < 0 || d > 4294967295.0 ||
+                    d != static_cast<double>(static_cast<unsigned long>(d))) {
                     error = "--seed wants a whole number";
                     return std::nullopt;
                 }

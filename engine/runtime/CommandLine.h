@@ -8,7 +8,8 @@ namespace eng {
 
 struct RunOptions {
     bool headless = false;
-    int screenWidth = 0;  // 0: the default for the mode
+    bool drawFrames = false;  // headless: draw every frame a script runs, as a window would
+    int screenWidth = 0;      // 0: the default for the mode
     int screenHeight = 0;
     std::string dataDir;
     std::string deviceLanguage;

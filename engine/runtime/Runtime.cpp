@@ -1,6 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "engine/net/CurlHttp.h"
 #include "engine/net/HeadlessHttp.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/runtime/FramePacer.h"
 
 namespace eng {
 
@@ -59,27 +63,47 @@ Vec2 toPixels(SDL_Window* window, int x, int y) {
             static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(std::max(1, wh))};
 }
 
-/// Feeds window events to the engine; false when the window was closed.
-bool pumpEvents(Engine& engine, SDL_Window* window) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                return false;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT) break;
-                engine.input().handle({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                                       toPixels(window, e.button.x, e.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                engine.input().handle({PointerPhase::Move, toPixels(window, e.motion.x, e.motion.y)});
-                break;
-            default:
-                break;
-        }
+/// Feeds one window event to the engine; false when the window was closed. Sets `exposed`
+/// when the window's picture was lost or resized and must be drawn again.
+bool handleEvent(Engine& engine, SDL_Window* window, const SDL_Event& e, bool& exposed) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            exposed = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            engine.input().handle({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                                   toPixels(window, e.button.x, e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            engine.input().handle({PointerPhase::Move, toPixels(window, e.motion.x, e.motion.y)});
+            break;
+        default:
+            break;
     }
     return true;
+}
+
+/// Waits up to `waitMs` for the first event, then takes every queued one; false when the
+/// window was closed.
+bool waitEvents(Engine& engine, SDL_Window* window, int waitMs, bool& exposed) {
+    SDL_Event e;
+    if (waitMs > 0) {
+        if (!SDL_WaitEventTimeout(&e, waitMs)) return true;
+        if (!handleEvent(engine, window, e, exposed)) return false;
+    }
+    while (SDL_PollEvent(&e))
+        if (!handleEvent(engine, window, e, exposed)) return false;
+    return true;
+}
+
+/// Feeds window events to the engine; false when the window was closed.
+bool pumpEvents(Engine& engine, SDL_Window* window) {
+    bool exposed = false;
+    return waitEvents(engine, window, 0, exposed);
 }
 
 }  // namespace
@@ -100,6 +124,12 @@ std::string defaultAssetDir() {
 }
 
 bool initSdl(bool headless, Log& log) {
+#ifdef __GLIBC__
+    // Pictures are large, short-lived buffers, some made on helper threads. With glibc's
+    // sliding threshold they end up inside the heap after the first frees and their memory
+    // is never handed back; a fixed threshold keeps every picture in its own mapping.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -175,13 +205,13 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene);
         engine.startUp();
         auto present = [&engine, window] {
-            if (!window) return;
-            pumpEvents(engine, window);
+            if (window) pumpEvents(engine, window);
             engine.render();
             engine.renderer().endFrame();
         };
         if (!opt.script.empty()) {
-            Harness harness(engine, opt.fixedDt, window ? std::function<void()>(present) : nullptr);
+            bool draws = window || opt.drawFrames;
+            Harness harness(engine, opt.fixedDt, draws ? std::function<void()>(present) : nullptr);
             if (hooks.extendHarness) hooks.extendHarness(engine, harness);
             std::ifstream file;
             if (opt.script != "-") {
@@ -199,14 +229,24 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
             }
         } else {
             Uint64 last = SDL_GetPerformanceCounter();
-            while (pumpEvents(engine, window)) {
+            bool exposed = true;
+            std::uint64_t shown = 0;
+            PaceDecision decision;
+            while (waitEvents(engine, window, decision.waitMs, exposed)) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
                 last = now;
-                engine.reportRealFrameTime(dt);
                 engine.frame(std::min(dt, 0.1f));
-                engine.render();
-                engine.renderer().endFrame();
+                std::uint64_t signature = engine.display().pictureSignature(engine.renderer());
+                decision = pace({signature != shown, exposed, engine.tweens().activeCount() > 0,
+                                 engine.scene().nextDelayIn()});
+                if (decision.draw) {
+                    engine.reportRealFrameTime(dt);
+                    engine.render();
+                    engine.renderer().endFrame();
+                    shown = signature;
+                    exposed = false;
+                }
                 if (!window) SDL_Delay(16);
             }
         }

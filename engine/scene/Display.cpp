@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -12,7 +13,9 @@ namespace eng {
 
 namespace {
 
-bool isCanvasRoot(const Object& o) { return o.get<Canvas>() != nullptr; }
+bool isCanvasRoot(const Object& o) {
+    return o.get<Canvas>() != nullptr;
+}
 
 /// The largest rectangle of the picture's aspect that fits in `r`, centred.
 Rect fitAspect(Rect r, Vec2 picture) {
@@ -21,6 +24,121 @@ Rect fitAspect(Rect r, Vec2 picture) {
     float w = picture.x * scale, h = picture.y * scale;
     return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
 }
+
+/// Passes everything on to the real renderer; the walks below override what they change.
+class ForwardingRenderer : public Renderer {
+public:
+    explicit ForwardingRenderer(Renderer& real) : real_(real) {}
+    Vec2 outputSize() const override { return real_.outputSize(); }
+    void beginFrame() override { real_.beginFrame(); }
+    void endFrame() override { real_.endFrame(); }
+    void setClip(const RectI* pixels) override { real_.setClip(pixels); }
+    void fillRect(const RectI& pixels, Color color) override { real_.fillRect(pixels, color); }
+    const Texture* picture(const std::string& name, int w, int h) override {
+        return real_.picture(name, w, h);
+    }
+    Vec2 pictureSize(const std::string& name) override { return real_.pictureSize(name); }
+    const Texture* cachedPicture(const std::string& name, int w, int h) override {
+        return real_.cachedPicture(name, w, h);
+    }
+    const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override {
+        return real_.pictureFromBytes(key, bytes);
+    }
+    const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override {
+        return real_.text(utf8, style, w, h);
+    }
+    void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override {
+        real_.drawQuad(texture, corners, color);
+    }
+    bool screenshot(const std::string& path) override { return real_.screenshot(path); }
+    Color readPixel(int x, int y) override { return real_.readPixel(x, y); }
+    RendererStats stats() const override { return real_.stats(); }
+
+protected:
+    Renderer& real_;
+};
+
+/// Walks the frame without drawing and notes the pictures not cached, so they can be
+/// rasterised together before the frame is drawn.
+class MissCollector final : public ForwardingRenderer {
+public:
+    MissCollector(Renderer& real, std::vector<PictureRequest>& misses)
+        : ForwardingRenderer(real), misses_(misses) {}
+    void beginFrame() override {}
+    void endFrame() override {}
+    void setClip(const RectI*) override {}
+    void fillRect(const RectI&, Color) override {}
+    void drawQuad(const Texture&, const Vec2*, Color) override {}
+    const Texture* picture(const std::string& name, int w, int h) override {
+        if (w <= 0 || h <= 0) return nullptr;
+        if (const Texture* t = real_.cachedPicture(name, w, h)) return t;
+        misses_.push_back({name, w, h});
+        return nullptr;
+    }
+
+private:
+    std::vector<PictureRequest>& misses_;
+};
+
+/// Stands in for the renderer during a signature walk: textures come from the real one's
+/// caches (so the digest sees what would be drawn), drawing only feeds the digest.
+class DigestRenderer final : public ForwardingRenderer {
+public:
+    explicit DigestRenderer(Renderer& real) : ForwardingRenderer(real) {}
+    std::uint64_t digest() const { return hash_; }
+
+    void beginFrame() override {}
+    void endFrame() override {}
+    void setClip(const RectI* pixels) override {
+        mix(0xC1);
+        if (pixels) mixAll(pixels->x, pixels->y, pixels->w, pixels->h);
+    }
+    void fillRect(const RectI& pixels, Color color) override {
+        mix(0xF1);
+        mixAll(pixels.x, pixels.y, pixels.w, pixels.h);
+        mixColor(color);
+    }
+    const Texture* picture(const std::string& name, int w, int h) override {
+        // A picture not rasterised yet is left to the drawing pass, which rasterises all
+        // missing ones together; such a frame never matches the last drawn one.
+        if (const Texture* t = real_.cachedPicture(name, w, h)) return t;
+        mix(++uncached_ + 0x9E3779B97F4A7C15ull);
+        return &placeholder_;
+    }
+    const Texture* cachedPicture(const std::string& name, int w, int h) override {
+        return picture(name, w, h);
+    }
+    void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override {
+        mix(reinterpret_cast<std::uintptr_t>(texture.handle));
+        for (int i = 0; i < 4; ++i) mixAll(bits(corners[i].x), bits(corners[i].y));
+        mixColor(color);
+    }
+    bool screenshot(const std::string&) override { return false; }
+    Color readPixel(int, int) override { return {}; }
+
+private:
+    static std::uint32_t bits(float f) {
+        std::uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    }
+    void mix(std::uint64_t v) {
+        // FNV-1a over the value's bytes.
+        for (int i = 0; i < 8; ++i) {
+            hash_ ^= (v >> (i * 8)) & 0xFF;
+            hash_ *= 0x100000001B3ull;
+        }
+    }
+    template <class... T>
+    void mixAll(T... values) {
+        (mix(static_cast<std::uint64_t>(values)), ...);
+    }
+    void mixColor(Color c) { mixAll(bits(c.r), bits(c.g), bits(c.b), bits(c.a)); }
+
+    std::uint64_t hash_ = 0xCBF29CE484222325ull;
+    Texture placeholder_;
+    static inline std::uint64_t uncached_ = 0;
+};
 
 }  // namespace
 
@@ -32,7 +150,9 @@ void Display::addCamera(Camera* camera) {
     if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) cameras_.push_back(camera);
 }
 
-void Display::removeCamera(Camera* camera) { std::erase(cameras_, camera); }
+void Display::removeCamera(Camera* camera) {
+    std::erase(cameras_, camera);
+}
 
 Camera* Display::mainCamera() const {
     Camera* main = nullptr;
@@ -71,10 +191,21 @@ Affine Display::rootToScreen(const Object& top) const {
 
 void Display::render(Renderer& renderer) {
     layout();
+    // Pictures missing from the cache are rasterised all at once before the frame is drawn:
+    // a screen opening with a dozen new pictures waits for the slowest, not the sum.
+    misses_.clear();
+    MissCollector collector(renderer, misses_);
+    drawFrame(collector);
+    if (!misses_.empty()) renderer.preparePictures(misses_);
+    drawFrame(renderer);
+}
+
+void Display::drawFrame(Renderer& renderer) {
     renderer.beginFrame();
-    std::vector<Camera*> order = cameras_;
-    std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* camera : order) {
+    order_.assign(cameras_.begin(), cameras_.end());
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    for (Camera* camera : order_) {
         RectI px = camera->pixelRect(output_);
         renderer.setClip(&px);
         if (camera->clearsSolid()) renderer.fillRect(px, camera->backgroundColor());
@@ -83,6 +214,12 @@ void Display::render(Renderer& renderer) {
             [&](Object& top) { drawTree(renderer, top, rootToScreen(top).a, px); });
     }
     renderer.setClip(nullptr);
+}
+
+std::uint64_t Display::pictureSignature(Renderer& renderer) {
+    DigestRenderer digest(renderer);
+    render(digest);
+    return digest.digest();
 }
 
 RectI Display::maskedClip(const Object& object, const RectI& clip) {
@@ -112,8 +249,8 @@ void Display::drawTree(Renderer& renderer, Object& object, float rootScale, cons
         const Texture* t = g->texture(renderer, w, h);
         if (!t) continue;
         Affine m = object.toScreen();
-        Vec2 corners[4] = {m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h}), m.apply({r.x + r.w, r.y}),
-                           m.apply({r.x, r.y})};
+        Vec2 corners[4] = {m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h}),
+                           m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y})};
         renderer.drawQuad(*t, corners, g->drawColor());
     }
     RectI inner = maskedClip(object, clip);
@@ -123,7 +260,9 @@ void Display::drawTree(Renderer& renderer, Object& object, float rootScale, cons
     if (!(inner == clip)) renderer.setClip(&clip);
 }
 
-Vec2 Display::screenToLocal(const Object& object, Vec2 p) { return object.toScreen().inverse().apply(p); }
+Vec2 Display::screenToLocal(const Object& object, Vec2 p) {
+    return object.toScreen().inverse().apply(p);
+}
 
 Vec2 Display::centreOnScreen(const Object& object) {
     Rect r = object.localRect();
@@ -148,7 +287,8 @@ Graphic* Display::raycast(Vec2 point) const {
 
 void Display::raycastTree(Object& object, Vec2 point, Graphic*& hit, const RectI& clip) const {
     if (!object.activeSelf() || object.destroyed()) return;
-    if (point.x < clip.x || point.y < clip.y || point.x >= clip.x + clip.w || point.y >= clip.y + clip.h) return;
+    if (point.x < clip.x || point.y < clip.y || point.x >= clip.x + clip.w || point.y >= clip.y + clip.h)
+        return;
     // Later in draw order is on top, so the last hit wins.
     for (const auto& c : object.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());

@@ -3,8 +3,10 @@
 // and hit tests of screen points against what is drawn.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 
 namespace eng {
@@ -22,6 +24,9 @@ public:
     /// Recomputes viewports and canvas sizes for the current output size.
     void layout();
     void render(Renderer& renderer);
+    /// A digest of what render() would draw now (textures, corners, colours, clips), without
+    /// drawing; equal digests mean an unchanged picture, so the frame need not be drawn.
+    std::uint64_t pictureSignature(Renderer& renderer);
 
     void addCamera(Camera* camera);
     void removeCamera(Camera* camera);
@@ -44,6 +49,9 @@ public:
     static bool isShown(const Object& object);
 
 private:
+    std::vector<Camera*> order_;  // kept to draw without allocating
+    std::vector<PictureRequest> misses_;
+    void drawFrame(Renderer& renderer);
     void drawTree(Renderer& renderer, Object& object, float canvasScale, const RectI& clip);
     void raycastTree(Object& object, Vec2 point, Graphic*& hit, const RectI& clip) const;
     /// The screen rectangle a mask on `object` clips to, within `clip`.

@@ -11,10 +11,16 @@ void DelayHandle::cancel() {
     if (scene_) scene_->cancelDelay(id_);
 }
 
-bool DelayHandle::pending() const { return scene_ && scene_->delayPending(id_); }
+bool DelayHandle::pending() const {
+    return scene_ && scene_->delayPending(id_);
+}
 
-Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
+Engine& Component::engine() const {
+    return object_->scene().engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && !object_->destroyed() && object_->activeInHierarchy();
@@ -23,7 +29,8 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!object_ || object_->destroyed() || !object_->activeInHierarchy() || object_->scene().building()) return;
+    if (!object_ || object_->destroyed() || !object_->activeInHierarchy() || object_->scene().building())
+        return;
     if (enabled) {
         object_->scene().onComponentAdded(*this);
     } else if (enabledCalled_) {
@@ -201,6 +208,16 @@ void Scene::cancelDelay(std::uint64_t id) {
 
 bool Scene::delayPending(std::uint64_t id) const {
     return std::any_of(delays_.begin(), delays_.end(), [id](const Delay& d) { return d.id == id && d.step; });
+}
+
+float Scene::nextDelayIn() const {
+    float next = -1;
+    for (const Delay& d : delays_) {
+        if (!d.step) continue;
+        float in = std::max(0.f, d.due - time_);
+        if (next < 0 || in < next) next = in;
+    }
+    return next;
 }
 
 void Scene::runDelays(float dt) {

@@ -61,6 +61,9 @@ public:
     void cancelDelay(std::uint64_t id);
     bool delayPending(std::uint64_t id) const;
     std::size_t pendingDelayCount() const { return delays_.size(); }
+    /// Seconds of scene time until the earliest pending delayed step is due (0 when one is
+    /// overdue), or a negative number when none is pending.
+    float nextDelayIn() const;
 
     /// While building a template, components are added without running their lifecycle;
     /// activateBuilt() then wakes the finished subtree.

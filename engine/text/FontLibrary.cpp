@@ -1,6 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -129,13 +130,27 @@ TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
     if (failedFaces_.count(face)) return nullptr;
 
     std::string path = fontDir_ + "/" + face.file;
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, face.index);
+    std::string& bytes = fileBytes_[face.file];
+    if (bytes.empty()) {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    TTF_Font* font = nullptr;
+    if (!bytes.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        font = TTF_OpenFontIndexRW(rw, 1, pixelSize, face.index);
+    } else {
+        font = TTF_OpenFontIndex(path.c_str(), pixelSize, face.index);
+    }
     if (!font) {
         failedFaces_.insert(face);
         log_.error("text: cannot open font " + path + " face " + std::to_string(face.index) + ": " +
                    TTF_GetError());
         return nullptr;
     }
+    // Light hinting: the fonts' own hinting programs (heavy in the Arabic faces) cost far
+    // more than the glyphs at phone sizes show for them.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     fonts_[key] = {font, ++useClock_};
     return font;
 }

@@ -86,6 +86,9 @@ private:
     std::string fontDir_;
     std::map<std::string, Family> families_;
     std::map<FontKey, OpenFont> fonts_;
+    // Font files read once and opened from memory: FreeType reads glyphs in small pieces,
+    // which from a file costs a seek and a read each.
+    std::map<std::string, std::string> fileBytes_;
     std::uint64_t useClock_ = 0;
     std::size_t cacheLimit_ = 24;
     std::set<FontFace> failedFaces_;

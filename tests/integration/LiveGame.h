@@ -66,6 +66,8 @@ public:
         if (std::getenv("LIVE_GAME_ECHO")) std::fprintf(stderr, "%s -> %s", command.c_str(), line.c_str());
         return nlohmann::json::parse(line);
     }
+    /// The process started for the game (the shell running it).
+    pid_t pid() const { return pid_; }
     /// Closes the script and waits for the game to end; returns its exit code.
     int finish() {
         if (in_) std::fclose(in_);

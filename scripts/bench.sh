@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the optimised game with its benchmarks and runs them: the engine's hot paths
+# (Google Benchmark), the cold start, a whole playthrough's peak memory and the installed
+# size, printed as tables. Not part of the test command: the figures depend on the machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)"
+out=build/bench
+
+echo "== engine hot paths"
+"$out/bench/ghostroom_bench" --benchmark_counters_tabular=true "$@"
+echo
+echo "== start-up"
+"$out/bench/ghostroom_startup" 15
+echo
+echo "== memory"
+"$out/bench/ghostroom_playthrough" 1080x2340
+echo
+echo "== installed size"
+strip -o "$out/ghostroom.stripped" "$out/ghostroom"
+size() { du -sb "$@" | awk '{s += $1} END {printf "%.2f MB", s / 1048576}'; }
+printf 'binary (stripped) %s, pictures and data %s, fonts %s, sounds %s, total %s\n' \
+  "$(size "$out/ghostroom.stripped")" \
+  "$(size --exclude=fonts --exclude=sounds "$out/assets")" \
+  "$(size "$out/assets/fonts")" "$(size "$out/assets/sounds")" \
+  "$(size "$out/ghostroom.stripped" "$out/assets")"
