@@ -12,6 +12,26 @@ const char* usageText() {
            "                 [--seed N]\n";
 }
 
+const char* helpText() {
+    return "  --headless             no window, sound or network; time runs only by the script\n"
+           "  --draw                 with --headless, draw every frame a script runs\n"
+           "  --screen WxH           the screen size in pixels (default 1080x1920)\n"
+           "  --data-dir DIR         where the saved game lives\n"
+           "  --device-language NAME the system language by its English name (Japanese, ...)\n"
+           "  --device-region CODE   the device's country (DE, JP, ...)\n"
+           "  --debug                the debug tools: overlay, checkpoint skips, snapshots\n"
+           "  --dev-environment      run as in development (no consent check)\n"
+           "  --settings FILE        settings merged over assets/settings.json\n"
+           "  --fixed-dt S           the script's fixed frame step in seconds (default 1/60)\n"
+           "  --script FILE|-        run automation commands from a file or standard input\n"
+           "  --keep-going           with --script, go on after a failed command\n"
+           "  --assets DIR           where the game's assets are\n"
+           "  --scene NAME           load another scene (demo) instead of the game\n"
+           "  --seed N               the seed of the game's random numbers\n"
+           "  --help                 this text\n"
+           "In the window: F11 or Alt+Enter toggles full screen, Escape closes the open board.\n";
+}
+
 namespace {
 
 bool parseScreen(std::string_view s, int& w, int& h) {
@@ -44,7 +64,9 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
             return true;
         };
         std::string v;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--draw") {
             o.drawFrames = true;

@@ -7,6 +7,7 @@
 namespace eng {
 
 struct RunOptions {
+    bool help = false;  // print the options and stop
     bool headless = false;
     bool drawFrames = false;  // headless: draw every frame a script runs, as a window would
     int screenWidth = 0;      // 0: the default for the mode
@@ -28,5 +29,7 @@ struct RunOptions {
 /// The options, or nullopt with `error` saying what is wrong.
 std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, std::string& error);
 const char* usageText();
+/// The usage line and what each option does, for --help.
+const char* helpText();
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -18,6 +19,7 @@
 #include "engine/net/CurlHttp.h"
 #include "engine/net/HeadlessHttp.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/runtime/DesktopKeys.h"
 #include "engine/runtime/FramePacer.h"
 
 namespace eng {
@@ -63,12 +65,44 @@ Vec2 toPixels(SDL_Window* window, int x, int y) {
             static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(std::max(1, wh))};
 }
 
+void toggleFullScreen(SDL_Window* window) {
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void handleKey(Engine& engine, SDL_Window* window, const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    SDL_Keycode code = key.keysym.sym;
+    bool altEnter = (code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
+    if (code == SDLK_F11 || altEnter) toggleFullScreen(window);
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) pressCloseOfTopBoard(engine.scene());
+}
+
+/// The window's icon: the game's own picture, rasterised by SDL_image.
+void setWindowIcon(SDL_Window* window, const std::string& assetDir) {
+    SDL_Surface* icon = IMG_Load((assetDir + "/pictures/app/icon.svg").c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+/// Keeps the window's size for the next start, unless it is full screen.
+void rememberWindowSize(SDL_Window* window, const std::string& dataDir) {
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    saveWindowSize(dataDir, {w, h});
+}
+
 /// Feeds one window event to the engine; false when the window was closed. Sets `exposed`
 /// when the window's picture was lost or resized and must be drawn again.
 bool handleEvent(Engine& engine, SDL_Window* window, const SDL_Event& e, bool& exposed) {
     switch (e.type) {
         case SDL_QUIT:
             return false;
+        case SDL_KEYDOWN:
+            handleKey(engine, window, e.key);
+            break;
         case SDL_WINDOWEVENT:
             exposed = true;
             break;
@@ -165,6 +199,10 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         return 2;
     }
     RunOptions opt = *parsed;
+    if (opt.help) {
+        std::printf("%s%s", usageText(), helpText());
+        return 0;
+    }
     Log log;
     if (!initSdl(opt.headless, log)) return 1;
     if (opt.assetDir.empty()) opt.assetDir = defaultAssetDir();
@@ -178,11 +216,15 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     if (opt.headless) {
         backends = makeHeadlessBackends(w, h, opt.assetDir, opt.dataDir, log, settings);
     } else {
-        window = openWindow(hooks.title, opt.screenWidth ? w : 540, opt.screenHeight ? h : 960);
+        WindowSize size{opt.screenWidth ? w : 540, opt.screenHeight ? h : 960};
+        if (!opt.screenWidth)
+            if (auto saved = loadWindowSize(opt.dataDir)) size = *saved;
+        window = openWindow(hooks.title, size.width, size.height);
         if (!window) {
             log.error(std::string("cannot open a window: ") + SDL_GetError());
             return 1;
         }
+        setWindowIcon(window, opt.assetDir);
         backends.renderer = SdlRenderer::forWindow(window, Assets(opt.assetDir), log);
         backends.audio = std::make_unique<SdlMixerAudio>(opt.assetDir, log);
         backends.http = std::make_unique<CurlHttp>(hooks.version, HttpLimits{}, &log);
@@ -251,7 +293,10 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
             }
         }
     }
-    if (window) SDL_DestroyWindow(window);
+    if (window) {
+        rememberWindowSize(window, opt.dataDir);
+        SDL_DestroyWindow(window);
+    }
     SDL_Quit();
     return code;
 }

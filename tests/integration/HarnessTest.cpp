@@ -1,8 +1,7 @@
 // The automation harness end to end: the game binary run headless on scripts.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "ScriptRunner.h"
 
@@ -50,17 +49,18 @@ TEST(Harness, EveryCommandAnswersWithOneJsonLine) {
 TEST(Harness, TappingTheDemoGhostChangesWhatTheScreenShows) {
     TempDir dir;
     std::string before = dir.str() + "/before.png", after = dir.str() + "/after.png";
-    auto r = runDemo("wait 0.2\nscreenshot " + before +
-                           "\ntap-node /Canvas/Demo/Ghost\nwait 1\nscreenshot " + after +
-                           "\nnode /Canvas/Demo/Sign/Counter\nsounds\ncall DemoBoard OnGhostButton\n"
-                           "field DemoBoard m_Count\n",
-                       dir.str(), "--screen 540x960");
+    auto r = runDemo("wait 0.2\nscreenshot " + before + "\ntap-node /Canvas/Demo/Ghost\nwait 1\nscreenshot " +
+                         after +
+                         "\nnode /Canvas/Demo/Sign/Counter\nsounds\ncall DemoBoard OnGhostButton\n"
+                         "field DemoBoard m_Count\n",
+                     dir.str(), "--screen 540x960");
     ASSERT_EQ(r.exitCode, 0) << r.raw;
     ASSERT_EQ(r.answers.size(), 9u) << r.raw;
     EXPECT_EQ(r.answers[5]["node"]["text"], "Boo! x 1");
     EXPECT_EQ(r.answers[6]["sounds"], json::array({"PlayTapSound"}));
     EXPECT_EQ(r.answers[6]["clips"], json::array({"demo_music", "demo_chime"}));
-    EXPECT_EQ(r.answers[6]["music"], (json{{"clip", "demo_music"}, {"playing", true}, {"muted", false}, {"volume", 0.6f}}));
+    EXPECT_EQ(r.answers[6]["music"],
+              (json{{"clip", "demo_music"}, {"playing", true}, {"muted", false}, {"volume", 0.6f}}));
     EXPECT_EQ(r.answers[8]["field"], 2);
 
     // The sign's text changed: compare the two screenshots over the sign.
@@ -129,9 +129,10 @@ TEST(Harness, BadArgumentsExitWithTwo) {
 
 TEST(Harness, StoreWritesSurviveARestartAndQuitSavesNothingMore) {
     TempDir dir;
-    auto first = runDemo("store-set progress int 7\nstore-set name string \"Ghost Room\"\n"
-                           "store-set volume float 0.5\nstore-delete missing\nquit\nframe 1\n",
-                           dir.str());
+    auto first = runDemo(
+        "store-set progress int 7\nstore-set name string \"Ghost Room\"\n"
+        "store-set volume float 0.5\nstore-delete missing\nquit\nframe 1\n",
+        dir.str());
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.answers.size(), 5u);  // nothing runs after quit
     auto second = runDemo("store\n", dir.str());
@@ -160,9 +161,10 @@ TEST(Harness, TheWindowedGameShowsTheDemoInAPortraitWindow) {
     std::string script = dir.str() + "/window.txt";
     std::ofstream(script) << "wait 0.3\nscreenshot " << shot << "\nquit\n";
     // A real window on a virtual X display of desktop size.
-    std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                          std::string(GHOSTROOM_EXE) + " --data-dir '" + dir.str() + "' --assets '" +
-                          GHOSTROOM_ASSET_DIR + "' --scene demo --script '" + script + "' >/dev/null 2>&1";
+    std::string command =
+        "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " +
+        std::string(GHOSTROOM_EXE) + " --data-dir '" + dir.str() + "' --assets '" + GHOSTROOM_ASSET_DIR +
+        "' --scene demo --script '" + script + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     SDL_Surface* s = IMG_Load(shot.c_str());
     ASSERT_NE(s, nullptr);
@@ -172,6 +174,20 @@ TEST(Harness, TheWindowedGameShowsTheDemoInAPortraitWindow) {
     EXPECT_GT((centre >> 16) & 255, 200u);  // the white ghost in the middle
     SDL_FreeSurface(c);
     SDL_FreeSurface(s);
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndTheWindowKeys) {
+    std::string out;
+    FILE* pipe = popen((std::string(GHOSTROOM_EXE) + " --help 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    for (const char* option : {"--headless", "--draw", "--screen", "--data-dir", "--device-language",
+                               "--device-region", "--debug", "--dev-environment", "--settings", "--fixed-dt",
+                               "--script", "--keep-going", "--assets", "--scene", "--seed", "F11", "Escape"})
+        EXPECT_NE(out.find(option), std::string::npos) << option;
 }
 
 }  // namespace

@@ -127,7 +127,10 @@ def contact_sheet(shots, path, tile):
     if not shutil.which("montage"):
         print("montage (ImageMagick) not found: no contact sheet")
         return
-    subprocess.run(["montage", *shots, "-tile", "%dx" % tile, "-geometry", "270x480+4+4", "-background",
+    # Each picture is shrunk as it is read, so a sheet of tall screenshots stays within
+    # ImageMagick's memory limits.
+    small = [shot + "[270x480]" for shot in shots]
+    subprocess.run(["montage", *small, "-tile", "%dx" % tile, "-geometry", "270x480+4+4", "-background",
                     "#140b17", path], check=True)
 
 
