@@ -16,7 +16,7 @@ import tempfile
 
 CLASSES = ["1080x1920", "1080x2340", "1536x2048", "1080x2160", "1080x2400"]
 WALL_POSITIONS = {1: 1, 2: 2, 3: 3, 5: 4, 4: 5}  # wall -> its place in the turning order
-SKIPPED = {380, 381, 382, 383, 384, 391}  # the corridor is shot once, by walking into it
+SKIPPED = {391}  # the way out is shot with the clear view over it
 
 
 def wall_of(screen):
@@ -103,6 +103,9 @@ def shoot_class(exe, assets, screen, folder, screens):
         board(game, folder, "board-menu", shots, "DispMenuBoard", ["/Canvas/UILayer/MenuBoard/CloseButton"])
         board(game, folder, "board-sound", shots, "DispSoundBoard", ["/Canvas/UILayer/SoundBoard/Panel/CloseButton"])
         board(game, folder, "board-hint", shots, "DispHintBoard", ["/Canvas/UILayer/HintBoard/CloseButton"])
+        board(game, folder, "board-answer", shots, "DispAnswerBoard", ["/Canvas/UILayer/AnswerBoard/CloseButton"])
+        board(game, folder, "board-thanks", shots, "DispSpecialThanksBoard",
+              ["/Canvas/UILayer/SpecialThanksBoard/CloseButton"])
         board(game, folder, "board-ghostbook", shots, "DispZoomObakeBookBoard",
               ["/Canvas/Game/RoomLayer/ZoomObakeBookBoard/CloseButton"])
         skip_to(game, 20)
