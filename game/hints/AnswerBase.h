@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/hints/HintPages.h"
 
 namespace game {
 
@@ -22,22 +23,15 @@ public:
     void OnRightButton();
     void OnLeftButton();
 
-    int PageNo() const { return m_PageNo; }
+    int PageNo() const { return pages_.pageNo(); }
 
 protected:
     void awake() override;
 
 private:
-    void TurnPage(int step, const char* picture);
-    void ShowPage(int pageNo, bool on);
-    void SetPageButton();
     void SaveHintInfo();
-    int PageCount() const { return static_cast<int>(m_PageObj.size()); }
 
-    int m_PageNo = 0;
-    bool m_OnButton = false;
-    eng::ObjectRef m_RightButtonObj;
-    eng::ObjectRef m_LeftButtonObj;
+    HintPages pages_;
 };
 
 }  // namespace game
