@@ -270,8 +270,10 @@ Normalize normalizeAt(const json& object, const Where& where) {
 
 Recipe parseRecipe(const json& object) {
     const Where where{"recipe"};
-    checkKeys(object, {"length", "loop", "gain", "normalize", "seed", "tempo", "voices", "tracks", "comment"},
-              where);
+    checkKeys(
+        object,
+        {"length", "loop", "gain", "normalize", "seed", "tempo", "voices", "tracks", "comment", "outputRate"},
+        where);
     Recipe recipe;
     recipe.gain = nonNegativeAt(object, "gain", 1, where);
     if (auto normalize = object.find("normalize"); normalize != object.end()) {
@@ -287,6 +289,12 @@ Recipe parseRecipe(const json& object) {
     if (auto loop = object.find("loop"); loop != object.end()) {
         if (!loop->is_boolean()) (where / "loop").fail("expected true or false");
         recipe.loop = loop->get<bool>();
+    }
+    if (auto rate = object.find("outputRate"); rate != object.end()) {
+        const bool known = rate->is_number_integer() && (rate->get<std::int64_t>() == kSampleRate ||
+                                                         rate->get<std::int64_t>() == kSampleRate / 2);
+        if (!known) (where / "outputRate").fail("expected 44100 or 22050");
+        recipe.outputRate = rate->get<int>();
     }
 
     double heldUntil = 0;  // where a loop ends unless told: the end of the notes, tails excluded
@@ -482,6 +490,46 @@ double rms(const std::vector<float>& samples, double window) {
 
 double toDb(double level) {
     return level > 0 ? 20 * std::log10(level) : -std::numeric_limits<double>::infinity();
+}
+
+std::vector<float> halveRate(const std::vector<float>& samples, bool loop) {
+    // 63 taps, cut off at 0.45 of the original rate's half (just under the new Nyquist
+    // frequency), Blackman window: over 70 dB down past the new Nyquist frequency.
+    constexpr int kHalf = 31;
+    constexpr double kCutoff = 0.45 * 0.5;  // in cycles per original sample
+    std::vector<double> taps(2 * kHalf + 1);
+    double sum = 0;
+    for (int k = -kHalf; k <= kHalf; ++k) {
+        const double x = 2 * kCutoff * k;
+        const double sinc = k == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+        const double t = static_cast<double>(k + kHalf) / (2 * kHalf);
+        const double window =
+            0.42 - 0.5 * std::cos(2 * std::numbers::pi * t) + 0.08 * std::cos(4 * std::numbers::pi * t);
+        taps[static_cast<std::size_t>(k + kHalf)] = 2 * kCutoff * sinc * window;
+        sum += taps[static_cast<std::size_t>(k + kHalf)];
+    }
+    for (double& tap : taps) tap /= sum;  // unity gain at 0 Hz
+
+    const auto n = static_cast<std::ptrdiff_t>(samples.size());
+    auto at = [&](std::ptrdiff_t i) -> double {
+        if (loop && n > 0) return samples[static_cast<std::size_t>(((i % n) + n) % n)];
+        return i < 0 || i >= n ? 0.0 : samples[static_cast<std::size_t>(i)];
+    };
+    std::vector<float> out(static_cast<std::size_t>((n + 1) / 2));
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        const auto centre = static_cast<std::ptrdiff_t>(2 * j);
+        double acc = 0;
+        for (int k = -kHalf; k <= kHalf; ++k)
+            acc += taps[static_cast<std::size_t>(k + kHalf)] * at(centre - k);
+        out[j] = static_cast<float>(acc);
+    }
+    return out;
+}
+
+std::vector<float> renderForOutput(const Recipe& recipe) {
+    std::vector<float> samples = render(recipe);
+    if (recipe.outputRate == kSampleRate / 2) return halveRate(samples, recipe.loop);
+    return samples;
 }
 
 }  // namespace eng::sfx

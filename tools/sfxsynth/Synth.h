@@ -70,6 +70,7 @@ struct Recipe {
     double gain = 1;      // applied to the whole mix
     Normalize normalize;  // when set, replaces the gain
     std::uint32_t seed = 1;
+    int outputRate = kSampleRate;  // kSampleRate, or half of it for long music that ships smaller
     std::vector<Voice> voices;
 };
 
@@ -99,6 +100,7 @@ Sequence parseSequence(std::string_view text);
 /// Builds a recipe from its JSON form (examples in assets/sounds). Throws RecipeError, also for
 /// unknown keys so that typos do not pass silently. The form, every key optional unless noted:
 ///   { "length": s, "loop": bool, "gain": x, "seed": n, "tempo": bpm (needed by tracks),
+///     "outputRate": 44100 or 22050 (the WAV's rate; rendering is always at kSampleRate),
 ///     "normalize": { "rms": dB or "peak": dB, "window": s } (in place of "gain"),
 ///     "voices": [ { sound..., "start": s, "duration": s, "freq": Hz or "A4", "freqEnd": Hz or "E5" } ],
 ///     "tracks": [ { "notes": "A4 C5:2 ..." (required), "start": beats,
@@ -112,6 +114,11 @@ Recipe loadRecipe(const std::filesystem::path& file);
 
 /// Renders the recipe as mono samples at kSampleRate; the same recipe always gives the same samples.
 std::vector<float> render(const Recipe& recipe);
+/// Halves the sample rate: a windowed-sinc low-pass below the new Nyquist frequency, then every
+/// second sample. A loop is filtered round its seam, so it still loops without a click.
+std::vector<float> halveRate(const std::vector<float>& samples, bool loop);
+/// The samples the recipe's WAV holds: rendered, then brought to its output rate.
+std::vector<float> renderForOutput(const Recipe& recipe);
 /// The largest absolute sample value (1 is full scale).
 double peak(const std::vector<float>& samples);
 /// Root mean square of the loudest `window` seconds (of the whole sound when `window` is 0 or

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     }
     try {
         const eng::sfx::Recipe recipe = eng::sfx::loadRecipe(argv[1]);
-        const std::vector<float> samples = eng::sfx::render(recipe);
+        const std::vector<float> samples = eng::sfx::renderForOutput(recipe);
         const double peak = eng::sfx::peak(samples);
         if (peak >= 1.0) {
             std::fprintf(stderr,
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
                          argv[1], peak);
             return 1;
         }
-        eng::sfx::writeWav(argv[2], eng::sfx::toPcm16(samples), eng::sfx::kSampleRate);
+        eng::sfx::writeWav(argv[2], eng::sfx::toPcm16(samples), recipe.outputRate);
         std::printf("sfxsynth: %s, %.3f s, peak %.1f dBFS, loudest 50 ms RMS %.1f dBFS\n", argv[2],
                     recipe.length, eng::sfx::toDb(peak), eng::sfx::toDb(eng::sfx::rms(samples, 0.05)));
     } catch (const std::exception& error) {

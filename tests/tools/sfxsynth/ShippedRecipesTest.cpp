@@ -82,7 +82,7 @@ TEST(ShippedRecipes, LoopsHaveNoJumpAtTheSeam) {
     for (const auto& [name, expected] : kExpected) {
         if (!expected.loop) continue;
         SCOPED_TRACE(name);
-        const auto samples = render(loadRecipe(recipeFile(name)));
+        const auto samples = renderForOutput(loadRecipe(recipeFile(name)));  // what the game plays
         ASSERT_GT(samples.size(), 2u);
         double largestStep = 0;
         for (std::size_t i = 1; i < samples.size(); ++i)

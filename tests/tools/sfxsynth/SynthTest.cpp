@@ -309,5 +309,48 @@ TEST(Rendering, NoiseFrequencySetsHowOftenItChanges) {
     EXPECT_NEAR(changes, 0.3 * 441, 3);
 }
 
+TEST(HalvingTheRate, KeepsWhatTheNewRateCanCarryAndDropsTheRest) {
+    auto sine = [](double hz, std::size_t n) {
+        std::vector<float> s(n);
+        for (std::size_t i = 0; i < n; ++i)
+            s[i] = static_cast<float>(0.5 * std::sin(2 * 3.141592653589793 * hz * double(i) / kSampleRate));
+        return s;
+    };
+    auto peakOfMiddle = [](const std::vector<float>& s) {
+        double p = 0;
+        for (std::size_t i = s.size() / 4; i < s.size() * 3 / 4; ++i) p = std::max(p, double(std::abs(s[i])));
+        return p;
+    };
+    struct Case {
+        double hz;
+        double minGain, maxGain;
+    };
+    const Case cases[] = {{440, 0.99, 1.01}, {4000, 0.98, 1.02}, {15000, 0, 0.01}, {20000, 0, 0.01}};
+    for (const Case& c : cases) {
+        const std::vector<float> out = halveRate(sine(c.hz, 44100), false);
+        EXPECT_EQ(out.size(), 22050u);
+        const double gain = peakOfMiddle(out) / 0.5;
+        EXPECT_GE(gain, c.minGain) << c.hz;
+        EXPECT_LE(gain, c.maxGain) << c.hz;
+    }
+    // A loop is filtered round its seam: a whole number of cycles stays seamless.
+    const std::vector<float> loop = halveRate(sine(441, 44100), true);
+    EXPECT_NEAR(loop.front(), 0.0, 0.01);
+    double largestStep = 0;
+    for (std::size_t i = 1; i < loop.size(); ++i)
+        largestStep = std::max(largestStep, double(std::abs(loop[i] - loop[i - 1])));
+    EXPECT_LE(std::abs(loop.back() - loop.front()), largestStep * 1.01);
+}
+
+TEST(HalvingTheRate, OnlyTheTwoRatesAreAccepted) {
+    json recipe =
+        json::parse(R"({"length": 0.1, "voices": [{"wave": "sine", "freq": 440, "duration": 0.1}]})");
+    EXPECT_EQ(parseRecipe(recipe).outputRate, kSampleRate);
+    recipe["outputRate"] = 22050;
+    EXPECT_EQ(renderForOutput(parseRecipe(recipe)).size(), 2205u);
+    recipe["outputRate"] = 48000;
+    EXPECT_THROW(parseRecipe(recipe), RecipeError);
+}
+
 }  // namespace
 }  // namespace eng::sfx
