@@ -37,6 +37,15 @@ inline std::string digits(const nlohmann::json& state, const char* key) {
     return state[key].get<std::string>();
 }
 
+/// Turns the wheels of the open lock screen to `code` from what they show (the game state's
+/// `pass`), steps back to its opened view and takes what lies there.
+inline void openLock(Player& p, const std::string& screen, const std::string& wheels, const char* pass,
+                     const std::string& code, const std::string& prize, int base = 10) {
+    p.dial(screen + "/" + wheels, digits(p.state(), pass), code, base);
+    p.open(screen + "/BackButton");
+    p.pickUp(prize);
+}
+
 // ---- wall 1 ----
 inline void ghostBook(Player& p) {
     p.goTo({"Screen100/Spot110", "Screen110/Spot120"});
@@ -51,9 +60,7 @@ inline void ghostBook(Player& p) {
 
 inline void bookshelfLock(Player& p) {
     p.goTo({"Screen100/Spot110", "Screen110/Spot130"});
-    p.dial("Screen130/Lock/Wheel", digits(p.state(), "shikake3Pass"), "30625");
-    p.open("Screen130/BackButton");
-    p.pickUp("Screen131/Memo2");
+    openLock(p, "Screen130", "Lock/Wheel", "shikake3Pass", "30625", "Screen131/Memo2");
 }
 
 inline void dialBox(Player& p) {
@@ -83,16 +90,12 @@ inline void gauges(Player& p) {
     if (p.state()["nishiCurtainOpen"].get<int>() == 0) p.tapScreen("Screen480/Curtain");
     p.goTo({"Screen200/Spot260", "Screen260/Spot280"});
     p.open(p.screen() == 281 ? "Screen281/Button270" : "Screen280/Button270");
-    p.dial("Screen270/Button", digits(p.state(), "shikake8Pass"), "4132", 5);
-    p.open("Screen270/BackButton");
-    p.pickUp("Screen271/Handkerchief");
+    openLock(p, "Screen270", "Button", "shikake8Pass", "4132", "Screen271/Handkerchief", 5);
 }
 
 inline void windowLock(Player& p) {
     p.goTo({"Screen200/Spot240"});
-    p.dial("Screen240/Wheel", digits(p.state(), "shikake11Pass"), "4753");
-    p.open("Screen240/BackButton");
-    p.pickUp("Screen241/Scissors");
+    openLock(p, "Screen240", "Wheel", "shikake11Pass", "4753", "Screen241/Scissors");
 }
 
 inline void firstRibbon(Player& p) {
@@ -144,9 +147,7 @@ inline void broom(Player& p) {
 
 inline void drawerLock(Player& p) {
     p.goTo({"Screen200/Spot250"});
-    p.dial("Screen250/Wheel", digits(p.state(), "shikake16Pass"), "482");
-    p.open("Screen250/BackButton");
-    p.pickUp("Screen251/Key");
+    openLock(p, "Screen250", "Wheel", "shikake16Pass", "482", "Screen251/Key");
 }
 
 inline void keyhole(Player& p) {
@@ -215,9 +216,7 @@ inline void secondRibbon(Player& p) {
 
 inline void eggLock(Player& p) {
     p.goTo({"Screen410/Spot430"});
-    p.dial("Screen430/Wheel", digits(p.state(), "shikake20Pass"), "3514");
-    p.open("Screen430/BackButton");
-    p.pickUp("Screen431/Hat");
+    openLock(p, "Screen430", "Wheel", "shikake20Pass", "3514", "Screen431/Hat");
 }
 
 inline void candles(Player& p) {
@@ -252,9 +251,7 @@ inline void crystalBox(Player& p) {
 // ---- wall 5 ----
 inline void pumpkinTower(Player& p) {
     p.goTo({"Screen460/Spot470"});
-    p.dial("Screen470/Pumpkin", digits(p.state(), "shikake14Pass"), "42442", 6);
-    p.open("Screen470/BackButton");
-    p.pickUp("Screen471/Match");
+    openLock(p, "Screen470", "Pumpkin", "shikake14Pass", "42442", "Screen471/Match", 6);
 }
 
 /// The whole room in the order of play, each stage after the one before it.
