@@ -1,6 +1,7 @@
 # Compiler flags shared by every target of the project.
 add_library(project_options INTERFACE)
-target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic
+  $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
   -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(GHOSTROOM_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
@@ -9,4 +10,9 @@ if(GHOSTROOM_SANITIZE)
   target_compile_options(project_options INTERFACE -fsanitize=address,undefined
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(EMSCRIPTEN)
+  # The engine reports failures it recovers from as exceptions (JSON, the store).
+  target_compile_options(project_options INTERFACE -fexceptions)
+  target_link_options(project_options INTERFACE -fexceptions)
 endif()

@@ -127,6 +127,10 @@ std::vector<std::string> HeadlessAudio::takePlayed() {
     return std::exchange(played_, {});
 }
 
+void HeadlessAudio::setClipLengths(const std::map<std::string, double>& lengths) {
+    for (const auto& [name, length] : lengths) lengths_.insert_or_assign(name, length);
+}
+
 std::optional<double> HeadlessAudio::clipLength(const std::string& name) {
     auto known = lengths_.find(name);
     if (known != lengths_.end()) return known->second;

@@ -27,6 +27,10 @@ public:
     void update(float dt) override;
     std::vector<std::string> takePlayed() override;
 
+    /// Clip lengths known without reading the files (the browser, where the clips are not on
+    /// a file system); a clip not listed is still looked up on disk.
+    void setClipLengths(const std::map<std::string, double>& lengths);
+
 private:
     class Source;
 

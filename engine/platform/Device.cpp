@@ -1,10 +1,16 @@
 #include "engine/platform/Device.h"
 
+#ifdef __EMSCRIPTEN__
+#include <cstdlib>
+extern "C" char* page_language();
+#else
 #include <SDL.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <vector>
 
 namespace eng {
 
@@ -46,6 +52,43 @@ std::string languageNameForLocale(const std::string& locale) {
     return it == names.end() ? "Unknown" : it->second;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+/// The browser's first preferred language, such as "ja-JP".
+std::string pageLocale() {
+    char* code = page_language();
+    std::string locale = code ? code : "";
+    std::free(code);
+    return locale;
+}
+}  // namespace
+
+std::string detectSystemLanguage() {
+    std::string locale = pageLocale();
+    return locale.empty() ? "English" : languageNameForLocale(locale);
+}
+
+std::string detectSystemRegion() {
+    std::string locale = pageLocale();
+    std::string region;
+    // The country is a later part of two letters: "de-DE", "zh-Hant-TW".
+    std::vector<std::string> parts;
+    for (std::size_t start = 0, end; start <= locale.size(); start = end + 1) {
+        end = std::min(locale.find_first_of("-_", start), locale.size());
+        parts.push_back(locale.substr(start, end - start));
+    }
+    for (std::size_t i = parts.size(); i-- > 1;) {
+        if (parts[i].size() == 2 && std::isalpha(static_cast<unsigned char>(parts[i][0])) &&
+            std::isalpha(static_cast<unsigned char>(parts[i][1]))) {
+            region = parts[i];
+            break;
+        }
+    }
+    std::transform(region.begin(), region.end(), region.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return region;
+}
+#else
 std::string detectSystemLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     std::string name = "English";
@@ -67,5 +110,7 @@ std::string detectSystemRegion() {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return region;
 }
+
+#endif
 
 }  // namespace eng

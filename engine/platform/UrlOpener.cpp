@@ -1,6 +1,10 @@
 #include "engine/platform/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" int page_open_url(const char* url);
+#else
 #include <SDL.h>
+#endif
 
 namespace eng {
 
@@ -23,6 +27,10 @@ std::vector<std::string> UrlOpener::takeOpened() {
     return out;
 }
 
+#ifdef __EMSCRIPTEN__
+bool SystemUrlOpener::launch(const std::string& url) { return page_open_url(url.c_str()) != 0; }
+#else
 bool SystemUrlOpener::launch(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+#endif
 
 }  // namespace eng

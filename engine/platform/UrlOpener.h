@@ -24,7 +24,7 @@ private:
     std::vector<std::string> opened_;
 };
 
-/// Hands URLs to the system's browser (SDL_OpenURL).
+/// Hands URLs to the system's browser (SDL_OpenURL), or opens them in a new tab of the page.
 class SystemUrlOpener final : public UrlOpener {
 protected:
     bool launch(const std::string& url) override;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/store/StoreDatabase.h"
-#include "engine/store/StoreFiles.h"
 
 namespace eng {
 
@@ -49,7 +48,7 @@ void KeyValueStore::openOrRecover() {
         values_ = std::move(opened.values);  // readable but not writable: keep what was read
         return runInMemory(failure.reason);
     }
-    MovedAside moved = moveAside(path_, std::chrono::system_clock::now());
+    MovedAside moved = StoreDatabase::moveAside(path_, std::chrono::system_clock::now());
     if (!moved.ok) return runInMemory(failure.reason + ", and it cannot be moved aside: " + moved.error);
     log_.error("store: " + path_ + ": " + failure.reason + "; kept it as " + moved.newPath +
                " and started an empty store");
@@ -113,7 +112,7 @@ void KeyValueStore::deleteAll() {
 bool KeyValueStore::save() {
     if (!database_) return reportSaveFailure("the store runs in memory only");
     if (pending_.empty()) return true;
-    sqlite::Status status = database_->write(pending_);
+    StoreStatus status = database_->write(pending_);
     if (!status.ok()) return reportSaveFailure(status.message);
     pending_ = {};
     lastSaveFailure_.clear();
@@ -132,7 +131,7 @@ StoredValues KeyValueStore::readCommitted() const {
     StoredValues committed;
     if (!database_) return committed;
     std::size_t skippedRows = 0;
-    sqlite::Status status = database_->readAll(committed, skippedRows);
+    StoreStatus status = database_->readAll(committed, skippedRows);
     if (!status.ok()) {
         log_.error("store: reading " + path_ + " failed: " + status.message);
         committed.clear();

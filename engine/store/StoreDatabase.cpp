@@ -262,6 +262,10 @@ sqlite::Status StoreDatabase::readAll(StoredValues& values, std::size_t& skipped
     return sqlite::statusOf(db_.get(), code);
 }
 
+MovedAside StoreDatabase::moveAside(const std::string& path, std::chrono::system_clock::time_point now) {
+    return eng::moveAside(path, now);
+}
+
 sqlite::Status StoreDatabase::write(const PendingChanges& changes) {
     sqlite::Status status = sqlite::runToEnd(db_.get(), begin_.get());
     if (!status.ok()) return status;

@@ -1,5 +1,6 @@
 // The store's SQLite file: creating, checking and loading it, and writing changes in one
-// transaction. KeyValueStore decides what to do when this fails.
+// transaction. KeyValueStore decides what to do when this fails. In the browser the same
+// class keeps the store as one entry of the page's local storage (BrowserStoreDatabase.cpp).
 #pragma once
 
 #include <cstddef>
@@ -7,8 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/store/Sqlite.h"
+#include <chrono>
+
+#include "engine/store/StoreFiles.h"
 #include "engine/store/StoredValue.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/store/Sqlite.h"
+#endif
 
 namespace eng {
 
@@ -31,6 +37,17 @@ struct OpenResult {
     std::size_t skippedRows = 0;  // rows that could not be read as a value
 };
 
+#ifdef __EMSCRIPTEN__
+/// How a write or read went; the message says why it failed.
+struct StoreStatus {
+    bool succeeded = true;
+    std::string message;
+    bool ok() const { return succeeded; }
+};
+#else
+using StoreStatus = sqlite::Status;
+#endif
+
 /// One open store file in WAL mode with synchronous=FULL.
 class StoreDatabase {
 public:
@@ -45,13 +62,21 @@ public:
     StoreDatabase& operator=(const StoreDatabase&) = delete;
 
     /// Writes `changes` in one BEGIN IMMEDIATE ... COMMIT; on failure nothing is written.
-    sqlite::Status write(const PendingChanges& changes);
+    StoreStatus write(const PendingChanges& changes);
 
     /// Reads every value now committed in the file.
-    sqlite::Status readAll(StoredValues& values, std::size_t& skippedRows) const;
+    StoreStatus readAll(StoredValues& values, std::size_t& skippedRows) const;
+
+    /// Keeps a damaged store at `path` under a new name (see eng::moveAside).
+    static MovedAside moveAside(const std::string& path, std::chrono::system_clock::time_point now);
 
 private:
     StoreDatabase() = default;
+
+#ifdef __EMSCRIPTEN__
+    std::string key_;         // the local storage entry
+    StoredValues committed_;  // what the entry holds
+#else
 
     std::optional<OpenFailure> attach(const std::string& path, int busyTimeoutMs, OpenResult& result);
     std::optional<OpenFailure> checkIntegrity() const;
@@ -67,6 +92,7 @@ private:
     // Declared first so it is destroyed last, after the statements.
     sqlite::Database db_;
     sqlite::Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+#endif
 };
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #include "engine/store/StoredValue.h"
 
-#include <bit>
 #include <cstdint>
+
+#include "engine/core/BitCast.h"
 
 namespace eng {
 
@@ -19,7 +20,7 @@ ValueType typeOf(const StoredValue& value) {
 bool sameValue(const StoredValue& a, const StoredValue& b) {
     if (a.index() != b.index()) return false;
     if (const float* x = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return bitCast<std::uint32_t>(*x) == bitCast<std::uint32_t>(std::get<float>(b));
     }
     return a == b;
 }

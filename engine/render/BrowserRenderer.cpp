@@ -1,0 +1,203 @@
+#include "engine/render/BrowserRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+extern "C" {
+void gr_begin_frame();
+void gr_output_size(int* w, int* h);
+int gr_take_redraw();
+void gr_set_clip(int on, int x, int y, int w, int h);
+void gr_fill_rect(int x, int y, int w, int h, float r, float g, float b, float a);
+int gr_picture(const char* file, int w, int h);
+void gr_prefetch_picture(const char* file);
+int gr_picture_from_bytes(const char* key, const char* bytes, int length);
+int gr_text(const char* text, const char* family, const char* language, float sizePx, int hAlign, int vAlign,
+            int wrap, float lineSpacing, int bestFit, float minSizePx, int w, int h, float* info);
+void gr_texture_size(int id, int* w, int* h);
+void gr_release(int id);
+void gr_draw(int id, float x0, float y0, float x1, float y1, float x3, float y3, float r, float g, float b,
+             float a);
+void gr_read_pixel(int x, int y, unsigned char* rgba);
+void gr_register_fonts(const char* json);
+}
+
+namespace eng {
+
+namespace {
+
+int idOf(const Texture& texture) { return static_cast<int>(reinterpret_cast<std::intptr_t>(texture.handle)); }
+
+std::string textKey(const std::string& utf8, const TextStyle& s, int w, int h) {
+    nlohmann::json key = {utf8,   s.family,      s.sizePx,  int(s.hAlign), int(s.vAlign), s.wrap,
+                          s.lineSpacing, s.bestFit, s.minSizePx, s.language, w, h};
+    return "t:" + key.dump();
+}
+
+}  // namespace
+
+BrowserRenderer::BrowserRenderer(const Assets& assets, Log& log) : log_(log) {
+    std::string text;
+    if (!assets.readText("web-files.json", text)) {
+        log_.error("web-files.json missing: no pictures or fonts");
+        return;
+    }
+    nlohmann::json files = nlohmann::json::parse(text, nullptr, false);
+    if (files.is_discarded()) {
+        log_.error("web-files.json does not parse");
+        return;
+    }
+    const nlohmann::json pictures = files.value("pictures", nlohmann::json::object());
+    for (const auto& [name, entry] : pictures.items()) {
+        pictures_[name] = {entry.at(0).get<std::string>(), {entry.at(1).get<float>(), entry.at(2).get<float>()}};
+    }
+    gr_register_fonts(files.value("fonts", nlohmann::json::object()).dump().c_str());
+}
+
+BrowserRenderer::~BrowserRenderer() {
+    for (auto& [key, entry] : cache_) gr_release(idOf(entry.texture));
+}
+
+Vec2 BrowserRenderer::outputSize() const {
+    int w = 0, h = 0;
+    gr_output_size(&w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void BrowserRenderer::beginFrame() {
+    ++frame_;
+    stats_.quads = 0;
+    gr_begin_frame();
+}
+
+void BrowserRenderer::endFrame() {}
+
+bool BrowserRenderer::takeRedraw() { return gr_take_redraw() != 0; }
+
+void BrowserRenderer::setClip(const RectI* pixels) {
+    if (pixels) gr_set_clip(1, pixels->x, pixels->y, pixels->w, pixels->h);
+    else gr_set_clip(0, 0, 0, 0, 0);
+}
+
+void BrowserRenderer::fillRect(const RectI& p, Color c) { gr_fill_rect(p.x, p.y, p.w, p.h, c.r, c.g, c.b, c.a); }
+
+const Texture* BrowserRenderer::cached(const std::string& key) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return nullptr;
+    Entry& entry = it->second;
+    entry.lastFrame = frame_;
+    lru_.splice(lru_.begin(), lru_, entry.order);
+    ++stats_.cacheHits;
+    return &entry.texture;
+}
+
+const Texture* BrowserRenderer::store(const std::string& key, int id) {
+    Texture texture{reinterpret_cast<void*>(static_cast<std::intptr_t>(id)), 0, 0};
+    gr_texture_size(id, &texture.width, &texture.height);
+    std::size_t bytes = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+    evict(bytes);
+    lru_.push_front(key);
+    Entry& entry = cache_[key];
+    entry = {texture, bytes, frame_, lru_.begin()};
+    stats_.cachedBytes += bytes;
+    return &entry.texture;
+}
+
+void BrowserRenderer::evict(std::size_t incoming) {
+    while (stats_.cachedBytes + incoming > budget_ && !lru_.empty()) {
+        auto it = cache_.find(lru_.back());
+        if (it->second.lastFrame == frame_) break;
+        stats_.cachedBytes -= it->second.bytes;
+        gr_release(idOf(it->second.texture));
+        cache_.erase(it);
+        lru_.pop_back();
+    }
+}
+
+void BrowserRenderer::fitted(Vec2 size, int& w, int& h) {
+    if (size.x <= 0 || size.y <= 0) return;
+    float scale = std::min(static_cast<float>(w) / size.x, static_cast<float>(h) / size.y);
+    w = std::max(1, static_cast<int>(std::ceil(size.x * scale)));
+    h = std::max(1, static_cast<int>(std::ceil(size.y * scale)));
+}
+
+Vec2 BrowserRenderer::pictureSize(const std::string& name) {
+    auto it = pictures_.find(name);
+    return it == pictures_.end() ? Vec2{} : it->second.size;
+}
+
+const Texture* BrowserRenderer::cachedPicture(const std::string& name, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    return cached("p:" + name + "@" + std::to_string(w) + "x" + std::to_string(h));
+}
+
+const Texture* BrowserRenderer::picture(const std::string& name, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    std::string key = "p:" + name + "@" + std::to_string(w) + "x" + std::to_string(h);
+    if (const Texture* hit = cached(key)) return hit;
+    auto it = pictures_.find(name);
+    if (it == pictures_.end()) {
+        if (!reported_[name]) log_.error("picture missing: pictures/" + name + ".svg");
+        reported_[name] = true;
+        return nullptr;
+    }
+    int tw = w, th = h;
+    fitted(it->second.size, tw, th);
+    int id = gr_picture(it->second.file.c_str(), tw, th);
+    if (id < 0) {
+        if (!reported_[name]) log_.error("picture does not load: " + it->second.file);
+        reported_[name] = true;
+        return nullptr;
+    }
+    if (id == 0) return nullptr;  // loading: drawn once it is there
+    ++stats_.rasterised;
+    return store(key, id);
+}
+
+void BrowserRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
+    // The browser decodes in the background; asking early lets the loads overlap.
+    for (const PictureRequest& r : requests) {
+        auto it = pictures_.find(r.name);
+        if (it != pictures_.end()) gr_prefetch_picture(it->second.file.c_str());
+    }
+}
+
+const Texture* BrowserRenderer::pictureFromBytes(const std::string& key, const std::string& bytes) {
+    std::string cacheKey = "b:" + key;
+    if (const Texture* hit = cached(cacheKey)) return hit;
+    int id = gr_picture_from_bytes(key.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    if (id <= 0) return nullptr;
+    return store(cacheKey, id);
+}
+
+const Texture* BrowserRenderer::text(const std::string& utf8, const TextStyle& style, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    std::string key = textKey(utf8, style, w, h);
+    if (const Texture* hit = cached(key)) return hit;
+    float info[3] = {0, 0, 0};
+    int id = gr_text(utf8.c_str(), style.family.c_str(), style.language.c_str(), style.sizePx,
+                     static_cast<int>(style.hAlign), static_cast<int>(style.vAlign), style.wrap ? 1 : 0,
+                     style.lineSpacing, style.bestFit ? 1 : 0, style.minSizePx, w, h, info);
+    if (id <= 0) return nullptr;  // its fonts are loading
+    return store(key, id);
+}
+
+void BrowserRenderer::drawQuad(const Texture& texture, const Vec2 corners[4], Color color) {
+    ++stats_.quads;
+    gr_draw(idOf(texture), corners[0].x, corners[0].y, corners[1].x, corners[1].y, corners[3].x, corners[3].y,
+            color.r, color.g, color.b, color.a);
+}
+
+bool BrowserRenderer::screenshot(const std::string& /*path*/) {
+    // The page takes screenshots itself (the browser's own tools); there is no file system.
+    return false;
+}
+
+Color BrowserRenderer::readPixel(int x, int y) {
+    unsigned char rgba[4] = {0, 0, 0, 0};
+    gr_read_pixel(x, y, rgba);
+    return Color::from8(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+}  // namespace eng

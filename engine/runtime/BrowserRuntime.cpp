@@ -1,0 +1,222 @@
+// Starting the game in the browser: the page's address gives the options (the command line's
+// names, "?device-language=Japanese&debug"), the browser backends serve the engine, and the
+// page's animation frames run the main loop. With "?script=-" the page is driven by the
+// automation harness (ghostroom_command) and frames advance only when a command runs them.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/BrowserAudio.h"
+#include "engine/automation/Harness.h"
+#include "engine/net/BrowserHttp.h"
+#include "engine/render/BrowserRenderer.h"
+#include "engine/runtime/DesktopKeys.h"
+#include "engine/runtime/FramePacer.h"
+#include "engine/runtime/Runtime.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kAssetDir = "/assets";
+constexpr const char* kDataDir = "/data";
+constexpr const char* kStoreFile = "ghostroom.db";
+
+/// Everything the page keeps alive after main() returns.
+struct WebGame {
+    Log log;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Harness> harness;
+    BrowserRenderer* renderer = nullptr;
+    double lastTime = 0;
+    bool exposed = true;
+    std::uint64_t shown = 0;
+    std::string answer;  // the last harness answer, alive until the next command
+};
+
+WebGame* game = nullptr;
+
+std::map<std::string, double> clipLengths(const Assets& assets) {
+    std::map<std::string, double> lengths;
+    std::string text;
+    if (!assets.readText("web-files.json", text)) return lengths;
+    nlohmann::json files = nlohmann::json::parse(text, nullptr, false);
+    if (files.is_discarded()) return lengths;
+    const nlohmann::json sounds = files.value("sounds", nlohmann::json::object());
+    for (const auto& [name, seconds] : sounds.items())
+        if (seconds.is_number()) lengths[name] = seconds.get<double>();
+    return lengths;
+}
+
+/// A touch or mouse position on the canvas in output pixels.
+Vec2 toPixels(double cssX, double cssY) {
+    double cssW = 1, cssH = 1;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    Vec2 out = game->renderer->outputSize();
+    return {static_cast<float>(cssX * out.x / std::max(1.0, cssW)),
+            static_cast<float>(cssY * out.y / std::max(1.0, cssH))};
+}
+
+void pointer(PointerPhase phase, Vec2 pixel, int finger) {
+    game->engine->input().handle({phase, pixel, finger});
+    game->exposed = true;
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        Vec2 at = toPixels(t.targetX, t.targetY);
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                pointer(PointerPhase::Down, at, t.identifier);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                pointer(PointerPhase::Move, at, t.identifier);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHEND:
+                pointer(PointerPhase::Up, at, t.identifier);
+                break;
+            default:  // cancelled: let go far away, so nothing counts as tapped
+                pointer(PointerPhase::Up, {-1e6f, -1e6f}, t.identifier);
+                break;
+        }
+    }
+    return EM_TRUE;  // no scrolling, zooming or mouse events made from touches
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    Vec2 at = toPixels(e->targetX, e->targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) pointer(PointerPhase::Down, at, 0);
+    else if (type == EMSCRIPTEN_EVENT_MOUSEUP) pointer(PointerPhase::Up, at, 0);
+    else if (e->buttons & 1) pointer(PointerPhase::Move, at, 0);
+    return EM_TRUE;
+}
+
+EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
+    if (e->repeat || std::string(e->key) != "Escape") return EM_FALSE;
+    pressCloseOfTopBoard(game->engine->scene());
+    game->exposed = true;
+    return EM_TRUE;
+}
+
+void listen() {
+    emscripten_set_touchstart_callback("#canvas", nullptr, EM_FALSE, onTouch);
+    emscripten_set_touchmove_callback("#canvas", nullptr, EM_FALSE, onTouch);
+    emscripten_set_touchend_callback("#canvas", nullptr, EM_FALSE, onTouch);
+    emscripten_set_touchcancel_callback("#canvas", nullptr, EM_FALSE, onTouch);
+    emscripten_set_mousedown_callback("#canvas", nullptr, EM_FALSE, onMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onMouse);
+    emscripten_set_mousemove_callback("#canvas", nullptr, EM_FALSE, onMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
+}
+
+void draw() {
+    game->engine->render();
+    game->engine->renderer().endFrame();
+}
+
+/// One animation frame: the game runs and draws only when something shows or moves, as the
+/// native loop does; in automation the harness runs the game and this only shows it.
+void animationFrame() {
+    Engine& engine = *game->engine;
+    bool redraw = game->renderer->takeRedraw();
+    if (game->harness) {
+        if (redraw || game->exposed) draw();
+        game->exposed = false;
+        return;
+    }
+    double now = emscripten_get_now() / 1000.0;
+    float dt = static_cast<float>(now - game->lastTime);
+    game->lastTime = now;
+    engine.frame(std::clamp(dt, 0.f, 0.1f));
+    std::uint64_t signature = engine.display().pictureSignature(engine.renderer());
+    PaceDecision decision = pace({signature != game->shown, game->exposed || redraw,
+                                  engine.tweens().activeCount() > 0, engine.scene().nextDelayIn()});
+    if (decision.draw) {
+        engine.reportRealFrameTime(dt);
+        draw();
+        game->shown = signature;
+        game->exposed = false;
+    }
+}
+
+Backends browserBackends(WebGame& web, const std::string& dataDir, const GameHooks& hooks) {
+    Assets assets(kAssetDir);
+    Backends b;
+    auto renderer = std::make_unique<BrowserRenderer>(assets, web.log);
+    web.renderer = renderer.get();
+    b.renderer = std::move(renderer);
+    b.audio = std::make_unique<BrowserAudio>(kAssetDir, clipLengths(assets), web.log);
+    b.http = std::make_unique<BrowserHttp>(HttpLimits{}, &web.log);
+    b.store = KeyValueStore::open(dataDir + "/" + kStoreFile, web.log);
+    b.urls = std::make_unique<SystemUrlOpener>();
+    b.device.reachable = true;
+    b.device.platform = "Web";
+    (void)hooks;
+    return b;
+}
+
+}  // namespace
+
+std::string defaultAssetDir() { return kAssetDir; }
+
+Settings loadSettings(const std::string& assetDir, const std::string& /*file*/, Log& log) {
+    // A page cannot name a settings file: its address is the player's to change.
+    Settings settings;
+    settings.mergeFile(assetDir + "/settings.json", log);
+    return settings;
+}
+
+int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
+    std::string error;
+    auto parsed = parseCommandLine(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "[error] ghostroom: %s\n", error.c_str());
+        return 2;
+    }
+    RunOptions opt = *parsed;
+    game = new WebGame();
+    // The data folder names the store's entry in the page's storage; it is never a path.
+    std::string dataDir = opt.dataDir.empty() ? kDataDir : std::string(kDataDir) + "/" + opt.dataDir;
+    Settings settings = loadSettings(kAssetDir, "", game->log);
+    Backends backends = browserBackends(*game, dataDir, hooks);
+    backends.device.systemLanguage = opt.deviceLanguage.empty() ? detectSystemLanguage() : opt.deviceLanguage;
+    backends.device.devEnvironment = opt.devEnvironment;
+    backends.device.region = opt.deviceRegion.empty() ? detectSystemRegion() : opt.deviceRegion;
+
+    game->engine = std::make_unique<Engine>(EngineConfig{kAssetDir, opt.debug, opt.seed}, std::move(backends),
+                                            game->log, std::move(settings));
+    Engine& engine = *game->engine;
+    if (hooks.registerComponents) hooks.registerComponents(engine.components());
+    engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene);
+    engine.startUp();
+    if (opt.script == "-") {
+        game->harness = std::make_unique<Harness>(engine, opt.fixedDt);
+        if (hooks.extendHarness) hooks.extendHarness(engine, *game->harness);
+    }
+    listen();
+    game->lastTime = emscripten_get_now() / 1000.0;
+    emscripten_set_main_loop(animationFrame, 0, false);
+    EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+    return 0;
+}
+
+}  // namespace eng
+
+/// Runs one harness command and answers its JSON line; the answer stays valid until the next
+/// call. Without "?script=-" in the address the page takes no commands.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ghostroom_command(const char* line) {
+    using eng::game;
+    if (!game || !game->harness) return R"({"error": "the page was not opened for automation"})";
+    nlohmann::json answer = game->harness->execute(line ? line : "");
+    game->answer = answer.is_null() ? "null" : answer.dump();
+    game->exposed = true;
+    if (game->harness->quitRequested()) emscripten_cancel_main_loop();
+    return game->answer.c_str();
+}

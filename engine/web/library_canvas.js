@@ -1,0 +1,255 @@
+// The browser's drawing backend: the page's canvas. Pictures are the game's SVG files, which
+// the browser loads and rasterises; text is laid out here and shaped by the browser with the
+// game's fonts. Every texture is an off-screen canvas, named to the engine by a number.
+mergeInto(LibraryManager.library, {
+  $GRCanvas__postset: 'GRCanvas.init();',
+  $GRCanvas: {
+    canvas: null,
+    ctx: null,
+    textures: [null],   // id -> canvas
+    freeIds: [],
+    pictures: {},       // file -> {state: 'loading'|'ready'|'failed', image}
+    decoded: {},        // key -> {state, bitmap} for pictures from bytes
+    tinted: null,       // "id:rgb" -> canvas (a Map), most recently used last
+    fonts: null,        // family -> {latin, arabic, cjk: {lang: face}}
+    redraw: false,      // something finished loading since the last frame
+    clipped: false,
+
+    init: function() {
+      GRCanvas.tinted = new Map();
+      GRCanvas.canvas = document.getElementById('canvas');
+      GRCanvas.ctx = GRCanvas.canvas.getContext('2d', {alpha: false});
+    },
+
+    // Matches the canvas to its size on the page in device pixels; true when it changed.
+    fit: function() {
+      var c = GRCanvas.canvas;
+      var ratio = window.devicePixelRatio || 1;
+      var w = Math.max(1, Math.round(c.clientWidth * ratio));
+      var h = Math.max(1, Math.round(c.clientHeight * ratio));
+      if (c.width === w && c.height === h) return false;
+      c.width = w;
+      c.height = h;
+      return true;
+    },
+
+    store: function(canvas) {
+      var id = GRCanvas.freeIds.length ? GRCanvas.freeIds.pop() : GRCanvas.textures.length;
+      GRCanvas.textures[id] = canvas;
+      return id;
+    },
+
+    surface: function(w, h) {
+      var c = document.createElement('canvas');
+      c.width = Math.max(1, w);
+      c.height = Math.max(1, h);
+      return c;
+    },
+
+    loadPicture: function(file) {
+      var entry = {state: 'loading', image: null};
+      GRCanvas.pictures[file] = entry;
+      var url = 'assets/' + file;
+      var image = new Image();
+      image.decoding = 'async';
+      image.onload = function() {
+        entry.state = 'ready';
+        entry.image = image;
+        GRCanvas.redraw = true;
+      };
+      image.onerror = function() {
+        entry.state = 'failed';
+        GRCanvas.redraw = true;
+      };
+      image.src = url;
+    },
+
+    tint: function(id, r, g, b) {
+      var key = id + ':' + r + ',' + g + ',' + b;
+      var cached = GRCanvas.tinted.get(key);
+      if (cached) {
+        GRCanvas.tinted.delete(key);
+        GRCanvas.tinted.set(key, cached);
+        return cached;
+      }
+      var source = GRCanvas.textures[id];
+      var out = GRCanvas.surface(source.width, source.height);
+      var ctx = out.getContext('2d');
+      ctx.drawImage(source, 0, 0);
+      ctx.globalCompositeOperation = 'multiply';
+      ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+      ctx.fillRect(0, 0, out.width, out.height);
+      ctx.globalCompositeOperation = 'destination-in';
+      ctx.drawImage(source, 0, 0);
+      GRCanvas.tinted.set(key, out);
+      while (GRCanvas.tinted.size > 256) GRCanvas.tinted.delete(GRCanvas.tinted.keys().next().value);
+      return out;
+    },
+
+    dropTints: function(id) {
+      var prefix = id + ':';
+      GRCanvas.tinted.forEach(function(value, key) {
+        if (key.startsWith(prefix)) GRCanvas.tinted.delete(key);
+      });
+    },
+  },
+
+  gr_begin_frame__deps: ['$GRCanvas'],
+  gr_begin_frame: function() {
+    GRCanvas.fit();
+    var ctx = GRCanvas.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    if (GRCanvas.clipped) ctx.restore();
+    GRCanvas.clipped = false;
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, GRCanvas.canvas.width, GRCanvas.canvas.height);
+  },
+
+  gr_output_size__deps: ['$GRCanvas'],
+  gr_output_size: function(w, h) {
+    GRCanvas.fit();
+    HEAP32[w >> 2] = GRCanvas.canvas.width;
+    HEAP32[h >> 2] = GRCanvas.canvas.height;
+  },
+
+  gr_take_redraw__deps: ['$GRCanvas'],
+  gr_take_redraw: function() {
+    var wanted = GRCanvas.redraw || GRCanvas.fit();
+    GRCanvas.redraw = false;
+    return wanted ? 1 : 0;
+  },
+
+  gr_set_clip__deps: ['$GRCanvas'],
+  gr_set_clip: function(on, x, y, w, h) {
+    var ctx = GRCanvas.ctx;
+    if (GRCanvas.clipped) ctx.restore();
+    GRCanvas.clipped = !!on;
+    if (!on) return;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+  },
+
+  gr_fill_rect__deps: ['$GRCanvas'],
+  gr_fill_rect: function(x, y, w, h, r, g, b, a) {
+    var ctx = GRCanvas.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) +
+                    ',' + a + ')';
+    ctx.fillRect(x, y, w, h);
+  },
+
+  // The picture file (under assets/) rasterised at w x h: its texture id, 0 while it loads,
+  // -1 when it cannot load.
+  gr_picture__deps: ['$GRCanvas'],
+  gr_picture: function(filePtr, w, h) {
+    var file = UTF8ToString(filePtr);
+    var entry = GRCanvas.pictures[file];
+    if (!entry) {
+      GRCanvas.loadPicture(file);
+      return 0;
+    }
+    if (entry.state === 'loading') return 0;
+    if (entry.state === 'failed') return -1;
+    var c = GRCanvas.surface(w, h);
+    c.getContext('2d').drawImage(entry.image, 0, 0, c.width, c.height);
+    return GRCanvas.store(c);
+  },
+
+  // Starts loading a picture so it is ready when it is first drawn.
+  gr_prefetch_picture__deps: ['$GRCanvas'],
+  gr_prefetch_picture: function(filePtr) {
+    var file = UTF8ToString(filePtr);
+    if (!GRCanvas.pictures[file]) GRCanvas.loadPicture(file);
+  },
+
+  // A picture decoded from bytes (a downloaded banner): id, 0 while decoding, -1 on failure.
+  gr_picture_from_bytes__deps: ['$GRCanvas'],
+  gr_picture_from_bytes: function(keyPtr, bytes, length) {
+    var key = UTF8ToString(keyPtr);
+    var entry = GRCanvas.decoded[key];
+    if (!entry) {
+      entry = {state: 'loading', id: 0};
+      GRCanvas.decoded[key] = entry;
+      var blob = new Blob([HEAPU8.slice(bytes, bytes + length)]);
+      createImageBitmap(blob).then(function(bitmap) {
+        var c = GRCanvas.surface(bitmap.width, bitmap.height);
+        c.getContext('2d').drawImage(bitmap, 0, 0);
+        entry.id = GRCanvas.store(c);
+        entry.state = 'ready';
+        GRCanvas.redraw = true;
+      }, function() {
+        entry.state = 'failed';
+      });
+      return 0;
+    }
+    if (entry.state === 'failed') return -1;
+    return entry.state === 'ready' ? entry.id : 0;
+  },
+
+  // Text laid out in a w x h box, white on transparent: id, or 0 while its fonts load.
+  // Writes the size used, the line count and whether it overflowed to info[0..2].
+  gr_text__deps: ['$GRCanvas', '$GRFonts', '$GRText'],
+  gr_text: function(textPtr, familyPtr, langPtr, sizePx, hAlign, vAlign, wrap, lineSpacing, bestFit, minSizePx,
+                    w, h, info) {
+    var text = UTF8ToString(textPtr);
+    var family = UTF8ToString(familyPtr);
+    var lang = UTF8ToString(langPtr);
+    if (!GRFonts.ready(family, lang, text)) return 0;
+    var c = GRCanvas.surface(w, h);
+    var ctx = c.getContext('2d');
+    var layout = GRText.layout(ctx, text, {
+      family: family, lang: lang, size: sizePx, wrap: !!wrap, lineSpacing: lineSpacing,
+      bestFit: !!bestFit, minSize: minSizePx
+    }, w, h);
+    GRText.draw(ctx, layout, {hAlign: hAlign, vAlign: vAlign, lang: lang}, w, h);
+    HEAPF32[info >> 2] = layout.size;
+    HEAPF32[(info >> 2) + 1] = layout.lines.length;
+    HEAPF32[(info >> 2) + 2] = layout.overflow ? 1 : 0;
+    return GRCanvas.store(c);
+  },
+
+  gr_texture_size__deps: ['$GRCanvas'],
+  gr_texture_size: function(id, w, h) {
+    var c = GRCanvas.textures[id];
+    HEAP32[w >> 2] = c ? c.width : 0;
+    HEAP32[h >> 2] = c ? c.height : 0;
+  },
+
+  gr_release__deps: ['$GRCanvas'],
+  gr_release: function(id) {
+    if (id <= 0 || !GRCanvas.textures[id]) return;
+    GRCanvas.textures[id].width = 0;  // hands the pixels back at once
+    GRCanvas.textures[id] = null;
+    GRCanvas.dropTints(id);
+    GRCanvas.freeIds.push(id);
+    for (var key in GRCanvas.decoded)
+      if (GRCanvas.decoded[key].id === id) delete GRCanvas.decoded[key];
+  },
+
+  // Draws texture `id` onto the parallelogram with corners p0 (top-left), p1 (top-right) and
+  // p3 (bottom-left), multiplied by the colour.
+  gr_draw__deps: ['$GRCanvas'],
+  gr_draw: function(id, x0, y0, x1, y1, x3, y3, r, g, b, a) {
+    var source = GRCanvas.textures[id];
+    if (!source || a <= 0) return;
+    var w = source.width, h = source.height;
+    var ri = Math.round(r * 255), gi = Math.round(g * 255), bi = Math.round(b * 255);
+    if (ri !== 255 || gi !== 255 || bi !== 255) source = GRCanvas.tint(id, ri, gi, bi);
+    var ctx = GRCanvas.ctx;
+    ctx.setTransform((x1 - x0) / w, (y1 - y0) / w, (x3 - x0) / h, (y3 - y0) / h, x0, y0);
+    ctx.globalAlpha = Math.min(1, a);
+    ctx.drawImage(source, 0, 0);
+    ctx.globalAlpha = 1;
+  },
+
+  gr_read_pixel__deps: ['$GRCanvas'],
+  gr_read_pixel: function(x, y, out) {
+    var data = GRCanvas.ctx.getImageData(x, y, 1, 1).data;
+    for (var i = 0; i < 4; i++) HEAPU8[out + i] = data[i];
+  },
+});
