@@ -54,7 +54,7 @@ target_compile_definitions(ghostroom PRIVATE GHOSTROOM_VERSION="${PROJECT_VERSIO
 add_dependencies(ghostroom web_data)
 set_target_properties(ghostroom PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out SUFFIX ".js")
 target_link_options(ghostroom PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sSTB_IMAGE=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${packed}/assets@/assets")

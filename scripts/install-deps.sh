@@ -9,7 +9,11 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk python3-fonttools fonttools
   python3 xvfb xauth
+  emscripten chromium
 )
+# Node.js drives the browser tests; the machine may bring its own.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

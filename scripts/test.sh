@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in the CI build (warnings as errors), once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the browser version in Chromium.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -19,4 +20,5 @@ run_preset() {
 
 run_preset ci
 run_preset asan
+./scripts/test-web.sh ci
 echo "== all tests passed"

@@ -13,7 +13,8 @@ namespace eng {
 /// A source whose timing is the headless one and whose sound is a Web Audio voice.
 class BrowserAudio::Source final : public AudioSource {
 public:
-    explicit Source(std::unique_ptr<AudioSource> timing) : timing_(std::move(timing)), voice_(au_create_voice()) {}
+    explicit Source(std::unique_ptr<AudioSource> timing)
+        : timing_(std::move(timing)), voice_(au_create_voice()) {}
     ~Source() override { au_release_voice(voice_); }
 
     void setClip(const std::string& name) override {
@@ -24,8 +25,10 @@ public:
 
     void play() override {
         timing_->play();
-        if (timing_->isPlaying()) au_play(voice_, timing_->clip().c_str(), timing_->loop() ? 1 : 0, gain());
-        else au_stop(voice_);
+        if (timing_->isPlaying())
+            au_play(voice_, timing_->clip().c_str(), timing_->loop() ? 1 : 0, gain());
+        else
+            au_stop(voice_);
     }
     void stop() override {
         timing_->stop();
@@ -53,7 +56,8 @@ private:
     int voice_;
 };
 
-BrowserAudio::BrowserAudio(const std::string& assetDir, const std::map<std::string, double>& clipLengths, Log& log)
+BrowserAudio::BrowserAudio(const std::string& assetDir, const std::map<std::string, double>& clipLengths,
+                           Log& log)
     : clock_(assetDir, log) {
     clock_.setClipLengths(clipLengths);
 }
@@ -62,8 +66,12 @@ std::unique_ptr<AudioSource> BrowserAudio::createSource() {
     return std::make_unique<Source>(clock_.createSource());
 }
 
-void BrowserAudio::update(float dt) { clock_.update(dt); }
+void BrowserAudio::update(float dt) {
+    clock_.update(dt);
+}
 
-std::vector<std::string> BrowserAudio::takePlayed() { return clock_.takePlayed(); }
+std::vector<std::string> BrowserAudio::takePlayed() {
+    return clock_.takePlayed();
+}
 
 }  // namespace eng

@@ -24,7 +24,8 @@ void needArgs(const Harness::Args& a, std::size_t min, std::size_t max, const ch
 float number(const std::string& s, const char* what) {
     char* end = nullptr;
     float v = std::strtof(s.c_str(), &end);
-    if (s.empty() || *end || !std::isfinite(v)) throw CommandError(std::string(what) + " must be a number: " + s);
+    if (s.empty() || *end || !std::isfinite(v))
+        throw CommandError(std::string(what) + " must be a number: " + s);
     return v;
 }
 
@@ -87,7 +88,9 @@ Harness::Harness(Engine& engine, float fixedDt, std::function<void()> present)
     addBuiltins();
 }
 
-void Harness::add(const std::string& name, Command command) { commands_[name] = std::move(command); }
+void Harness::add(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
 
 Harness::Args Harness::split(const std::string& line) {
     Args words;
@@ -197,6 +200,13 @@ void Harness::addBuiltins() {
         tapAt(p.x, p.y);
         return kOk;
     });
+    add("where", [this](const Args& a) {
+        needArgs(a, 1, 1, "where PATH");
+        engine_.display().layout();
+        Object* node = requireNode(a[0]);
+        Vec2 p = Display::centreOnScreen(*node);
+        return json{{"where", {{"x", p.x}, {"y", p.y}, {"shown", Display::isShown(*node)}}}};
+    });
     add("call", [this](const Args& a) {
         needArgs(a, 2, 4, "call [@TAG] COMPONENT HANDLER [ARG]");
         Args rest = a;
@@ -206,7 +216,8 @@ void Harness::addBuiltins() {
             if (!from) throw CommandError("no active object tagged " + rest[0].substr(1));
             rest.erase(rest.begin());
         }
-        if (rest.size() < 2 || rest.size() > 3) throw CommandError("usage: call [@TAG] COMPONENT HANDLER [ARG]");
+        if (rest.size() < 2 || rest.size() > 3)
+            throw CommandError("usage: call [@TAG] COMPONENT HANDLER [ARG]");
         Component* c = findComponent(*from, rest[0]);
         if (!c) throw CommandError("no active component " + rest[0]);
         MessageArg arg = rest.size() == 3 ? messageArg(rest[2]) : MessageArg{};
@@ -252,8 +263,13 @@ void Harness::addBuiltins() {
     add("sounds", [this](const Args&) {
         json music = nullptr;
         if (const AudioSource* m = engine_.musicSource())
-            music = {{"clip", m->clip()}, {"playing", m->isPlaying()}, {"muted", m->mute()}, {"volume", m->volume()}};
-        return json{{"sounds", engine_.takeSoundRequests()}, {"clips", engine_.audio().takePlayed()}, {"music", music}};
+            music = {{"clip", m->clip()},
+                     {"playing", m->isPlaying()},
+                     {"muted", m->mute()},
+                     {"volume", m->volume()}};
+        return json{{"sounds", engine_.takeSoundRequests()},
+                    {"clips", engine_.audio().takePlayed()},
+                    {"music", music}};
     });
     add("log", [this](const Args&) {
         json lines = json::array();
@@ -265,7 +281,9 @@ void Harness::addBuiltins() {
         return json{{"log", lines}};
     });
     add("urls", [this](const Args&) { return json{{"urls", engine_.urls().takeOpened()}}; });
-    add("locale", [this](const Args&) { return json{{"locale", {{"engine", engine_.localization().language()}}}}; });
+    add("locale", [this](const Args&) {
+        return json{{"locale", {{"engine", engine_.localization().language()}}}};
+    });
     add("node", [this](const Args& a) {
         needArgs(a, 1, 1, "node PATH");
         return json{{"node", describeNode(*requireNode(a[0]))}};

@@ -19,7 +19,9 @@ BrowserHttp* activeClient = nullptr;
 
 }  // namespace
 
-BrowserHttp::BrowserHttp(HttpLimits limits, Log* log) : limits_(limits), log_(log) { activeClient = this; }
+BrowserHttp::BrowserHttp(HttpLimits limits, Log* log) : limits_(limits), log_(log) {
+    activeClient = this;
+}
 
 BrowserHttp::~BrowserHttp() {
     for (const auto& [id, pending] : pending_) http_cancel(id);
@@ -64,6 +66,6 @@ void BrowserHttp::poll() {
 }  // namespace eng
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ghostroom_http_finished(int id, int status, const char* error,
-                                                              const char* body, int length) {
+                                                             const char* body, int length) {
     eng::BrowserHttp::finished(id, status, error, body, length);
 }

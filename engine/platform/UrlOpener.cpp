@@ -28,9 +28,13 @@ std::vector<std::string> UrlOpener::takeOpened() {
 }
 
 #ifdef __EMSCRIPTEN__
-bool SystemUrlOpener::launch(const std::string& url) { return page_open_url(url.c_str()) != 0; }
+bool SystemUrlOpener::launch(const std::string& url) {
+    return page_open_url(url.c_str()) != 0;
+}
 #else
-bool SystemUrlOpener::launch(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SystemUrlOpener::launch(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 #endif
 
 }  // namespace eng

@@ -12,7 +12,11 @@ void gr_set_clip(int on, int x, int y, int w, int h);
 void gr_fill_rect(int x, int y, int w, int h, float r, float g, float b, float a);
 int gr_picture(const char* file, int w, int h);
 void gr_prefetch_picture(const char* file);
-int gr_picture_from_bytes(const char* key, const char* bytes, int length);
+int gr_texture_from_rgba(const unsigned char* rgba, int w, int h);
+// The browser decodes pictures only asynchronously; downloaded pictures are wanted at once.
+unsigned char* stbi_load_from_memory(const unsigned char* bytes, int length, int* w, int* h, int* channels,
+                                     int wantChannels);
+void stbi_image_free(void* pixels);
 int gr_text(const char* text, const char* family, const char* language, float sizePx, int hAlign, int vAlign,
             int wrap, float lineSpacing, int bestFit, float minSizePx, int w, int h, float* info);
 void gr_texture_size(int id, int* w, int* h);
@@ -27,11 +31,23 @@ namespace eng {
 
 namespace {
 
-int idOf(const Texture& texture) { return static_cast<int>(reinterpret_cast<std::intptr_t>(texture.handle)); }
+int idOf(const Texture& texture) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(texture.handle));
+}
 
 std::string textKey(const std::string& utf8, const TextStyle& s, int w, int h) {
-    nlohmann::json key = {utf8,   s.family,      s.sizePx,  int(s.hAlign), int(s.vAlign), s.wrap,
-                          s.lineSpacing, s.bestFit, s.minSizePx, s.language, w, h};
+    nlohmann::json key = {utf8,
+                          s.family,
+                          s.sizePx,
+                          int(s.hAlign),
+                          int(s.vAlign),
+                          s.wrap,
+                          s.lineSpacing,
+                          s.bestFit,
+                          s.minSizePx,
+                          s.language,
+                          w,
+                          h};
     return "t:" + key.dump();
 }
 
@@ -50,7 +66,8 @@ BrowserRenderer::BrowserRenderer(const Assets& assets, Log& log) : log_(log) {
     }
     const nlohmann::json pictures = files.value("pictures", nlohmann::json::object());
     for (const auto& [name, entry] : pictures.items()) {
-        pictures_[name] = {entry.at(0).get<std::string>(), {entry.at(1).get<float>(), entry.at(2).get<float>()}};
+        pictures_[name] = {entry.at(0).get<std::string>(),
+                           {entry.at(1).get<float>(), entry.at(2).get<float>()}};
     }
     gr_register_fonts(files.value("fonts", nlohmann::json::object()).dump().c_str());
 }
@@ -73,14 +90,20 @@ void BrowserRenderer::beginFrame() {
 
 void BrowserRenderer::endFrame() {}
 
-bool BrowserRenderer::takeRedraw() { return gr_take_redraw() != 0; }
-
-void BrowserRenderer::setClip(const RectI* pixels) {
-    if (pixels) gr_set_clip(1, pixels->x, pixels->y, pixels->w, pixels->h);
-    else gr_set_clip(0, 0, 0, 0, 0);
+bool BrowserRenderer::takeRedraw() {
+    return gr_take_redraw() != 0;
 }
 
-void BrowserRenderer::fillRect(const RectI& p, Color c) { gr_fill_rect(p.x, p.y, p.w, p.h, c.r, c.g, c.b, c.a); }
+void BrowserRenderer::setClip(const RectI* pixels) {
+    if (pixels)
+        gr_set_clip(1, pixels->x, pixels->y, pixels->w, pixels->h);
+    else
+        gr_set_clip(0, 0, 0, 0, 0);
+}
+
+void BrowserRenderer::fillRect(const RectI& p, Color c) {
+    gr_fill_rect(p.x, p.y, p.w, p.h, c.r, c.g, c.b, c.a);
+}
 
 const Texture* BrowserRenderer::cached(const std::string& key) {
     auto it = cache_.find(key);
@@ -95,7 +118,8 @@ const Texture* BrowserRenderer::cached(const std::string& key) {
 const Texture* BrowserRenderer::store(const std::string& key, int id) {
     Texture texture{reinterpret_cast<void*>(static_cast<std::intptr_t>(id)), 0, 0};
     gr_texture_size(id, &texture.width, &texture.height);
-    std::size_t bytes = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+    std::size_t bytes =
+        static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
     evict(bytes);
     lru_.push_front(key);
     Entry& entry = cache_[key];
@@ -166,9 +190,13 @@ void BrowserRenderer::preparePictures(const std::vector<PictureRequest>& request
 const Texture* BrowserRenderer::pictureFromBytes(const std::string& key, const std::string& bytes) {
     std::string cacheKey = "b:" + key;
     if (const Texture* hit = cached(cacheKey)) return hit;
-    int id = gr_picture_from_bytes(key.c_str(), bytes.data(), static_cast<int>(bytes.size()));
-    if (id <= 0) return nullptr;
-    return store(cacheKey, id);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* rgba = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!rgba) return nullptr;
+    int id = gr_texture_from_rgba(rgba, w, h);
+    stbi_image_free(rgba);
+    return id > 0 ? store(cacheKey, id) : nullptr;
 }
 
 const Texture* BrowserRenderer::text(const std::string& utf8, const TextStyle& style, int w, int h) {

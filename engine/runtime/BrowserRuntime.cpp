@@ -92,9 +92,12 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
     Vec2 at = toPixels(e->targetX, e->targetY);
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) pointer(PointerPhase::Down, at, 0);
-    else if (type == EMSCRIPTEN_EVENT_MOUSEUP) pointer(PointerPhase::Up, at, 0);
-    else if (e->buttons & 1) pointer(PointerPhase::Move, at, 0);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+        pointer(PointerPhase::Down, at, 0);
+    else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
+        pointer(PointerPhase::Up, at, 0);
+    else if (e->buttons & 1)
+        pointer(PointerPhase::Move, at, 0);
     return EM_TRUE;
 }
 
@@ -164,7 +167,9 @@ Backends browserBackends(WebGame& web, const std::string& dataDir, const GameHoo
 
 }  // namespace
 
-std::string defaultAssetDir() { return kAssetDir; }
+std::string defaultAssetDir() {
+    return kAssetDir;
+}
 
 Settings loadSettings(const std::string& assetDir, const std::string& /*file*/, Log& log) {
     // A page cannot name a settings file: its address is the player's to change.
@@ -203,7 +208,9 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     listen();
     game->lastTime = emscripten_get_now() / 1000.0;
     emscripten_set_main_loop(animationFrame, 0, false);
-    EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+    EM_ASM({
+        if (Module.onGameStarted) Module.onGameStarted();
+    });
     return 0;
 }
 
@@ -214,6 +221,9 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ghostroom_command(const char* line) {
     using eng::game;
     if (!game || !game->harness) return R"({"error": "the page was not opened for automation"})";
+    // Answers the network gave since the last command reach the game first, as if they had
+    // arrived in the frame before: the page's network keeps real time, a script game time.
+    game->engine->http().poll();
     nlohmann::json answer = game->harness->execute(line ? line : "");
     game->answer = answer.is_null() ? "null" : answer.dump();
     game->exposed = true;

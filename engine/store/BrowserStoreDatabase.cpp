@@ -22,7 +22,7 @@ constexpr const char* kKeyPrefix = "ghostroom-store:";
 EM_JS(char*, browser_storage_read, (const char* key, int* failed), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(key));
-        if (text === null) return 0;
+        if (text == = null) return 0;
         var size = lengthBytesUTF8(text) + 1;
         var out = _malloc(size);
         stringToUTF8(text, out, size);
@@ -36,8 +36,10 @@ EM_JS(char*, browser_storage_read, (const char* key, int* failed), {
 // Writes (or, for a null text, removes) the entry; an empty string on success, else why not.
 EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
     try {
-        if (text) window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
-        else window.localStorage.removeItem(UTF8ToString(key));
+        if (text)
+            window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        else
+            window.localStorage.removeItem(UTF8ToString(key));
         return 0;
     } catch (e) {
         var why = String(e && e.name ? e.name + ": " + e.message : e);
@@ -48,7 +50,9 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
     }
 });
 
-std::string storageKey(const std::string& path) { return kKeyPrefix + path; }
+std::string storageKey(const std::string& path) {
+    return kKeyPrefix + path;
+}
 
 struct ReadEntry {
     bool storageUsable = true;
@@ -119,8 +123,10 @@ std::optional<OpenFailure> parse(const std::string& text, StoredValues& values, 
     if (entries == doc.end() || !entries->is_object())
         return OpenFailure{"the store is damaged (no values)", true};
     for (const auto& [key, entry] : entries->items()) {
-        if (auto value = fromJson(entry)) values.insert_or_assign(key, *value);
-        else ++skipped;
+        if (auto value = fromJson(entry))
+            values.insert_or_assign(key, *value);
+        else
+            ++skipped;
     }
     return std::nullopt;
 }
@@ -153,8 +159,10 @@ StoreDatabase::~StoreDatabase() = default;
 StoreStatus StoreDatabase::write(const PendingChanges& changes) {
     StoredValues next = changes.clearAll ? StoredValues{} : committed_;
     for (const auto& [key, value] : changes.entries) {
-        if (value) next.insert_or_assign(key, *value);
-        else next.erase(key);
+        if (value)
+            next.insert_or_assign(key, *value);
+        else
+            next.erase(key);
     }
     std::string text = serialise(next);
     if (std::string why = writeEntry(key_, &text); !why.empty()) return {false, why};

@@ -3,12 +3,11 @@
 // class keeps the store as one entry of the page's local storage (BrowserStoreDatabase.cpp).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <chrono>
 
 #include "engine/store/StoreFiles.h"
 #include "engine/store/StoredValue.h"

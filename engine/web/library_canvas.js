@@ -9,7 +9,6 @@ mergeInto(LibraryManager.library, {
     textures: [null],   // id -> canvas
     freeIds: [],
     pictures: {},       // file -> {state: 'loading'|'ready'|'failed', image}
-    decoded: {},        // key -> {state, bitmap} for pictures from bytes
     tinted: null,       // "id:rgb" -> canvas (a Map), most recently used last
     fonts: null,        // family -> {latin, arabic, cjk: {lang: face}}
     redraw: false,      // something finished loading since the last frame
@@ -167,28 +166,13 @@ mergeInto(LibraryManager.library, {
     if (!GRCanvas.pictures[file]) GRCanvas.loadPicture(file);
   },
 
-  // A picture decoded from bytes (a downloaded banner): id, 0 while decoding, -1 on failure.
-  gr_picture_from_bytes__deps: ['$GRCanvas'],
-  gr_picture_from_bytes: function(keyPtr, bytes, length) {
-    var key = UTF8ToString(keyPtr);
-    var entry = GRCanvas.decoded[key];
-    if (!entry) {
-      entry = {state: 'loading', id: 0};
-      GRCanvas.decoded[key] = entry;
-      var blob = new Blob([HEAPU8.slice(bytes, bytes + length)]);
-      createImageBitmap(blob).then(function(bitmap) {
-        var c = GRCanvas.surface(bitmap.width, bitmap.height);
-        c.getContext('2d').drawImage(bitmap, 0, 0);
-        entry.id = GRCanvas.store(c);
-        entry.state = 'ready';
-        GRCanvas.redraw = true;
-      }, function() {
-        entry.state = 'failed';
-      });
-      return 0;
-    }
-    if (entry.state === 'failed') return -1;
-    return entry.state === 'ready' ? entry.id : 0;
+  // A texture of w x h RGBA pixels (a downloaded banner, decoded by the engine).
+  gr_texture_from_rgba__deps: ['$GRCanvas'],
+  gr_texture_from_rgba: function(rgba, w, h) {
+    var c = GRCanvas.surface(w, h);
+    var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + w * h * 4)), w, h);
+    c.getContext('2d').putImageData(pixels, 0, 0);
+    return GRCanvas.store(c);
   },
 
   // Text laid out in a w x h box, white on transparent: id, or 0 while its fonts load.
@@ -227,8 +211,6 @@ mergeInto(LibraryManager.library, {
     GRCanvas.textures[id] = null;
     GRCanvas.dropTints(id);
     GRCanvas.freeIds.push(id);
-    for (var key in GRCanvas.decoded)
-      if (GRCanvas.decoded[key].id === id) delete GRCanvas.decoded[key];
   },
 
   // Draws texture `id` onto the parallelogram with corners p0 (top-left), p1 (top-right) and

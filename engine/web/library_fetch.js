@@ -2,6 +2,8 @@
 // the whole request, a cap on the body (read as it arrives, so a huge body is never held),
 // redirects followed by the browser but refused when they leave the host or http(s).
 mergeInto(LibraryManager.library, {
+  // The automation page asks it, so a script sees answers as soon as the network gave them.
+  $GRFetch__postset: 'Module["requestsInFlight"] = function() { return Object.keys(GRFetch.running).length; };',
   $GRFetch: {
     next: 1,
     running: {},  // id -> AbortController

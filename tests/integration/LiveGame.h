@@ -17,13 +17,17 @@ namespace testing_support {
 
 class LiveGame {
 public:
-    /// Starts `ghostroom --headless --script -` with its saved game in `dataDir`.
+    /// Starts `ghostroom --headless --script -` with its saved game in `dataDir`. The
+    /// environment's GHOSTROOM_GAME, when set, is the command that stands in for the binary
+    /// (the browser build through tests/web/bridge.mjs).
     explicit LiveGame(const std::string& dataDir, const std::string& args = "") {
         int toGame[2];
         int fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) throw std::runtime_error("pipe failed");
-        std::string command = std::string(GHOSTROOM_EXE) + " --headless --data-dir '" + dataDir +
-                              "' --assets '" + GHOSTROOM_ASSET_DIR + "' " + args + " --script - 2>/dev/null";
+        const char* game = std::getenv("GHOSTROOM_GAME");
+        std::string command = std::string(game && *game ? game : GHOSTROOM_EXE) + " --headless --data-dir '" +
+                              dataDir + "' --assets '" + GHOSTROOM_ASSET_DIR + "' " + args +
+                              " --script - 2>/dev/null";
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork failed");
         if (pid_ == 0) {
