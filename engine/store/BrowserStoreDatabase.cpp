@@ -18,11 +18,13 @@ namespace {
 
 constexpr const char* kKeyPrefix = "ghostroom-store:";
 
+// The bodies of EM_JS are JavaScript, not C++.
+// clang-format off
 // The entry's text, or null when it is absent; sets *failed when storage cannot be used.
 EM_JS(char*, browser_storage_read, (const char* key, int* failed), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(key));
-        if (text == = null) return 0;
+        if (text === null) return 0;
         var size = lengthBytesUTF8(text) + 1;
         var out = _malloc(size);
         stringToUTF8(text, out, size);
@@ -49,6 +51,7 @@ EM_JS(char*, browser_storage_write, (const char* key, const char* text), {
         return out;
     }
 });
+// clang-format on
 
 std::string storageKey(const std::string& path) {
     return kKeyPrefix + path;
