@@ -52,6 +52,9 @@ add_executable(ghostroom ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(ghostroom PRIVATE game engine project_options)
 target_compile_definitions(ghostroom PRIVATE GHOSTROOM_VERSION="${PROJECT_VERSION}")
 add_dependencies(ghostroom web_data)
+# The page's script is linked from the engine's JavaScript libraries: relink when one changes.
+file(GLOB engine_web_libraries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/web/library_*.js)
+set_property(TARGET ghostroom APPEND PROPERTY LINK_DEPENDS ${engine_web_libraries})
 set_target_properties(ghostroom PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out SUFFIX ".js")
 target_link_options(ghostroom PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sSTB_IMAGE=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0

@@ -2,7 +2,10 @@
 // touches it, so the audio context starts on the first touch, click or key; music asked for
 // before that starts then, short sounds asked for before it are not heard.
 mergeInto(LibraryManager.library, {
-  $GRAudio__postset: 'GRAudio.init();',
+  $GRAudio__postset: 'GRAudio.init();' +
+    // What the page hears, for its tests: the context's state and the voices sounding.
+    'Module["audioState"] = function() { return {context: GRAudio.ctx ? GRAudio.ctx.state : "none", ' +
+    'sounding: GRAudio.voices.filter(function(v) { return v && v.node; }).length}; };',
   $GRAudio: {
     ctx: null,
     voices: [null],

@@ -96,3 +96,24 @@ export async function command(page, line) {
   }, line);
   return JSON.parse(answer);
 }
+
+/// Serves `site`, opens a phone on a fresh profile, runs `play(phone, url)`, and cleans up.
+export async function withPhone(site, play, screen = { width: 390, height: 844, ratio: 3 }) {
+  const { mkdtempSync, rmSync } = await import('node:fs');
+  const { tmpdir } = await import('node:os');
+  const { join } = await import('node:path');
+  const { serve } = await import('./serve.mjs');
+  const profileDir = mkdtempSync(join(tmpdir(), 'ghostroom-phone-'));
+  const server = await serve(site);
+  const phone = await openPhone({ profileDir, ...screen });
+  try {
+    return await play(phone, server.url);
+  } finally {
+    await phone.context.close();
+    await server.close();
+    rmSync(profileDir, { recursive: true, force: true });
+  }
+}
+
+/// The site the tests play: GHOSTROOM_SITE, or the web preset's.
+export const SITE = process.env.GHOSTROOM_SITE || new URL('../../build-web/site', import.meta.url).pathname;

@@ -4,13 +4,8 @@
 // automation, which lets the test read the game and step its time, while taps stay touches.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { openPhone, startGame, command } from './browser.mjs';
-import { serve } from './serve.mjs';
+import { SITE, command, startGame, withPhone } from './browser.mjs';
 
-const SITE = process.env.GHOSTROOM_SITE || new URL('../../build-web/site', import.meta.url).pathname;
 const RATIO = 3;
 const START = '/Canvas/TitleUIObj/TitleButtonObj/StartButton';
 const CONTINUE = '/Canvas/TitleUIObj/TitleButtonObj/LoadButton';
@@ -41,46 +36,39 @@ async function slotPictures(page) {
   return pictures;
 }
 
-test('a phone plays, reloads and continues with the broom in the bar', async () => {
-  const profile = mkdtempSync(join(tmpdir(), 'ghostroom-phone-'));
-  const site = await serve(SITE);
-  const phone = await openPhone({ profileDir: profile, width: 390, height: 844, ratio: RATIO });
+test('a phone plays, reloads and continues with the broom in the bar', () => withPhone(SITE, async (phone, url) => {
   const { page } = phone;
-  try {
-    // Where the start button is on this phone, then a real session: the page's own frames.
-    await startGame(page, site.url, { script: '-' });
-    const { where: start } = await ask(page, `where ${START}`);
-    await startGame(page, site.url);
-    assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]), [390, 844, 3]);
-    assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [1170, 2532],
-      'the canvas is drawn in device pixels');
-    await page.waitForTimeout(1500);
-    await page.touchscreen.tap(start.x / RATIO, start.y / RATIO);
-    await page.waitForTimeout(4000);
-    await page.screenshot({ path: join(profile, 'room.png') });
+  // Where the start button is on this phone, then a real session: the page's own frames.
+  await startGame(page, url, { script: '-' });
+  const { where: start } = await ask(page, `where ${START}`);
+  await startGame(page, url);
+  assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]), [390, 844, 3]);
+  assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), [1170, 2532],
+    'the canvas is drawn in device pixels');
+  await page.waitForTimeout(1500);
+  await page.touchscreen.tap(start.x / RATIO, start.y / RATIO);
+  await page.waitForTimeout(4000);
+  const heard = await page.evaluate(() => Module.audioState());
+  assert.equal(heard.context, 'running', 'the first touch started the sound');
+  assert.ok(heard.sounding >= 1, 'the room\'s music plays');
 
-    // The same phone opened for automation: the new game was saved by the real session.
-    await startGame(page, site.url, { script: '-' });
-    const saved = (await ask(page, 'store')).store;
-    assert.equal(saved.SaveGameOn, 1, 'the touch on the title started a game that was saved');
-    await touch(page, CONTINUE, 3);
-    await touch(page, TURN_RIGHT);
-    assert.equal((await ask(page, 'state')).state.panelWallNo, 2, 'turned to the second wall');
-    await touch(page, BROOM, 0.5);
-    const { tags: boards } = await ask(page, 'tags ZoomItemBoard');
-    assert.equal(boards.length, 1, 'picking up shows the item board');
-    await touch(page, `${boards[0]}/CloseButton`);
-    assert.ok((await slotPictures(page)).includes(BROOM_ITEM), 'the broom is in the bar');
+  // The same phone opened for automation: the new game was saved by the real session.
+  await startGame(page, url, { script: '-' });
+  const saved = (await ask(page, 'store')).store;
+  assert.equal(saved.SaveGameOn, 1, 'the touch on the title started a game that was saved');
+  await touch(page, CONTINUE, 3);
+  await touch(page, TURN_RIGHT);
+  assert.equal((await ask(page, 'state')).state.panelWallNo, 2, 'turned to the second wall');
+  await touch(page, BROOM, 0.5);
+  const { tags: boards } = await ask(page, 'tags ZoomItemBoard');
+  assert.equal(boards.length, 1, 'picking up shows the item board');
+  await touch(page, `${boards[0]}/CloseButton`);
+  assert.ok((await slotPictures(page)).includes(BROOM_ITEM), 'the broom is in the bar');
 
-    // A reload is a new start of the game: what was saved is all there is.
-    await page.reload();
-    await page.waitForFunction(() => window.ghostroomReady === true);
-    await touch(page, CONTINUE, 3);
-    assert.ok((await slotPictures(page)).includes(BROOM_ITEM), 'the broom is still in the bar after the reload');
-    assert.deepEqual(phone.problems, [], 'no errors in the console');
-  } finally {
-    await phone.context.close();
-    await site.close();
-    rmSync(profile, { recursive: true, force: true });
-  }
-});
+  // A reload is a new start of the game: what was saved is all there is.
+  await page.reload();
+  await page.waitForFunction(() => window.ghostroomReady === true);
+  await touch(page, CONTINUE, 3);
+  assert.ok((await slotPictures(page)).includes(BROOM_ITEM), 'the broom is still in the bar after the reload');
+  assert.deepEqual(phone.problems, [], 'no errors in the console');
+}));

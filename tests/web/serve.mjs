@@ -1,6 +1,6 @@
 // A static server for the site on loopback, as a web host would serve it: the right types,
 // gzip when the browser accepts it, no caching headers (the service worker keeps the files).
-// Used by the browser tests; `node tests/web/serve.mjs build-web/site 8080` serves by hand.
+// Used by the browser tests; `node tests/web/serve.mjs build-web/site 8080 [HOST]` serves by hand.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -14,8 +14,8 @@ const TYPES = {
 };
 const COMPRESSIBLE = new Set(['.html', '.js', '.wasm', '.json', '.webmanifest', '.svg', '.data', '.ttf', '.otf']);
 
-/// Serves `root` on 127.0.0.1; resolves to {url, close}.
-export function serve(root, port = 0) {
+/// Serves `root` on `host` (loopback unless told); resolves to {url, close}.
+export function serve(root, port = 0, host = '127.0.0.1') {
   const base = resolve(root);
   const server = createServer(async (request, response) => {
     try {
@@ -38,13 +38,13 @@ export function serve(root, port = 0) {
       response.end('not found');
     }
   });
-  return new Promise((done) => server.listen(port, '127.0.0.1', () => done({
-    url: `http://127.0.0.1:${server.address().port}/`,
+  return new Promise((done) => server.listen(port, host, () => done({
+    url: `http://${host === '0.0.0.0' ? '127.0.0.1' : host}:${server.address().port}/`,
     close: () => new Promise((closed) => server.close(closed)),
   })));
 }
 
 if (process.argv[1] && import.meta.url.endsWith(process.argv[1].split(sep).pop())) {
-  const [root = 'build-web/site', port = '8080'] = process.argv.slice(2);
-  serve(root, Number(port)).then(({ url }) => console.log(`serving ${root} at ${url}`));
+  const [root = 'build-web/site', port = '8080', host = '127.0.0.1'] = process.argv.slice(2);
+  serve(root, Number(port), host).then(({ url }) => console.log(`serving ${root} at ${url}`));
 }
