@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfribidi-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk python3-fonttools fonttools
-  python3 xvfb xauth
+  python3 xvfb xauth openssl
   emscripten chromium
 )
 # Node.js drives the browser tests; the machine may bring its own.

@@ -2,6 +2,7 @@
 // HTTP server on loopback: the switch file, the downloaded studio banner and every refusal.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -242,6 +243,30 @@ TEST_F(LinksTest, StudioBannerShowsADownloadedPictureOrItsOwn) {
         EXPECT_EQ(opened(), std::vector<std::string>{s->settings().string("developerPageUrl")});
         scene.reset();
     }
+}
+
+TEST_F(LinksTest, AHugePictureIsRefusedByItsHeaderBeforeAnyDecoding) {
+    // The header of a 30000 x 30000 picture (3.6 GB of pixels), followed by what would be its
+    // data: decoding it would take the memory of a phone several times over.
+    std::string header = pngBytes(1, 1).substr(0, 33);
+    auto putSize = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) header[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+    };
+    putSize(16, 30000);
+    putSize(20, 30000);
+    std::uint32_t crc = 0xffffffffu;  // the header's checksum, over its type and data
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<unsigned char>(header[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    putSize(29, ~crc);
+    server.set(kBanner, {200, header + std::string(4096, 'x')});
+    LiveScene& s = start();
+    EXPECT_FALSE(s.node(kTitleHalvo)->get<eng::RawImage>()->hasBytes());
+    std::vector<std::string> said;
+    for (const eng::LogLine& line : s->log().recent(20)) said.push_back(line.text);
+    EXPECT_THAT(said, ::testing::Contains("Studio banner: picture too large: 30000 x 30000"));
+    EXPECT_THAT(said, ::testing::Not(::testing::Contains("Studio banner: picture does not decode")));
 }
 
 TEST_F(LinksTest, StudioBannerTakesThePicturesOwnSize) {

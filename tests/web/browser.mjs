@@ -55,7 +55,7 @@ export async function openPhone({ profileDir, width = 390, height = 844, ratio =
   const context = await chromium.launchPersistentContext(profileDir, {
     executablePath: CHROMIUM,
     headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required'],
     viewport: { width, height },
     deviceScaleFactor: ratio,
     isMobile: true,

@@ -1,10 +1,19 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -248,6 +257,117 @@ TEST_F(CurlHttpTest, DestructorAbortsARequestInFlight) {
     // early: the client hung up while the server was still holding the request.
     EXPECT_TRUE(server.waitForSlowHangUp());
     EXPECT_FALSE(called);
+}
+
+// -- a bad network or a bad server ------------------------------------------------------------
+
+TEST_F(CurlHttpTest, ABrokenAnswerFailsWithNothingKept) {
+    struct Case {
+        const char* path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/reset/20000", "the connection is reset in the middle of the body"},
+        {"/loop", "a redirect that leads back to itself"},
+    };
+    auto http = client();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const HttpResponse response = fetch(*http, server.url(c.path));
+        EXPECT_FALSE(response.ok);
+        EXPECT_NE(response.error, "");
+        EXPECT_NE(response.error, "timeout");
+        EXPECT_TRUE(response.body.empty());
+    }
+}
+
+TEST_F(CurlHttpTest, AHugeBodyIsCutOffWhileItArrives) {
+    constexpr std::size_t kTenMegabytes = 10u << 20;
+    auto http = client();  // the shipped limits: 4 MB
+    const HttpResponse response = fetch(*http, server.url("/stream/" + std::to_string(kTenMegabytes)));
+    EXPECT_FALSE(response.ok);
+    EXPECT_EQ(response.error, "too large");
+    EXPECT_TRUE(response.body.empty());
+    // The client hung up once past its cap, so the rest was never sent to it or held.
+    const std::optional<std::size_t> sent = server.waitForStreamEnd();
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_LT(*sent, kTenMegabytes);
+}
+
+/// `openssl s_server` on a loopback port with a certificate it signed itself.
+class SelfSignedServer {
+public:
+    explicit SelfSignedServer(const std::string& folder) {
+        const std::string key = folder + "/key.pem", cert = folder + "/cert.pem";
+        const std::string make =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
+            " -out " + cert + " >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl cannot make a certificate");
+        port_ = freePort();
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string port = std::to_string(port_);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", port.c_str(), "-cert",
+                   cert.c_str(), "-key", key.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (!waitUntilListening()) throw std::runtime_error("openssl s_server did not start");
+    }
+    ~SelfSignedServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    static int freePort() {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+    bool waitUntilListening() const {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            const int s = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(port_));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const bool up = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            close(s);
+            if (up) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+
+    int port_ = 0;
+    pid_t pid_ = -1;
+};
+
+TEST_F(CurlHttpTest, ACertificateThatDoesNotVerifyFailsTheRequest) {
+    char folder[] = "/tmp/ghostroom-tls-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    {
+        SelfSignedServer tls(folder);
+        auto http = client();
+        const HttpResponse response = fetch(*http, tls.url());
+        EXPECT_FALSE(response.ok);
+        EXPECT_EQ(response.status, 0) << "nothing was read from a server that could not be verified";
+        EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+        EXPECT_TRUE(response.body.empty());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

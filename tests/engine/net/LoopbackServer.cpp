@@ -77,12 +77,25 @@ void redirect(int client, const std::string& location) {
     sendAll(client, head(302, "Location: " + location + "\r\nContent-Length: 0\r\n"));
 }
 
-void stream(int client, std::size_t bytes) {
-    if (!sendAll(client, head(200, ""))) return;
+/// Sends `bytes` of body without a length; returns how many the client took before it hung up.
+std::size_t stream(int client, std::size_t bytes) {
+    if (!sendAll(client, head(200, ""))) return 0;
     const std::string chunk(16 * 1024, 's');
-    for (std::size_t sent = 0; sent < bytes; sent += chunk.size()) {
-        if (!sendAll(client, chunk.substr(0, std::min(chunk.size(), bytes - sent)))) return;
+    std::size_t sent = 0;
+    while (sent < bytes) {
+        const std::size_t part = std::min(chunk.size(), bytes - sent);
+        if (!sendAll(client, chunk.substr(0, part))) break;
+        sent += part;
     }
+    return sent;
+}
+
+/// Promises twice `bytes` of body, sends `bytes`, then resets the connection.
+void resetMidBody(int client, std::size_t bytes) {
+    sendAll(client,
+            head(200, "Content-Length: " + std::to_string(2 * bytes) + "\r\n") + std::string(bytes, 'r'));
+    const linger abort{1, 0};  // close with a reset instead of an orderly end
+    ::setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
 }
 
 std::string headerValue(const std::string& requestHead, const std::string& name) {
@@ -144,6 +157,14 @@ bool LoopbackServer::holdingSlowRequest() const {
     return slowHeld_ > 0;
 }
 
+std::optional<std::size_t> LoopbackServer::waitForStreamEnd() {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, kWaitBound, [this] { return !streamed_.empty(); })) return std::nullopt;
+    const std::size_t sent = streamed_.front();
+    streamed_.erase(streamed_.begin());
+    return sent;
+}
+
 std::string LoopbackServer::lastUserAgent() const {
     std::lock_guard lock(mutex_);
     return lastUserAgent_;
@@ -195,8 +216,18 @@ void LoopbackServer::route(int client, const std::string& target) {
     if (startsWith(target, "/bytes/"))
         return respond(client, 200,
                        std::string(static_cast<std::size_t>(numberAfter(target, "/bytes/")), 'b'));
-    if (startsWith(target, "/stream/"))
-        return stream(client, static_cast<std::size_t>(numberAfter(target, "/stream/")));
+    if (startsWith(target, "/stream/")) {
+        const std::size_t sent = stream(client, static_cast<std::size_t>(numberAfter(target, "/stream/")));
+        {
+            std::lock_guard lock(mutex_);
+            streamed_.push_back(sent);
+        }
+        changed_.notify_all();
+        return;
+    }
+    if (startsWith(target, "/reset/"))
+        return resetMidBody(client, static_cast<std::size_t>(numberAfter(target, "/reset/")));
+    if (target == "/loop") return redirect(client, "/loop");
     if (startsWith(target, "/redirect?to=")) return redirect(client, target.substr(13));
     if (startsWith(target, "/hop/")) {
         const int hops = numberAfter(target, "/hop/");

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,8 @@ namespace eng::test {
 //   /slow            holds the request without answering until the client hangs up
 //   /redirect?to=<u> 302 to u
 //   /hop/<n>         302 to /hop/<n-1>; /hop/0 is 200 "arrived"
+//   /loop            302 to itself
+//   /reset/<n>       200 promising 2n bytes, n sent, then the connection is reset
 // Anything that does not look like HTTP (a TLS hello) gets a plain 400 and a closed connection.
 class LoopbackServer {
 public:
@@ -39,6 +42,9 @@ public:
     bool waitForSlowHangUp();
     /// True while some /slow request is held.
     bool holdingSlowRequest() const;
+    /// Waits (bounded) until a /stream/N request ends; the bytes of body the client took
+    /// before it hung up (or all of them), or nullopt when none ended in time.
+    std::optional<std::size_t> waitForStreamEnd();
     /// The User-Agent header of the latest request.
     std::string lastUserAgent() const;
 
@@ -57,6 +63,7 @@ private:
     int slowHeld_ = 0;
     int slowHangUps_ = 0;
     std::string lastUserAgent_;
+    std::vector<std::size_t> streamed_;  // body bytes sent, per ended /stream/N request
     std::vector<std::thread> connections_;
     std::thread acceptor_;
 };
