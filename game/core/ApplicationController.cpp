@@ -174,6 +174,12 @@ void ApplicationController::DataLoadProc() {
         }
     }
     panelWallNo = store.getInt(Key::PanelWallNo, 1);
+    // A wall position outside the room would leave no wall on screen and no screen to hint at.
+    if (panelWallNo < 1 || panelWallNo > 5) {
+        log.error("stored " + std::string(Key::PanelWallNo) + " is no wall (" + std::to_string(panelWallNo) +
+                  "); the room starts at the first wall");
+        panelWallNo = 1;
+    }
     language = store.hasKey(Key::Language) ? store.getInt(Key::Language, Const::Language::ENGLISH)
                                            : languageForSystemLanguage(engine().device().systemLanguage());
 

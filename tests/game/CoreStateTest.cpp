@@ -217,6 +217,33 @@ TEST_F(StartupTest, DamagedStoredValuesFallBackPositionByPosition) {
     EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 4, 99, 99, 99}));
 }
 
+TEST_F(StartupTest, NumbersOutOfRangeFromTheStoreFollowTheirRules) {
+    struct Case {
+        const char* key;
+        int stored;
+        int wall;          // the wall position the room starts at
+        const char* text;  // the language the texts are shown in
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"PanelWallNo", 9, 1, "en", 1},  {"PanelWallNo", 0, 1, "en", 1}, {"PanelWallNo", -4, 1, "en", 1},
+        {"PanelWallNo", 5, 5, "en", 0},  {"Language", 99, 1, "en", 0},   {"Language", -1, 1, "en", 0},
+        {"Language", 11, 1, "ar", 0},
+    };
+    for (const Case& c : cases) {
+        seed([&](eng::KeyValueStore& s) {
+            s.deleteAll();
+            s.setInt(c.key, c.stored);
+        });
+        std::size_t errorsBefore = log.errorCount();
+        startGame();
+        EXPECT_EQ(AC::panelWallNo, c.wall) << c.key << " = " << c.stored;
+        EXPECT_EQ(engine->localization().language(), c.text) << c.key << " = " << c.stored;
+        EXPECT_EQ(log.errorCount(), errorsBefore + c.errors) << c.key << " = " << c.stored;
+        engine.reset();
+    }
+}
+
 TEST_F(StartupTest, ANewGameErasesProgressButKeepsSettingsAndSnapshot) {
     seed([](eng::KeyValueStore& s) {
         s.setInt("SoundOn", 0);

@@ -67,13 +67,6 @@ bool waitForAck(int fd, int timeoutMs) {
     return poll(&wanted, 1, timeoutMs) == 1;
 }
 
-// Never creates the file: a child killed before it made one must leave nothing behind.
-std::string integrityOf(const std::string& path) {
-    if (!fs::exists(path)) return "no file";
-    RawDb db = openRaw(path, false);
-    return firstText(db.get(), "PRAGMA integrity_check");
-}
-
 void expectOneWholeBatch(const KeyValueStore& store) {
     const int counter = store.getInt("counter");
     if (counter == 0) {

@@ -124,6 +124,14 @@ inline bool loggedErrorMentioning(const eng::Log& log, const std::string& text) 
 }
 
 /// A log that keeps lines without printing them, for tests that expect errors.
+/// SQLite's verdict on the file ("ok"), or "no file". Never creates the file: a child killed
+/// before it made one must leave nothing behind.
+inline std::string integrityOf(const std::string& path) {
+    if (!fs::exists(path)) return "no file";
+    RawDb db = openRaw(path, false);
+    return firstText(db.get(), "PRAGMA integrity_check");
+}
+
 struct QuietLog : eng::Log {
     QuietLog() { setEcho(false); }
 };
