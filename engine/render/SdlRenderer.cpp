@@ -295,6 +295,17 @@ void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
         if (plans[i].bands.empty()) units.push_back({&j, -1});
         for (std::size_t b = 0; b < plans[i].bands.size(); ++b) units.push_back({&j, static_cast<int>(b)});
     }
+    // The costliest units go first, so no large picture starts last and holds up the frame;
+    // the cost grows with the picture's pixels and with how much it draws.
+    auto cost = [&](const Unit& u) {
+        std::size_t i = static_cast<std::size_t>(u.job - jobs.data());
+        double pixels = u.band >= 0
+                            ? double(plans[i].width) * plans[i].bands[static_cast<std::size_t>(u.band)].height
+                            : double(u.job->request->width) * u.job->request->height;
+        return pixels * static_cast<double>(u.job->bytes->size());
+    };
+    std::stable_sort(units.begin(), units.end(),
+                     [&](const Unit& a, const Unit& b) { return cost(a) > cost(b); });
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {

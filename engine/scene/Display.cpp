@@ -210,6 +210,10 @@ void Display::drawFrame(Renderer& renderer) {
         renderer.setClip(&px);
         if (camera->clearsSolid()) renderer.fillRect(px, camera->backgroundColor());
         if (camera->cullingMask() == 0) continue;
+        graphicNo_ = 0;
+        skipBelow_ = 0;
+        engine_.scene().root().forEachChild([&](const Object& top) { findCover(top, px, px); });
+        graphicNo_ = 0;
         engine_.scene().root().forEachChild(
             [&](Object& top) { drawTree(renderer, top, rootToScreen(top).a, px); });
     }
@@ -239,6 +243,7 @@ void Display::drawTree(Renderer& renderer, Object& object, float rootScale, cons
     for (const auto& c : object.components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled()) continue;
+        if (graphicNo_++ < skipBelow_) continue;
         Rect r = object.localRect();
         if (auto* image = dynamic_cast<Image*>(g); image && image->preserveAspect())
             r = fitAspect(r, renderer.pictureSize(image->shownPicture(renderer)));
@@ -258,6 +263,39 @@ void Display::drawTree(Renderer& renderer, Object& object, float rootScale, cons
     if (!(inner == clip)) renderer.setClip(&inner);
     object.forEachChild([&](Object& child) { drawTree(renderer, child, rootScale, inner); });
     if (!(inner == clip)) renderer.setClip(&clip);
+}
+
+namespace {
+
+/// Whether the object's rectangle, as drawn, is upright and covers all of `area`.
+bool coversUpright(const Object& object, const RectI& area) {
+    Rect r = object.localRect();
+    Affine m = object.toScreen();
+    if (std::abs(m.b) > 1e-4f || std::abs(m.c) > 1e-4f) return false;
+    Vec2 a = m.apply({r.x, r.y}), b = m.apply({r.x + r.w, r.y + r.h});
+    constexpr float kSlack = 0.5f;  // an edge pixel only partly covered still counts
+    return std::min(a.x, b.x) <= static_cast<float>(area.x) + kSlack &&
+           std::min(a.y, b.y) <= static_cast<float>(area.y) + kSlack &&
+           std::max(a.x, b.x) >= static_cast<float>(area.x + area.w) - kSlack &&
+           std::max(a.y, b.y) >= static_cast<float>(area.y + area.h) - kSlack;
+}
+
+}  // namespace
+
+void Display::findCover(const Object& object, const RectI& clip, const RectI& area) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    for (const auto& c : object.components()) {
+        const auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (!g || !g->enabled()) continue;
+        std::size_t number = graphicNo_++;
+        const auto* image = dynamic_cast<const Image*>(g);
+        if (image && image->opaque() && !image->preserveAspect() && !image->picture().empty() &&
+            g->drawColor().a >= 1.f && clip == area && coversUpright(object, area))
+            skipBelow_ = number;
+    }
+    RectI inner = maskedClip(object, clip);
+    if (inner.w <= 0 || inner.h <= 0) return;
+    object.forEachChild([&](const Object& child) { findCover(child, inner, area); });
 }
 
 Vec2 Display::screenToLocal(const Object& object, Vec2 p) {

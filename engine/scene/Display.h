@@ -53,6 +53,8 @@ private:
     std::vector<PictureRequest> misses_;
     void drawFrame(Renderer& renderer);
     void drawTree(Renderer& renderer, Object& object, float canvasScale, const RectI& clip);
+    /// Walks as drawTree does and finds the last graphic that hides all drawn before it.
+    void findCover(const Object& object, const RectI& clip, const RectI& area);
     void raycastTree(Object& object, Vec2 point, Graphic*& hit, const RectI& clip) const;
     /// The screen rectangle a mask on `object` clips to, within `clip`.
     static RectI maskedClip(const Object& object, const RectI& clip);
@@ -62,6 +64,10 @@ private:
     Vec2 output_;
     RectI viewport_;
     float canvasScale_ = 1;
+    // Graphics of one camera's pass are numbered in draw order; those below skipBelow_ are
+    // hidden under an opaque picture and skipped.
+    std::size_t graphicNo_ = 0;
+    std::size_t skipBelow_ = 0;
 };
 
 }  // namespace eng

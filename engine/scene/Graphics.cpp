@@ -25,6 +25,7 @@ void Image::reflect(Reflector& r) {
     reflectGraphic(r);
     r.field("picture", picture_);
     r.field("preserveAspect", preserveAspect_);
+    r.field("opaque", opaque_);
 }
 
 std::string Image::shownPicture(Renderer& renderer) const {

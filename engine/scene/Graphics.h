@@ -49,10 +49,15 @@ public:
     /// When set, the picture keeps its own aspect ratio, fitted and centred in the rectangle.
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool on) { preserveAspect_ = on; }
+    /// The picture has no transparent part (scene data says so): where it covers a whole
+    /// camera, what is drawn beneath it is neither drawn nor rasterised.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool on) { opaque_ = on; }
 
 private:
     std::string picture_;
     bool preserveAspect_ = false;
+    bool opaque_ = false;
 };
 
 /// A picture given as bytes at run time (a downloaded banner), or a named picture.
