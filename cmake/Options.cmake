@@ -11,6 +11,12 @@ if(GHOSTROOM_SANITIZE)
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(GHOSTROOM_FUZZ)
+  # Coverage for libFuzzer and the sanitizers in every library; fuzz/ links libFuzzer itself.
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(EMSCRIPTEN)
   # The engine reports failures it recovers from as exceptions (JSON, the store).
   target_compile_options(project_options INTERFACE -fexceptions)

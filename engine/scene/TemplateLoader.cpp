@@ -20,6 +20,12 @@ std::string join(const std::vector<std::string>& parts) {
     for (const auto& p : parts) out += (out.empty() ? "" : ", ") + p;
     return out;
 }
+
+// json::value() throws when the key holds another kind; a bad entry must only be reported.
+std::string textOr(const json& entry, const char* key, const std::string& fallback) {
+    auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
 }  // namespace
 
 const json* TemplateLoader::load(const std::string& file) {
@@ -107,7 +113,7 @@ Object* TemplateLoader::buildEntry(const json& entry, Object* parent, const std:
         if (!object) return nullptr;
         resolveRefs(*object, file);
     } else {
-        object = engine_.scene().create(entry.value("name", std::string("Object")), parent);
+        object = engine_.scene().create(textOr(entry, "name", "Object"), parent);
         addComponents(*object, entry.value("components", json::array()), source);
         if (auto children = entry.find("children"); children != entry.end() && children->is_array())
             for (const auto& child : *children) buildEntry(child, object, source, depth);
@@ -120,7 +126,10 @@ void TemplateLoader::applyTransform(Object& object, const json& entry, const std
     auto bad = [&](const char* key) {
         engine_.log().error(source + ": object \"" + object.name() + "\" has a bad \"" + key + "\"");
     };
-    if (auto it = entry.find("name"); it != entry.end() && it->is_string()) object.setName(it->get<std::string>());
+    if (auto it = entry.find("name"); it != entry.end()) {
+        if (it->is_string()) object.setName(it->get<std::string>());
+        else bad("name");
+    }
     if (auto it = entry.find("tag"); it != entry.end()) {
         if (it->is_string()) object.setTag(it->get<std::string>());
         else bad("tag");
@@ -129,7 +138,10 @@ void TemplateLoader::applyTransform(Object& object, const json& entry, const std
         if (it->is_boolean()) object.setActive(it->get<bool>());
         else bad("active");
     }
-    if (entry.value("stretch", false)) object.stretchOverParent();
+    if (auto it = entry.find("stretch"); it != entry.end()) {
+        if (!it->is_boolean()) bad("stretch");
+        else if (it->get<bool>()) object.stretchOverParent();
+    }
     Vec3 v3;
     Vec2 v2;
     if (auto it = entry.find("position"); it != entry.end()) {
@@ -164,7 +176,7 @@ void TemplateLoader::addComponents(Object& object, const json& list, const std::
         return;
     }
     for (const auto& data : list) {
-        std::string type = data.is_object() ? data.value("type", std::string()) : std::string();
+        std::string type = data.is_object() ? textOr(data, "type", "") : std::string();
         auto component = engine_.components().create(type);
         if (!component) {
             engine_.log().error(source + ": unknown component type \"" + type + "\" on \"" + object.name() + "\"");

@@ -1,0 +1,81 @@
+// The game's handling of outside bytes, one entry per input surface, shared by the fuzzers and
+// by the regression test that replays their kept inputs. Each entry feeds the bytes through
+// the code the game runs on them and reports what happened; brokenPromise() says, in words,
+// how the outcome breaks what the game promises for any input (empty when it holds).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace fuzzing {
+
+/// Where the game's assets are (settings, texts, templates). Set once, before any entry runs.
+void setAssetDir(std::string assetDir);
+
+// -- the store file ---------------------------------------------------------------------------
+
+struct StoreOutcome {
+    std::string thrown;        // what an exception said, when one escaped
+    bool persistent = false;   // the store uses a file (else it runs in memory)
+    bool movedAside = false;   // the file was renamed to "<name>.broken-<time>"
+    bool keptAsFound = false;  // what was moved aside, or left alone, holds the input unchanged
+    std::size_t loadedValues = 0;
+    std::size_t errorsLogged = 0;
+    bool saved = false;  // a value set after opening was saved
+    bool savedValueReadBack = false;
+};
+
+/// Writes `bytes` as the store file in a fresh folder, opens the store on it, then sets a
+/// value and saves.
+StoreOutcome openStoreFile(std::string_view bytes);
+std::string brokenPromise(const StoreOutcome& outcome);
+
+// -- templates and scenes ---------------------------------------------------------------------
+
+struct TemplateOutcome {
+    std::string thrown;  // what an exception said, when one escaped
+    bool isJsonObject = false;
+    bool templateBuilt = false;
+    bool sceneLoaded = false;
+    std::size_t templateErrors = 0;  // logged while building the template
+    std::size_t sceneErrors = 0;     // logged while loading the scene
+};
+
+/// Saves `text` as a template and as a scene among the game's assets and loads both, with the
+/// game's components registered, then starts what was built and runs a frame.
+TemplateOutcome loadTemplateText(std::string_view text);
+std::string brokenPromise(const TemplateOutcome& outcome);
+
+// -- the messaging banner's switch file --------------------------------------------------------
+
+struct SwitchOutcome {
+    std::string thrown;    // what an exception said, when one escaped
+    bool saysOne = false;  // the answer body is exactly "1"
+    bool requested = false;
+    bool bannerShown = false;
+};
+
+/// Answers the title's request for the switch file with `body` and reports whether the banner
+/// shows (on a device whose language has the banner).
+SwitchOutcome answerLineSwitch(std::string_view body);
+std::string brokenPromise(const SwitchOutcome& outcome);
+
+// -- the studio banner's downloaded picture ----------------------------------------------------
+
+struct BannerOutcome {
+    std::string thrown;         // what an exception said, when one escaped
+    bool withinLimits = false;  // a PNG header of a picture no larger than the banner allows
+    std::size_t decodeAttempts = 0;
+    bool decoded = false;       // the renderer made a picture of the bytes
+    bool usesDownload = false;  // the banner shows the downloaded picture
+    bool showsScenePicture = false;
+    bool sizedToPicture = false;  // the banner took the size from the PNG header
+};
+
+/// Answers a studio banner's download with `bytes`.
+BannerOutcome answerBannerDownload(std::string_view bytes);
+std::string brokenPromise(const BannerOutcome& outcome);
+
+}  // namespace fuzzing
