@@ -81,9 +81,9 @@ private:
     std::unordered_map<std::string, std::string> fileCache_;
     std::unordered_map<std::string, Vec2> sizeCache_;
     std::set<std::string> reportedMissing_;
-    // Room for the five walls, the title and the open screen at 1080x2340 with their
-    // overlays; screens left behind are evicted first.
-    std::size_t budget_ = 64u << 20;
+    // Room for the five walls (39 MB at 1080x2340) and the open screen with its overlays;
+    // the title and screens left behind are evicted first.
+    std::size_t budget_ = 48u << 20;
     std::uint64_t frame_ = 0;
     RendererStats stats_;
 };
