@@ -395,51 +395,14 @@ const Texture* SdlRenderer::text(const std::string& utf8, const TextStyle& asked
     return store(key.str(), textRenderer_->render(utf8, style, w, h));
 }
 
-namespace {
-
-/// The rectangle of an upright quad (corners top-left, top-right, bottom-right, bottom-left of
-/// the picture) and how it is mirrored; false for a turned or sheared one.
-bool uprightRect(const Vec2 corners[4], SDL_FRect& rect, SDL_RendererFlip& flip) {
-    constexpr float kEps = 1e-3f;
-    auto same = [](float a, float b) { return std::abs(a - b) <= kEps; };
-    if (!same(corners[0].y, corners[1].y) || !same(corners[2].y, corners[3].y) ||
-        !same(corners[0].x, corners[3].x) || !same(corners[1].x, corners[2].x))
-        return false;
-    float x0 = std::min(corners[0].x, corners[1].x), x1 = std::max(corners[0].x, corners[1].x);
-    float y0 = std::min(corners[0].y, corners[3].y), y1 = std::max(corners[0].y, corners[3].y);
-    rect = {x0, y0, x1 - x0, y1 - y0};
-    int mirrored = SDL_FLIP_NONE;
-    if (corners[1].x < corners[0].x) mirrored |= SDL_FLIP_HORIZONTAL;
-    if (corners[3].y < corners[0].y) mirrored |= SDL_FLIP_VERTICAL;
-    flip = static_cast<SDL_RendererFlip>(mirrored);
-    return true;
-}
-
-}  // namespace
-
 void SdlRenderer::drawQuad(const Texture& texture, const Vec2 corners[4], Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0) return;
-    // Upright pictures are copied, which the software renderer does several times faster than
-    // it fills triangles; turned ones go through the geometry.
-    auto* sdlTexture = static_cast<SDL_Texture*>(texture.handle);
-    SDL_FRect rect;
-    SDL_RendererFlip flip;
-    if (uprightRect(corners, rect, flip)) {
-        SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(sdlTexture, c.a);
-        SDL_RenderCopyExF(renderer_, sdlTexture, nullptr, &rect, 0, nullptr, flip);
-        ++stats_.quads;
-        return;
-    }
-    // The colour is in the vertices; a modulation left from a copy must not apply twice.
-    SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdlTexture, 255);
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i][0], uv[i][1]}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, sdlTexture, v, 4, indices, 6);
+    SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture.handle), v, 4, indices, 6);
     ++stats_.quads;
 }
 
