@@ -9,7 +9,7 @@ const char* usageText() {
     return "usage: ghostroom [--headless] [--draw] [--screen WxH] [--data-dir DIR] [--device-language NAME]\n"
            "                 [--device-region CODE] [--debug] [--dev-environment] [--settings FILE]\n"
            "                 [--fixed-dt S] [--script FILE|-] [--keep-going] [--assets DIR] [--scene NAME]\n"
-           "                 [--seed N]\n";
+           "                 [--seed N] [--save-journal FILE]\n";
 }
 
 const char* helpText() {
@@ -28,6 +28,7 @@ const char* helpText() {
            "  --assets DIR           where the game's assets are\n"
            "  --scene NAME           load another scene (demo) instead of the game\n"
            "  --seed N               the seed of the game's random numbers\n"
+           "  --save-journal FILE    append every save to FILE as it is written (crash tests)\n"
            "  --help                 this text\n"
            "In the window: F11 or Alt+Enter toggles full screen, Escape closes the open board.\n";
 }
@@ -96,6 +97,8 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
             if (!value(o.assetDir)) return std::nullopt;
         } else if (arg == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (arg == "--save-journal") {
+            if (!value(o.saveJournal)) return std::nullopt;
         } else if (arg == "--fixed-dt" || arg == "--seed") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;

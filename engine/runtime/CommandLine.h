@@ -24,6 +24,7 @@ struct RunOptions {
     std::string assetDir;
     std::string scene;  // the scene to load instead of the game's own
     unsigned seed = 1;
+    std::string saveJournal;  // a file that records every save as it is written (crash tests)
 };
 
 /// The options, or nullopt with `error` saying what is wrong.

@@ -21,6 +21,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/runtime/DesktopKeys.h"
 #include "engine/runtime/FramePacer.h"
+#include "engine/store/SaveJournal.h"
 
 namespace eng {
 
@@ -234,6 +235,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         backends.device.platform = SDL_GetPlatform();
     }
     if (!backends.renderer) return 1;
+    if (!opt.saveJournal.empty()) backends.store->watchWrites(journalWrites(opt.saveJournal, log));
     backends.device.systemLanguage = opt.deviceLanguage.empty() ? detectSystemLanguage() : opt.deviceLanguage;
     backends.device.devEnvironment = opt.devEnvironment;
     backends.device.region = !opt.deviceRegion.empty() ? opt.deviceRegion

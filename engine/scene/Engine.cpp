@@ -30,12 +30,14 @@ Engine::~Engine() {
 }
 
 void Engine::startUp() {
+    KeyValueStore::Batch oneSave(store());
     display_->layout();
     scene_->startPending();
     scene_->flushDestroyed();
 }
 
 void Engine::frame(float dt) {
+    KeyValueStore::Batch oneSave(store());
     ++frames_;
     backends_.http->poll();
     display_->layout();

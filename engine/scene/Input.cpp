@@ -8,6 +8,7 @@
 namespace eng {
 
 void Input::handle(const PointerEvent& event) {
+    KeyValueStore::Batch oneSave(engine_.store());
     switch (event.phase) {
         case PointerPhase::Down:
             if (down_) return;  // one touch at a time

@@ -109,10 +109,22 @@ void KeyValueStore::deleteAll() {
     pending_.clearAll = true;
 }
 
+KeyValueStore::Batch::~Batch() {
+    if (--store_.openBatches_ > 0 || !store_.saveAsked_) return;
+    store_.saveAsked_ = false;
+    store_.save();
+}
+
 bool KeyValueStore::save() {
+    if (openBatches_ > 0) {
+        saveAsked_ = true;
+        return true;
+    }
     if (!database_) return reportSaveFailure("the store runs in memory only");
     if (pending_.empty()) return true;
+    if (watcher_.writing) watcher_.writing(pending_);
     StoreStatus status = database_->write(pending_);
+    if (watcher_.wrote) watcher_.wrote(status.ok());
     if (!status.ok()) return reportSaveFailure(status.message);
     pending_ = {};
     lastSaveFailure_.clear();

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/store/StoredValue.h"
@@ -18,6 +20,13 @@ class StoreDatabase;
 struct StoreOptions {
     /// How long a save waits for a lock held by another connection before it fails.
     int busyTimeoutMs = 2000;
+};
+
+/// Sees each write of a save to the file: the changes just before they are written, then
+/// whether they committed. A crash test learns from it which saves the file may hold.
+struct WriteWatcher {
+    std::function<void(const PendingChanges&)> writing;
+    std::function<void(bool committed)> wrote;
 };
 
 /// Keeps the game's progress. Reads and writes work on memory at once; save() writes every
@@ -72,10 +81,28 @@ public:
     /// Writes every change since the last save in one transaction; does not touch the file if
     /// there is none. Returns false if the write failed (logged once per distinct failure) or
     /// the store runs in memory; the changes stay pending so a later save can retry.
+    /// Inside a Batch it only asks for the write and returns true.
     bool save();
+
+    /// While one is open, save() waits: the last Batch to close writes once for all the saves
+    /// asked meanwhile. The engine opens one around each frame and each touch, so the several
+    /// saves of one player action commit together or not at all.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store) : store_(store) { ++store_.openBatches_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore& store_;
+    };
 
     /// What the file holds now, read afresh (empty when in memory or unreadable).
     StoredValues readCommitted() const;
+
+    /// Replaces the watcher of writes (an empty one watches nothing).
+    void watchWrites(WriteWatcher watcher) { watcher_ = std::move(watcher); }
 
 private:
     KeyValueStore(std::string path, Log& log, const StoreOptions& options);
@@ -92,6 +119,9 @@ private:
     StoredValues values_;                      // what the game sees: the file plus pending_
     PendingChanges pending_;
     std::string lastSaveFailure_;  // so a failure that repeats every save is logged once
+    WriteWatcher watcher_;
+    int openBatches_ = 0;
+    bool saveAsked_ = false;  // save() was called inside the open batches
 };
 
 }  // namespace eng

@@ -198,6 +198,14 @@ void ApplicationController::DataLoadProc() {
         eventInfo[Const::Event::SHIKAKE17] = Const::EventInfo::ON;
         scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE17));
     }
+    // The drawer's code counts as seen once the candles burn: the step back from the candles
+    // that records it cannot be taken again, and a game stopped before it would be stuck.
+    if (eventInfo[Const::Event::SHIKAKE15] == Const::EventInfo::ON &&
+        hintInfo[Const::Hint::SHIKAKE16] == Const::HintInfo::OFF) {
+        hintInfo[Const::Hint::SHIKAKE16] = Const::HintInfo::ON;
+        store.setString(Key::HintInfo, toDigitString(hintInfo));
+        store.save();
+    }
 }
 
 void ApplicationController::DeleteDataProc() {

@@ -144,6 +144,20 @@ TEST_F(StartupTest, AUsedUpKeyOpensItsLockAgain) {
     EXPECT_EQ(events->take(), (std::vector<std::string>{"SaveEventInfo 0", "SaveEventInfo 17"}));
 }
 
+TEST_F(StartupTest, BurningCandlesCountTheDrawerCodeAsSeen) {
+    std::string events(30, '0');
+    events[Const::Event::SHIKAKE15] = '1';
+    seed([&](eng::KeyValueStore& s) {
+        s.setString("EventInfo", events);
+        s.setString("HintInfo", std::string(30, '0'));
+    });
+    startGame();
+    EXPECT_EQ(AC::hintInfo[Const::Hint::SHIKAKE16], 1);
+    std::string hints(30, '0');
+    hints[Const::Hint::SHIKAKE16] = '1';
+    EXPECT_EQ(saved().at("HintInfo"), eng::StoredValue(hints));
+}
+
 TEST_F(StartupTest, SavedProgressLoadsBackExactly) {
     seed([](eng::KeyValueStore& s) {
         s.setInt("SoundOn", 0);

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -25,9 +26,9 @@ public:
         int fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) throw std::runtime_error("pipe failed");
         const char* game = std::getenv("GHOSTROOM_GAME");
-        std::string command = std::string(game && *game ? game : GHOSTROOM_EXE) + " --headless --data-dir '" +
-                              dataDir + "' --assets '" + GHOSTROOM_ASSET_DIR + "' " + args +
-                              " --script - 2>/dev/null";
+        std::string command = "exec " + std::string(game && *game ? game : GHOSTROOM_EXE) +
+                              " --headless --data-dir '" + dataDir + "' --assets '" + GHOSTROOM_ASSET_DIR +
+                              "' " + args + " --script - 2>/dev/null";
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork failed");
         if (pid_ == 0) {
@@ -68,9 +69,14 @@ public:
         }
         if (line.empty()) throw std::runtime_error(command + " -> the game ended");
         if (std::getenv("LIVE_GAME_ECHO")) std::fprintf(stderr, "%s -> %s", command.c_str(), line.c_str());
-        return nlohmann::json::parse(line);
+        nlohmann::json answer = nlohmann::json::parse(line);
+        runCheck();
+        return answer;
     }
-    /// The process started for the game (the shell running it).
+    /// Runs `check` after each answer (but not for the commands it asks itself), to look at
+    /// the game between two commands.
+    void afterEachCommand(std::function<void()> check) { check_ = std::move(check); }
+    /// The game process: the shell that starts it replaces itself with the game.
     pid_t pid() const { return pid_; }
     /// Closes the script and waits for the game to end; returns its exit code.
     int finish() {
@@ -83,14 +89,32 @@ public:
         waitpid(pid_, &status, 0);
         pid_ = -1;
         exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         return exitCode_;
     }
+    /// After finish(): the signal that ended the game, 0 if it exited.
+    int endingSignal() const { return signal_; }
 
 private:
+    void runCheck() {
+        if (!check_ || checking_) return;
+        checking_ = true;
+        try {
+            check_();
+        } catch (...) {
+            checking_ = false;
+            throw;
+        }
+        checking_ = false;
+    }
+
     pid_t pid_ = -1;
     FILE* in_ = nullptr;
     FILE* out_ = nullptr;
     int exitCode_ = -1;
+    int signal_ = 0;
+    std::function<void()> check_;
+    bool checking_ = false;
 };
 
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 // own controls. A stage starts anywhere in the room and ends where it solved its puzzle.
 // Each names the checkpoint that leads into it (the skip board's numbering) and the event it
 // sets, so a test can play one stage from its checkpoint or the whole room in a row.
+// A stage also picks up where a game restarted from its save left it: a puzzle whose lock is
+// open, whose eggs are partly broken or whose crystals partly set is finished, not replayed.
 #pragma once
 
 #include <functional>
@@ -37,12 +39,24 @@ inline std::string digits(const nlohmann::json& state, const char* key) {
     return state[key].get<std::string>();
 }
 
+inline bool usedUp(Player& p, int item) {
+    return p.state()["itemInfo"][item].get<int>() == kUsedUp;
+}
+
+/// The screen number in an object path relative to the room: "Screen131/Memo2" -> 131.
+inline int screenNo(const std::string& relative) {
+    return std::stoi(relative.substr(6, 3));
+}
+
 /// Turns the wheels of the open lock screen to `code` from what they show (the game state's
-/// `pass`), steps back to its opened view and takes what lies there.
+/// `pass`), steps back to its opened view and takes what lies there. A lock opened before
+/// the game restarted shows its opened view at once.
 inline void openLock(Player& p, const std::string& screen, const std::string& wheels, const char* pass,
                      const std::string& code, const std::string& prize, int base = 10) {
-    p.dial(screen + "/" + wheels, digits(p.state(), pass), code, base);
-    p.open(screen + "/BackButton");
+    if (p.screen() == screenNo(screen)) {
+        p.dial(screen + "/" + wheels, digits(p.state(), pass), code, base);
+        p.open(screen + "/BackButton");
+    }
     p.pickUp(prize);
 }
 
@@ -65,13 +79,15 @@ inline void bookshelfLock(Player& p) {
 
 inline void dialBox(Player& p) {
     p.goTo({"Screen100/Spot140"});
-    // Right to 3, left to 6, left on to 2, right to 5, left to 1, from 0.
-    p.tapScreen("Screen140/RightButton", 3);
-    p.tapScreen("Screen140/LeftButton", 7);
-    p.tapScreen("Screen140/LeftButton", 4);
-    p.tapScreen("Screen140/RightButton", 3);
-    p.tapScreen("Screen140/LeftButton", 4);
-    p.open("Screen140/BackButton");
+    if (p.screen() == 140) {
+        // Right to 3, left to 6, left on to 2, right to 5, left to 1, from 0.
+        p.tapScreen("Screen140/RightButton", 3);
+        p.tapScreen("Screen140/LeftButton", 7);
+        p.tapScreen("Screen140/LeftButton", 4);
+        p.tapScreen("Screen140/RightButton", 3);
+        p.tapScreen("Screen140/LeftButton", 4);
+        p.open("Screen140/BackButton");
+    }
     p.pickUp("Screen141/CrystalWhite");
 }
 
@@ -108,8 +124,10 @@ inline void firstRibbon(Player& p) {
 inline void eggs(Player& p) {
     p.goTo({"Screen200/Spot210", "Screen210/Spot211"});
     p.select(item::HAMMER);
-    for (const char* egg : {"EggA", "EggB", "EggC", "EggD"}) {
-        p.tapScreen(std::string("Screen211/") + egg);
+    const char* eggs[] = {"EggA", "EggB", "EggC", "EggD"};
+    for (int egg = 0; egg < 4; ++egg) {
+        if (p.state()["tamagoStatus"][egg].get<int>() == 1) continue;  // broken before a restart
+        p.tapScreen(std::string("Screen211/") + eggs[egg]);
         p.wait(0.3);
     }
 }
@@ -119,16 +137,15 @@ inline void yellowCrystal(Player& p) {
     p.pickUp("Screen211/EggC");
 }
 
-/// Hangs the cap on its hook, then lifts and swaps hats until each hangs where the curtain
-/// embroidery shows it: cap, bat, silk hat, ears, witch's hat at places 0, 4, 1, 2, 3.
-inline void hats(Player& p) {
+/// On the hat screen: hangs the cap on its hook (unless it hangs there already), then swaps
+/// hats into their places and goes back to the opened wall.
+inline void hangHats(Player& p) {
     static constexpr int kSolved[5] = {0, 4, 1, 2, 3};
-    p.goTo({"Screen300/Spot310"});  // the inside of the south curtain shows the hats
-    if (p.state()["minamiCurtainOpen"].get<int>() == 1) p.tapScreen("Screen310/CurtainButton");
-    p.goTo({"Screen200/Spot260", "Screen260/Spot280"});
     auto place = [](int k) { return "Screen280/Place" + std::to_string(k + 1); };
-    p.select(item::HAT);
-    p.tapScreen(place(p.state()["hatStatus"][0].get<int>()));
+    if (!usedUp(p, item::HAT)) {
+        p.select(item::HAT);
+        p.tapScreen(place(p.state()["hatStatus"][0].get<int>()));
+    }
     for (int hat = 0; hat < 5; ++hat) {
         int at = p.state()["hatStatus"][hat].get<int>();
         if (at == kSolved[hat]) continue;
@@ -137,6 +154,15 @@ inline void hats(Player& p) {
     }
     p.open("Screen280/BackButton");
     p.open("Screen260/Spot280");
+}
+
+/// Hangs the cap on its hook, then lifts and swaps hats until each hangs where the curtain
+/// embroidery shows it: cap, bat, silk hat, ears, witch's hat at places 0, 4, 1, 2, 3.
+inline void hats(Player& p) {
+    p.goTo({"Screen300/Spot310"});  // the inside of the south curtain shows the hats
+    if (p.state()["minamiCurtainOpen"].get<int>() == 1) p.tapScreen("Screen310/CurtainButton");
+    p.goTo({"Screen200/Spot260", "Screen260/Spot280"});
+    if (p.screen() == 280) hangHats(p);
     p.pickUp("Screen281/CrystalBlue");
 }
 
@@ -153,18 +179,22 @@ inline void drawerLock(Player& p) {
 inline void keyhole(Player& p) {
     p.goTo({"Screen200/Spot260", "Screen260/Spot280"});
     p.open(p.screen() == 281 ? "Screen281/Button290" : "Screen280/Button290");
-    p.select(item::KEY1);
-    p.open("Screen290/Keyhole");
-    p.wait(1);
+    if (p.screen() == 290) {
+        p.select(item::KEY1);
+        p.open("Screen290/Keyhole");
+        p.wait(1);
+    }
     p.pickUp("Screen291/CrystalRed");
 }
 
 // ---- wall 3 ----
 inline void ghostPicture(Player& p) {
     p.goTo({"Screen300/Spot320"});
-    for (const char* button : {"Right", "Left", "Left", "Left", "Right", "Left"})
-        p.tapScreen(std::string("Screen320/") + button + "Button");
-    p.open("Screen320/Button321");
+    if (p.screen() == 320) {
+        for (const char* button : {"Right", "Left", "Left", "Left", "Right", "Left"})
+            p.tapScreen(std::string("Screen320/") + button + "Button");
+        p.open("Screen320/Button321");
+    }
     p.pickUp("Screen321/Hammer");
 }
 
@@ -182,8 +212,13 @@ inline void exitDoor(Player& p) {
 }
 
 /// Through the five corridor rooms by the sampler's doors: right, left, left, right, right.
+/// Once the way out is found the corridor's door leads straight outside.
 inline void corridor(Player& p) {
     p.goTo({"Screen300/Spot370", "Screen370/Spot371", "Screen372/Spot380"});
+    if (p.screen() == 391) {
+        p.wait(3);
+        return;
+    }
     const char* doors[] = {"RightDoor", "LeftDoor", "LeftDoor", "RightDoor", "RightDoor"};
     for (int room = 0; room < 5; ++room) {
         std::string door = "Screen38" + std::to_string(room) + "/" + doors[room];
@@ -222,19 +257,21 @@ inline void eggLock(Player& p) {
 inline void candles(Player& p) {
     p.goTo({"Screen410/Spot440", "Screen440/Spot445"});
     p.select(item::MATCH);
-    for (int candle = 1; candle <= 3; ++candle) p.tapScreen("Screen445/Candle" + std::to_string(candle));
+    for (int candle = 1; candle <= 3; ++candle)
+        if (p.state()["candleStatus"][candle - 1].get<int>() == 0)
+            p.tapScreen("Screen445/Candle" + std::to_string(candle));
     p.open("Screen445/BackButton");  // the burning candles light up the wall
 }
 
-/// Sets the four found crystals into the box, then swaps until the painting's order stands:
-/// purple, blue, yellow, white, red in slots 2, 0, 1, 3, 4.
-inline void crystalBox(Player& p) {
+/// On the crystal box: sets the crystals not set yet, swaps them into the painting's order and
+/// steps back to the opened box.
+inline void setCrystals(Player& p) {
     static constexpr int kSolved[5] = {2, 0, 1, 3, 4};
     static constexpr int kItems[5] = {-1, item::CRYSTAL_BLUE, item::CRYSTAL_YELLOW, item::CRYSTAL_WHITE,
                                       item::CRYSTAL_RED};
-    p.goTo({"Screen410/Spot425"});
     auto slot = [](int k) { return "Screen425/Slot" + std::to_string(k + 1); };
     for (int crystal = 1; crystal < 5; ++crystal) {
+        if (usedUp(p, kItems[crystal])) continue;  // set in the box before a restart
         p.select(kItems[crystal]);
         p.tapScreen(slot(p.state()["crystalStatus"][crystal].get<int>()));
     }
@@ -245,6 +282,13 @@ inline void crystalBox(Player& p) {
         p.tapScreen(slot(kSolved[crystal]));
     }
     p.open("Screen425/BackButton");
+}
+
+/// Sets the four found crystals into the box, then swaps until the painting's order stands:
+/// purple, blue, yellow, white, red in slots 2, 0, 1, 3, 4.
+inline void crystalBox(Player& p) {
+    p.goTo({"Screen410/Spot425"});
+    if (p.screen() == 425) setCrystals(p);
     p.pickUp("Screen426/LastKey");
 }
 
@@ -252,6 +296,15 @@ inline void crystalBox(Player& p) {
 inline void pumpkinTower(Player& p) {
     p.goTo({"Screen460/Spot470"});
     openLock(p, "Screen470", "Pumpkin", "shikake14Pass", "42442", "Screen471/Match", 6);
+}
+
+/// True when the stage's puzzle is solved and what it yields taken, as a game restarted from
+/// its save may find it. An item the stage uses up counts as used once its event is set.
+inline bool isDone(const Stage& stage, const nlohmann::json& state) {
+    if (stage.event >= 0 && state["eventInfo"][stage.event].get<int>() != 1) return false;
+    if (stage.item < 0 || (stage.itemState == kUsedUp && stage.event >= 0)) return true;
+    int now = state["itemInfo"][stage.item].get<int>();
+    return stage.itemState == kUsedUp ? now == kUsedUp : now != 0;
 }
 
 /// The whole room in the order of play, each stage after the one before it.

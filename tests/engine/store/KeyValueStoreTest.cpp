@@ -242,6 +242,32 @@ TEST_F(StoreWriteTest, SaveWithoutChangesDoesNotWrite) {
     EXPECT_TRUE(fileWasWritten());
 }
 
+TEST_F(StoreWriteTest, SavesInsideBatchesWriteOnceWhenTheLastBatchCloses) {
+    int writes = 0;
+    store->watchWrites({nullptr, [&](bool) { ++writes; }});
+    {
+        KeyValueStore::Batch outer(*store);
+        store->setInt("level", 2);
+        EXPECT_TRUE(store->save());
+        {
+            KeyValueStore::Batch inner(*store);
+            store->setInt("coins", 5);
+            store->save();
+        }
+        EXPECT_FALSE(fileWasWritten()) << "an inner batch does not write";
+        EXPECT_EQ(store->getInt("coins"), 5) << "memory changes at once";
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(store->readCommitted(), (StoredValues{{"coins", 5}, {"level", 2}}));
+
+    {
+        KeyValueStore::Batch unasked(*store);
+        store->setInt("level", 3);
+    }
+    EXPECT_EQ(writes, 1) << "a batch writes only when a save was asked inside it";
+    EXPECT_TRUE(store->hasUnsavedChanges());
+}
+
 TEST_F(StoreWriteTest, NegativeZeroIsAChangeFromZero) {
     store->setFloat("volume", 0.f);
     ASSERT_TRUE(store->save());
