@@ -1,12 +1,13 @@
 #include "engine/audio/SdlMixerAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <utility>
+
+#include "engine/audio/MixerApi.h"
 
 namespace eng {
 
@@ -19,7 +20,7 @@ constexpr int kBufferFrames = 512;  // about 12 ms: taps must feel immediate
 }  // namespace
 
 void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    mixerApi()->FreeChunk(chunk);
 }
 
 class SdlMixerAudio::Source final : public AudioSource {
@@ -44,15 +45,16 @@ public:
         chunk_ = audio_.chunk(clip_);
         if (!chunk_) return;
         applyVolume();
-        if (Mix_PlayChannel(channel_, chunk_, loop_ ? -1 : 0) < 0) {
+        if (mixerApi()->PlayChannelTimed(channel_, chunk_, loop_ ? -1 : 0, -1) < 0) {
             audio_.log_.error("audio: cannot play clip '" + clip_ + "': " + Mix_GetError());
         }
     }
     void stop() override {
-        if (audio_.deviceOpen_) Mix_HaltChannel(channel_);
+        if (audio_.deviceOpen_) mixerApi()->HaltChannel(channel_);
     }
     bool isPlaying() const override {
-        return audio_.deviceOpen_ && chunk_ && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
+        return audio_.deviceOpen_ && chunk_ && mixerApi()->Playing(channel_) &&
+               mixerApi()->GetChunk(channel_) == chunk_;
     }
 
     void setMute(bool mute) override {
@@ -72,7 +74,7 @@ private:
     // Muting only silences the channel, so the clip runs on and unmuting resumes mid-clip.
     void applyVolume() {
         if (!audio_.deviceOpen_) return;
-        Mix_Volume(channel_, mute_ ? 0 : static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+        mixerApi()->Volume(channel_, mute_ ? 0 : static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
     }
 
     SdlMixerAudio& audio_;
@@ -91,12 +93,16 @@ SdlMixerAudio::SdlMixerAudio(std::filesystem::path assetDir, Log& log)
         return;
     }
     audioSubsystemStarted_ = true;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+    if (!mixerApi()) {
+        log_.error("audio: SDL_mixer cannot be loaded, playing silently");
+        return;
+    }
+    if (mixerApi()->OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
         log_.error(std::string("audio: cannot open the sound device, playing silently: ") + Mix_GetError());
         return;
     }
     deviceOpen_ = true;
-    allocatedChannels_ = Mix_AllocateChannels(-1);
+    allocatedChannels_ = mixerApi()->AllocateChannels(-1);
     const char* driver = SDL_GetCurrentAudioDriver();
     log_.info(std::string("audio: opened the '") + (driver ? driver : "?") + "' sound device");
 }
@@ -104,9 +110,9 @@ SdlMixerAudio::SdlMixerAudio(std::filesystem::path assetDir, Log& log)
 SdlMixerAudio::~SdlMixerAudio() {
     assert(liveSources_ == 0 && "audio sources must be destroyed first");
     if (deviceOpen_) {
-        Mix_HaltChannel(-1);
+        mixerApi()->HaltChannel(-1);
         chunks_.clear();
-        Mix_CloseAudio();
+        mixerApi()->CloseAudio();
     }
     if (audioSubsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -129,7 +135,7 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& name) {
     const std::filesystem::path file = clipFile(assetDir_, name);
     Mix_Chunk* loaded = nullptr;
     if (deviceOpen_) {
-        loaded = Mix_LoadWAV(file.string().c_str());
+        loaded = mixerApi()->LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
         if (!loaded)
             log_.error("audio: cannot load clip '" + name + "' from " + file.string() + ": " +
                        Mix_GetError());
@@ -150,7 +156,7 @@ int SdlMixerAudio::takeChannel() {
         freeChannels_.pop_back();
     }
     if (deviceOpen_ && channel >= allocatedChannels_) {
-        allocatedChannels_ = Mix_AllocateChannels(std::max(allocatedChannels_ * 2, channel + 1));
+        allocatedChannels_ = mixerApi()->AllocateChannels(std::max(allocatedChannels_ * 2, channel + 1));
     }
     return channel;
 }

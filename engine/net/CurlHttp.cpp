@@ -9,6 +9,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/net/CurlApi.h"
+
 namespace eng {
 
 namespace {
@@ -18,11 +20,8 @@ constexpr int kIdlePollMs = 1000;
 constexpr int kMaxRedirects = 3;
 constexpr const char* kAllowedProtocols = "http,https";
 
-// libcurl's global state is set up once for the whole process and never torn down: other
-// clients may still be alive at exit, and the process is ending anyway.
 bool curlReady() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    return curlApi() != nullptr;
 }
 
 HttpResponse failure(std::string error) {
@@ -45,7 +44,7 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curlApi()->easy_cleanup(easy);
     }
 };
 
@@ -70,24 +69,24 @@ std::string describeFailure(const Transfer& transfer, CURLcode code) {
     if (code == CURLE_OPERATION_TIMEDOUT) return "timeout";
     if (code == CURLE_ABORTED_BY_CALLBACK) return "cancelled";
     if (transfer.errorText[0] != '\0') return transfer.errorText;
-    return curl_easy_strerror(code);
+    return curlApi()->easy_strerror(code);
 }
 
 /// The lower-case host of an http(s) address, or empty for anything else.
 std::string webHost(const std::string& url) {
-    CURLU* parsed = curl_url();
+    CURLU* parsed = curlApi()->url();
     std::string host;
     char* scheme = nullptr;
     char* name = nullptr;
-    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &name, 0) == CURLUE_OK) {
+    if (parsed && curlApi()->url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curlApi()->url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curlApi()->url_get(parsed, CURLUPART_HOST, &name, 0) == CURLUE_OK) {
         const std::string s = scheme;
         if (s == "http" || s == "https") host = name;
     }
-    curl_free(scheme);
-    curl_free(name);
-    curl_url_cleanup(parsed);
+    curlApi()->free(scheme);
+    curlApi()->free(name);
+    curlApi()->url_cleanup(parsed);
     std::transform(host.begin(), host.end(), host.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return host;
@@ -97,16 +96,16 @@ std::string webHost(const std::string& url) {
 std::string redirectTarget(CURL* easy) {
     long status = 0;
     char* location = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curlApi()->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (status < 300 || status > 399) return {};
-    if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location) return {};
+    if (curlApi()->easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location) return {};
     return location;
 }
 
 HttpResponse responseFor(Transfer& transfer, CURLcode code) {
     HttpResponse response;
     long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    curlApi()->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     if (code != CURLE_OK) {
         response.error = describeFailure(transfer, code);
@@ -135,7 +134,7 @@ class CurlHttp::Worker {
 public:
     Worker(const std::string& userAgent, const HttpLimits& limits, MainThreadQueue& results, Log* log)
         : userAgent_(userAgent), limits_(limits), results_(results), log_(log) {
-        if (curlReady()) multi_ = curl_multi_init();
+        if (curlReady()) multi_ = curlApi()->multi_init();
         if (multi_) thread_ = std::thread([this] { run(); });
     }
 
@@ -145,10 +144,10 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
-        if (multi_) curl_multi_wakeup(multi_);
+        if (multi_) curlApi()->multi_wakeup(multi_);
         if (thread_.joinable()) thread_.join();
         active_.clear();  // after the join, so callbacks are destroyed on the owner's thread
-        if (multi_) curl_multi_cleanup(multi_);
+        if (multi_) curlApi()->multi_cleanup(multi_);
     }
 
     Worker(const Worker&) = delete;
@@ -164,7 +163,7 @@ public:
             queue_.push_back({url, std::move(done), maxBodyBytes});
         }
         wake_.notify_all();
-        curl_multi_wakeup(multi_);
+        curlApi()->multi_wakeup(multi_);
     }
 
 private:
@@ -177,9 +176,9 @@ private:
     void run() {
         while (startQueued()) {
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            curlApi()->multi_perform(multi_, &running);
             collectFinished();
-            if (!active_.empty()) curl_multi_poll(multi_, nullptr, 0, kIdlePollMs, nullptr);
+            if (!active_.empty()) curlApi()->multi_poll(multi_, nullptr, 0, kIdlePollMs, nullptr);
         }
         abortActive();
     }
@@ -207,9 +206,9 @@ private:
         if (pending.maxBodyBytes != 0)
             transfer->maxBodyBytes = std::min(pending.maxBodyBytes, limits_.maxBodyBytes);
         transfer->stopping = &stopping_;
-        transfer->easy = curl_easy_init();
+        transfer->easy = curlApi()->easy_init();
         if (!transfer->easy || !configure(*transfer) ||
-            curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
+            curlApi()->multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
             finish(*transfer, failure("curl could not start the request"));
             return;
         }
@@ -219,37 +218,37 @@ private:
     bool configure(Transfer& transfer) {
         CURL* easy = transfer.easy;
         const bool ok =
-            curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                             static_cast<curl_off_t>(limits_.maxBodyBytes)) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent_.c_str()) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, abortWhenStopping) == CURLE_OK &&
-            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer) == CURLE_OK;
+            curlApi()->easy_setopt(easy, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                                   static_cast<curl_off_t>(limits_.maxBodyBytes)) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_USERAGENT, userAgent_.c_str()) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_WRITEDATA, &transfer) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, abortWhenStopping) == CURLE_OK &&
+            curlApi()->easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer) == CURLE_OK;
         return ok;
     }
 
     void collectFinished() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curlApi()->multi_info_read(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             const CURLcode code = message->data.result;
             auto found = std::find_if(active_.begin(), active_.end(), [&](const auto& transfer) {
                 return transfer->easy == message->easy_handle;
             });
             if (found == active_.end()) continue;
-            curl_multi_remove_handle(multi_, (*found)->easy);
+            curlApi()->multi_remove_handle(multi_, (*found)->easy);
             if (code == CURLE_OK && follow(**found)) continue;
             std::unique_ptr<Transfer> transfer = std::move(*found);
             active_.erase(found);
@@ -279,8 +278,8 @@ private:
         transfer.current = target;
         transfer.body.clear();
         transfer.errorText[0] = '\0';
-        return curl_easy_setopt(transfer.easy, CURLOPT_URL, transfer.current.c_str()) == CURLE_OK &&
-               curl_multi_add_handle(multi_, transfer.easy) == CURLM_OK;
+        return curlApi()->easy_setopt(transfer.easy, CURLOPT_URL, transfer.current.c_str()) == CURLE_OK &&
+               curlApi()->multi_add_handle(multi_, transfer.easy) == CURLM_OK;
     }
 
     void finish(Transfer& transfer, HttpResponse response) {
@@ -299,8 +298,8 @@ private:
     /// progress callback and abort; whatever curl did not get to is detached, which closes it.
     void abortActive() {
         int running = 0;
-        curl_multi_perform(multi_, &running);
-        for (auto& transfer : active_) curl_multi_remove_handle(multi_, transfer->easy);
+        curlApi()->multi_perform(multi_, &running);
+        for (auto& transfer : active_) curlApi()->multi_remove_handle(multi_, transfer->easy);
     }
 
     const std::string& userAgent_;
