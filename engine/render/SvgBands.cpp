@@ -59,7 +59,7 @@ SvgBandPlan planSvgBands(const std::string& svg, int w, int h, int maxBands) {
                            static_cast<float>(h) / static_cast<float>(vb[3]));
     plan.width = static_cast<int>(std::ceil(static_cast<float>(vb[2]) * scale));
     plan.height = static_cast<int>(std::ceil(static_cast<float>(vb[3]) * scale));
-    int count = std::min(maxBands, plan.height / 96);
+    int count = std::min(maxBands, plan.height / 64);
     if (static_cast<long>(plan.width) * plan.height < kBandMinPixels || count < 2) return plan;
 
     // The new root keeps every attribute but the size ones, which it sets for the strip.

@@ -25,7 +25,7 @@ struct SvgBandPlan {
 /// Pictures under this many pixels are rasterised whole.
 inline constexpr int kBandMinPixels = 400 * 1000;
 
-/// The bands for rasterising `svg` at w x h (at most `maxBands`, each at least 96 rows).
+/// The bands for rasterising `svg` at w x h (at most `maxBands`, each at least 64 rows).
 /// Only pictures whose root has a viewBox, and width and height equal to it or absent, are
 /// cut; nested <svg> elements are not supported by the renderer anyway.
 SvgBandPlan planSvgBands(const std::string& svg, int w, int h, int maxBands);
