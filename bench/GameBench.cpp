@@ -85,11 +85,12 @@ BENCHMARK(BM_FrameLogic)
 
 /// Opening a screen from its wall's view and drawing its first frame at 1080x2340: range(1)
 /// 1 keeps the picture cache (a reopen), 0 empties it first (the screen rasterised again, as
-/// on a first visit).
+/// on a first visit), 2 is a reopen whose quads are not filled (what a GPU does).
 void BM_OpenScreen(benchmark::State& state) {
     bench::BenchGame game(kTallW, kTallH);
     int screen = static_cast<int>(state.range(0));
     bool cached = state.range(1) != 0;
+    bool filled = state.range(1) != 2;  // 2: a reopen whose quads are not filled (a GPU's work)
     int wall = screen / 100;
     game.enterRoomAt(positionOfWall(wall));
     std::string open = "send PanelWall" + std::to_string(wall) + " OnScreenButton " + std::to_string(screen);
@@ -112,14 +113,17 @@ void BM_OpenScreen(benchmark::State& state) {
         }
         state.ResumeTiming();
         game.run(open);
-        game.drawnFrame();
+        if (filled)
+            game.drawnFrame();
+        else
+            game.frameWithoutFill();
         ++opens;
     }
     state.counters["rasterised/open"] =
         static_cast<double>(game.renderer().stats().rasterised - before) / static_cast<double>(opens) / 2;
 }
 BENCHMARK(BM_OpenScreen)
-    ->ArgsProduct({{411, 420, 110, 300}, {0, 1}})
+    ->ArgsProduct({{411, 420, 110, 300}, {0, 1, 2}})
     ->ArgNames({"screen", "cached"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(12);
