@@ -149,7 +149,7 @@ void animationFrame() {
     }
 }
 
-Backends browserBackends(WebGame& web, const std::string& dataDir, const GameHooks& hooks) {
+Backends browserBackends(WebGame& web, const std::string& dataDir) {
     Assets assets(kAssetDir);
     Backends b;
     auto renderer = std::make_unique<BrowserRenderer>(assets, web.log);
@@ -161,7 +161,6 @@ Backends browserBackends(WebGame& web, const std::string& dataDir, const GameHoo
     b.urls = std::make_unique<SystemUrlOpener>();
     b.device.reachable = true;
     b.device.platform = "Web";
-    (void)hooks;
     return b;
 }
 
@@ -190,7 +189,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     // The data folder names the store's entry in the page's storage; it is never a path.
     std::string dataDir = opt.dataDir.empty() ? kDataDir : std::string(kDataDir) + "/" + opt.dataDir;
     Settings settings = loadSettings(kAssetDir, "", game->log);
-    Backends backends = browserBackends(*game, dataDir, hooks);
+    Backends backends = browserBackends(*game, dataDir);
     backends.device.systemLanguage = opt.deviceLanguage.empty() ? detectSystemLanguage() : opt.deviceLanguage;
     backends.device.devEnvironment = opt.devEnvironment;
     backends.device.region = opt.deviceRegion.empty() ? detectSystemRegion() : opt.deviceRegion;

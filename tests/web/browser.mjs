@@ -2,7 +2,11 @@
 // the outside addresses of the game (switch file, banner) answered on the spot, since tests run
 // without the internet, and every console error and page error collected.
 import { chromium } from 'playwright-core';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
+import { serve } from './serve.mjs';
 
 export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -99,10 +103,6 @@ export async function command(page, line) {
 
 /// Serves `site`, opens a phone on a fresh profile, runs `play(phone, url)`, and cleans up.
 export async function withPhone(site, play, screen = { width: 390, height: 844, ratio: 3 }) {
-  const { mkdtempSync, rmSync } = await import('node:fs');
-  const { tmpdir } = await import('node:os');
-  const { join } = await import('node:path');
-  const { serve } = await import('./serve.mjs');
   const profileDir = mkdtempSync(join(tmpdir(), 'ghostroom-phone-'));
   const server = await serve(site);
   const phone = await openPhone({ profileDir, ...screen });
