@@ -56,13 +56,17 @@ int wallViewOf(int wall) {
 }
 
 /// Frame logic in steady state at a place in the game: 0 the title, 1..5 a wall position's
-/// view (candle flames on wall 4's), 445 the candle stand close-up.
+/// view (candle flames on wall 4's), 445 the candle stand close-up. Steady state: after 50 s
+/// of play, so every looping motion has started once and the ghost's voice (every 40 s) has
+/// been heard once; without the harness's sound log, as in a player's session.
 void BM_FrameLogic(benchmark::State& state) {
     bench::BenchGame game(kTallW, kTallH);
     int where = static_cast<int>(state.range(0));
     if (where > 0) game.enterRoomAt(where <= 5 ? where : positionOfWall(4));
     if (where == 445) game.run("send PanelWall4 OnScreenButton 445");
+    game.engine->keepSoundLog(false);
     for (int i = 0; i < 120; ++i) game.drawnFrame();
+    for (int i = 0; i < 50 * 60; ++i) game.engine->frame(1.f / 60.f);
     std::uint64_t frames = 0;
     g_allocations = 0;
     g_counting = true;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -39,6 +40,24 @@ public:
     virtual bool loop() const = 0;
 };
 
+/// The clips played, in order, kept only while someone reads them (the harness and tests): a
+/// player's session keeps none, so playing a sound allocates nothing and the list never grows.
+class PlayedClips {
+public:
+    void keep(bool on) {
+        keep_ = on;
+        if (!on) clips_.clear();
+    }
+    void note(const std::string& clip) {
+        if (keep_) clips_.push_back(clip);
+    }
+    std::vector<std::string> take() { return std::exchange(clips_, {}); }
+
+private:
+    bool keep_ = false;
+    std::vector<std::string> clips_;
+};
+
 /// An audio device: creates sources and keeps the list of clips played for tests and the harness.
 class Audio {
 public:
@@ -51,6 +70,8 @@ public:
     /// Every play() since the last call, in order, as clip names (harness and tests).
     /// A play() of a clip whose file is missing is listed too; the missing file is logged as an error.
     virtual std::vector<std::string> takePlayed() = 0;
+    /// Starts (or stops and forgets) keeping that list; off when a device is made.
+    virtual void keepPlayed(bool on) = 0;
 };
 
 /// `volume` limited to 0..1; NaN counts as silence.

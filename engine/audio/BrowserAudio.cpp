@@ -70,8 +70,4 @@ void BrowserAudio::update(float dt) {
     clock_.update(dt);
 }
 
-std::vector<std::string> BrowserAudio::takePlayed() {
-    return clock_.takePlayed();
-}
-
 }  // namespace eng

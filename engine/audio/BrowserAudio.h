@@ -21,7 +21,8 @@ public:
 
     std::unique_ptr<AudioSource> createSource() override;
     void update(float dt) override;
-    std::vector<std::string> takePlayed() override;
+    std::vector<std::string> takePlayed() override { return clock_.takePlayed(); }
+    void keepPlayed(bool on) override { clock_.keepPlayed(on); }
 
 private:
     class Source;

@@ -67,7 +67,7 @@ public:
 
     void play() override {
         if (clip_.empty()) return;
-        audio_.played_.push_back(clip_);
+        audio_.played_.note(clip_);
         length_ = audio_.clipLength(clip_);
         position_ = 0;
         looping_ = loop_;
@@ -121,10 +121,6 @@ std::unique_ptr<AudioSource> HeadlessAudio::createSource() {
 void HeadlessAudio::update(float dt) {
     if (!(dt > 0)) return;
     for (Source* source : sources_) source->advance(dt);
-}
-
-std::vector<std::string> HeadlessAudio::takePlayed() {
-    return std::exchange(played_, {});
 }
 
 void HeadlessAudio::setClipLengths(const std::map<std::string, double>& lengths) {

@@ -25,7 +25,8 @@ public:
 
     std::unique_ptr<AudioSource> createSource() override;
     void update(float dt) override;
-    std::vector<std::string> takePlayed() override;
+    std::vector<std::string> takePlayed() override { return played_.take(); }
+    void keepPlayed(bool on) override { played_.keep(on); }
 
     /// Clip lengths known without reading the files (the browser, where the clips are not on
     /// a file system); a clip not listed is still looked up on disk.
@@ -42,7 +43,7 @@ private:
     Log& log_;
     std::vector<Source*> sources_;
     std::map<std::string, std::optional<double>> lengths_;
-    std::vector<std::string> played_;
+    PlayedClips played_;
 };
 
 /// Duration in seconds of a WAV file, from its header: the data chunk's size over the byte rate.

@@ -41,7 +41,7 @@ public:
 
     void play() override {
         if (clip_.empty()) return;
-        audio_.played_.push_back(clip_);
+        audio_.played_.note(clip_);
         chunk_ = audio_.chunk(clip_);
         if (!chunk_) return;
         applyVolume();
@@ -123,10 +123,6 @@ std::unique_ptr<AudioSource> SdlMixerAudio::createSource() {
 }
 
 void SdlMixerAudio::update(float) {}
-
-std::vector<std::string> SdlMixerAudio::takePlayed() {
-    return std::exchange(played_, {});
-}
 
 Mix_Chunk* SdlMixerAudio::chunk(const std::string& name) {
     auto known = chunks_.find(name);

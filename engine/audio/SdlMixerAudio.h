@@ -31,7 +31,8 @@ public:
     std::unique_ptr<AudioSource> createSource() override;
     /// Nothing to do per frame: SDL_mixer mixes on its own thread.
     void update(float dt) override;
-    std::vector<std::string> takePlayed() override;
+    std::vector<std::string> takePlayed() override { return played_.take(); }
+    void keepPlayed(bool on) override { played_.keep(on); }
 
     /// Whether a sound device is open (false: the silent fallback).
     bool hasDevice() const { return deviceOpen_; }
@@ -56,7 +57,7 @@ private:
     std::vector<int> freeChannels_;
     int liveSources_ = 0;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
-    std::vector<std::string> played_;
+    PlayedClips played_;
 };
 
 }  // namespace eng

@@ -85,6 +85,7 @@ json describeNode(const Object& o) {
 
 Harness::Harness(Engine& engine, float fixedDt, std::function<void()> present)
     : engine_(engine), dt_(fixedDt), present_(std::move(present)) {
+    engine_.keepSoundLog(true);
     addBuiltins();
 }
 

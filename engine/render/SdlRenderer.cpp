@@ -145,6 +145,9 @@ void SdlRenderer::setClip(const RectI* pixels) {
 void SdlRenderer::fillRect(const RectI& pixels, Color color) {
     SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque fill blended gives the same pixels; unblended, the software renderer fills
+    // whole rows at memory speed instead of blending each pixel (17 ms a 1536x2048 screen).
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect r{pixels.x, pixels.y, pixels.w, pixels.h};
     SDL_RenderFillRect(renderer_, &r);
 }
@@ -163,6 +166,25 @@ const Texture* SdlRenderer::store(const std::string& key, SDL_Surface* surface) 
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);
+    return remember(key, t, w, h);
+}
+
+const Texture* SdlRenderer::storeBands(const std::string& key, const SvgBandPlan& plan,
+                                       const std::vector<SDL_Surface*>& bands) {
+    // Each band goes straight into the texture: no whole picture is put together first.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, bands.front()->format->format, SDL_TEXTUREACCESS_STATIC,
+                                       plan.width, plan.height);
+    for (std::size_t i = 0; t && i < bands.size(); ++i) {
+        SDL_Rect rows{0, plan.bands[i].top, plan.width, std::min(bands[i]->h, plan.bands[i].height)};
+        if (bands[i]->w < plan.width || SDL_UpdateTexture(t, &rows, bands[i]->pixels, bands[i]->pitch) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    return remember(key, t, plan.width, plan.height);
+}
+
+const Texture* SdlRenderer::remember(const std::string& key, SDL_Texture* t, int w, int h) {
     if (!t) {
         log_.error("cannot make a texture for " + key + ": " + SDL_GetError());
         return nullptr;
@@ -339,22 +361,33 @@ void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
     std::size_t incoming = 0;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (!plans[i].bands.empty()) {
-            jobs[i].surface = stackSvgBands(plans[i], bandSurfaces[i]);
-            if (!jobs[i].surface) jobs[i].error = "a band did not rasterise";
-        }
-        if (jobs[i].surface)
+            if (std::find(bandSurfaces[i].begin(), bandSurfaces[i].end(), nullptr) == bandSurfaces[i].end())
+                incoming += static_cast<std::size_t>(plans[i].width) * plans[i].height * 4;
+            else
+                jobs[i].error = "a band did not rasterise";
+        } else if (jobs[i].surface) {
             incoming += static_cast<std::size_t>(jobs[i].surface->w) * jobs[i].surface->h * 4;
+        }
     }
     // Room is made before the new textures arrive, so the cache never overshoots its budget.
     evict(incoming);
-    for (Job& j : jobs) {
-        if (!j.surface) {
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        Job& j = jobs[i];
+        const Texture* made = nullptr;
+        if (j.error.empty())
+            made = plans[i].bands.empty() ? store(j.key, j.surface)
+                                          : storeBands(j.key, plans[i], bandSurfaces[i]);
+        for (SDL_Surface*& band : bandSurfaces[i]) {
+            if (band) SDL_FreeSurface(band);
+            band = nullptr;
+        }
+        if (!made) {
+            if (j.error.empty()) j.error = SDL_GetError();
             if (reportedMissing_.insert(j.request->name).second)
                 log_.error("picture does not load: " + j.file + " (" + j.error + ")");
             continue;
         }
         ++stats_.rasterised;
-        store(j.key, j.surface);
     }
 }
 

@@ -10,12 +10,15 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
+
+struct SvgBandPlan;
 
 class FontLibrary;
 class TextRenderer;
@@ -61,6 +64,10 @@ private:
                 Log& log);
     const Texture* cached(const std::string& key);
     const Texture* store(const std::string& key, SDL_Surface* surface);
+    const Texture* storeBands(const std::string& key, const SvgBandPlan& plan,
+                              const std::vector<SDL_Surface*>& bands);
+    /// Keeps a new texture in the cache (null: logged, nothing kept).
+    const Texture* remember(const std::string& key, SDL_Texture* texture, int w, int h);
     SDL_Surface* loadPictureSurface(const std::string& name, int w, int h);
     static std::string pictureKey(const std::string& name, int w, int h);
     /// The asset file of a picture (svg preferred), or "" when there is none.

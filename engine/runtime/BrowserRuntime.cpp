@@ -197,6 +197,8 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     game->engine = std::make_unique<Engine>(EngineConfig{kAssetDir, opt.debug, opt.seed}, std::move(backends),
                                             game->log, std::move(settings));
     Engine& engine = *game->engine;
+    // A script reads the sounds of the game's start too.
+    if (opt.script == "-") engine.keepSoundLog(true);
     if (hooks.registerComponents) hooks.registerComponents(engine.components());
     engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene);
     engine.startUp();

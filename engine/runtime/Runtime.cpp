@@ -245,6 +245,8 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     int code = 0;
     {
         Engine engine({opt.assetDir, opt.debug, opt.seed}, std::move(backends), log, std::move(settings));
+        // A script reads the sounds of the game's start too.
+        if (!opt.script.empty()) engine.keepSoundLog(true);
         if (hooks.registerComponents) hooks.registerComponents(engine.components());
         engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene);
         engine.startUp();

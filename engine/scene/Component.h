@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/StringMap.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Reflect.h"
 
@@ -117,12 +118,12 @@ public:
     }
 
     const Call* find(std::string_view name) const {
-        auto it = calls_.find(std::string(name));
+        auto it = calls_.find(name);
         return it == calls_.end() ? nullptr : &it->second;
     }
 
 private:
-    std::unordered_map<std::string, Call> calls_;
+    StringMap<Call> calls_;
 };
 
 /// Base of concrete components: `class Screen100 : public Behaviour<Screen100>` with

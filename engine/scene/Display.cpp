@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -15,6 +17,11 @@ namespace {
 
 bool isCanvasRoot(const Object& o) {
     return o.get<Canvas>() != nullptr;
+}
+
+bool contains(const RectI& outer, const RectI& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 /// The largest rectangle of the picture's aspect that fits in `r`, centred.
@@ -205,14 +212,25 @@ void Display::drawFrame(Renderer& renderer) {
     order_.assign(cameras_.begin(), cameras_.end());
     std::stable_sort(order_.begin(), order_.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    // The last clear while nothing has been drawn over it: a camera clearing the same colour
+    // inside it (the game's camera over the bars' camera) has nothing to clear.
+    std::optional<std::pair<RectI, Color>> bareClear;
     for (Camera* camera : order_) {
         RectI px = camera->pixelRect(output_);
         renderer.setClip(&px);
-        if (camera->clearsSolid()) renderer.fillRect(px, camera->backgroundColor());
-        if (camera->cullingMask() == 0) continue;
+        bool drawsObjects = camera->cullingMask() != 0;
         graphicNo_ = 0;
         skipBelow_ = 0;
-        engine_.scene().root().forEachChild([&](const Object& top) { findCover(top, px, px); });
+        covered_ = false;
+        if (drawsObjects)
+            engine_.scene().root().forEachChild([&](const Object& top) { findCover(top, px, px); });
+        bool clearShows =
+            camera->clearsSolid() && !covered_ &&
+            !(bareClear && bareClear->second == camera->backgroundColor() && contains(bareClear->first, px));
+        if (clearShows) renderer.fillRect(px, camera->backgroundColor());
+        if (camera->clearsSolid() && !drawsObjects) bareClear.emplace(px, camera->backgroundColor());
+        if (!drawsObjects) continue;
+        bareClear.reset();
         graphicNo_ = 0;
         engine_.scene().root().forEachChild(
             [&](Object& top) { drawTree(renderer, top, rootToScreen(top).a, px); });
@@ -290,8 +308,10 @@ void Display::findCover(const Object& object, const RectI& clip, const RectI& ar
         std::size_t number = graphicNo_++;
         const auto* image = dynamic_cast<const Image*>(g);
         if (image && image->opaque() && !image->preserveAspect() && !image->picture().empty() &&
-            g->drawColor().a >= 1.f && clip == area && coversUpright(object, area))
+            g->drawColor().a >= 1.f && clip == area && coversUpright(object, area)) {
             skipBelow_ = number;
+            covered_ = true;
+        }
     }
     RectI inner = maskedClip(object, clip);
     if (inner.w <= 0 || inner.h <= 0) return;

@@ -68,6 +68,7 @@ private:
     // hidden under an opaque picture and skipped.
     std::size_t graphicNo_ = 0;
     std::size_t skipBelow_ = 0;
+    bool covered_ = false;  // such a picture hides the camera's clear too
 };
 
 }  // namespace eng

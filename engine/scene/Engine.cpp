@@ -55,12 +55,20 @@ void Engine::frame(float dt) {
     scene_->flushDestroyed();
 }
 
-void Engine::render() { display_->render(*backends_.renderer); }
+void Engine::render() {
+    display_->render(*backends_.renderer);
+}
 
 void Engine::reportRealFrameTime(float seconds) {
     if (seconds <= 0) return;
     float now = 1.f / seconds;
     fps_ = fps_ == 0 ? now : fps_ * 0.9f + now * 0.1f;
+}
+
+void Engine::keepSoundLog(bool on) {
+    keepSoundLog_ = on;
+    if (!on) soundRequests_.clear();
+    backends_.audio->keepPlayed(on);
 }
 
 std::vector<std::string> Engine::takeSoundRequests() {

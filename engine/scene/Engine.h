@@ -89,8 +89,13 @@ public:
     float framesPerSecond() const { return fps_; }
     void reportRealFrameTime(float seconds);
 
-    /// Named sound requests ("PlayTapSound") made by the game since the last take, in order.
-    void recordSoundRequest(std::string name) { soundRequests_.push_back(std::move(name)); }
+    /// Named sound requests ("PlayTapSound") made by the game since the last take, in order,
+    /// and the audio device's clips played, kept only while `keepSoundLog(true)` (the harness
+    /// and tests): a player's session keeps no list that grows with every sound.
+    void keepSoundLog(bool on);
+    void recordSoundRequest(std::string_view name) {
+        if (keepSoundLog_) soundRequests_.emplace_back(name);
+    }
     std::vector<std::string> takeSoundRequests();
     /// The source that plays the music, reported by the harness (null: no music yet).
     void setMusicSource(const AudioSource* source) { music_ = source; }
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<Pool> pool_;
     std::unique_ptr<Device> device_;
     std::vector<std::string> soundRequests_;
+    bool keepSoundLog_ = false;
     const AudioSource* music_ = nullptr;
     std::uint64_t frames_ = 0;
     float fixedAccumulator_ = 0;

@@ -87,7 +87,7 @@ Object* Scene::byId(ObjectId id) const {
 }
 
 Object* Scene::findWithTag(std::string_view tag) const {
-    auto it = tags_.find(std::string(tag));
+    auto it = tags_.find(tag);
     if (it == tags_.end()) return nullptr;
     for (Object* o : it->second)
         if (o->activeInHierarchy()) return o;
@@ -96,7 +96,7 @@ Object* Scene::findWithTag(std::string_view tag) const {
 
 std::vector<Object*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
-    auto it = tags_.find(std::string(tag));
+    auto it = tags_.find(tag);
     if (it == tags_.end()) return out;
     for (Object* o : it->second)
         if (o->activeInHierarchy()) out.push_back(o);

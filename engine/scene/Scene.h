@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/StringMap.h"
 #include "engine/scene/Object.h"
 
 namespace eng {
@@ -104,7 +105,7 @@ private:
     std::function<Affine(const Object&)> screenMapper_;
     std::unique_ptr<Object> root_;
     std::unordered_map<ObjectId, Object*> live_;
-    std::unordered_map<std::string, std::vector<Object*>> tags_;
+    StringMap<std::vector<Object*>> tags_;
     std::vector<Delay> delays_;
     std::vector<Object*> doomed_;
     std::uint64_t lastDelayId_ = 0;

@@ -16,8 +16,14 @@ Vec3 catmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 
 }  // namespace
 
-CatmullRomPath::CatmullRomPath(const std::vector<Vec3>& points, int samplesPerSegment)
-    : samplesPerSegment_(std::max(samplesPerSegment, 1)) {
+CatmullRomPath::CatmullRomPath(const std::vector<Vec3>& points, int samplesPerSegment) {
+    rebuild(points, samplesPerSegment);
+}
+
+void CatmullRomPath::rebuild(const std::vector<Vec3>& points, int samplesPerSegment) {
+    samplesPerSegment_ = std::max(samplesPerSegment, 1);
+    controls_.clear();
+    lengths_.clear();
     if (points.empty()) return;
     // The end control points continue the first and last segments in a straight line.
     const Vec3 first = points.front();

@@ -15,6 +15,9 @@ public:
     CatmullRomPath() = default;
     /// `points` needs at least one point; a single point is a path of length zero.
     CatmullRomPath(const std::vector<Vec3>& points, int samplesPerSegment);
+    /// Makes this the path through `points`, keeping the storage of the previous one, so a
+    /// tween restarted by a looping sequence allocates nothing.
+    void rebuild(const std::vector<Vec3>& points, int samplesPerSegment);
 
     /// The point at `fraction` (clamped to 0..1) of the path's length.
     Vec3 pointAt(float fraction) const;

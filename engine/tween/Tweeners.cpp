@@ -154,12 +154,11 @@ public:
 private:
     void startup() override {
         start_ = get_();
-        std::vector<Vec3> points;
-        points.reserve(waypoints_.size() + 1);
-        points.push_back(start_);
-        for (const Vec3& waypoint : waypoints_) points.push_back(relative_ ? start_ + waypoint : waypoint);
-        end_ = points.back();
-        path_ = CatmullRomPath(points, resolution_);
+        points_.clear();
+        points_.push_back(start_);
+        for (const Vec3& waypoint : waypoints_) points_.push_back(relative_ ? start_ + waypoint : waypoint);
+        end_ = points_.back();
+        path_.rebuild(points_, resolution_);
     }
 
     void show(float fraction, float increments) override {
@@ -175,6 +174,7 @@ private:
     int resolution_;
     Vec3 start_;
     Vec3 end_;
+    std::vector<Vec3> points_;  // the path's points, kept for the next start
     CatmullRomPath path_;
 };
 

@@ -17,6 +17,8 @@ protected:
 
 private:
     void cover();
+
+    eng::Vec2 designSize_;  // the size drawn for, before growing
 };
 
 }  // namespace game

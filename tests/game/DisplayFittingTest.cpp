@@ -123,9 +123,12 @@ TEST_P(DisplayClassTest, CameraCanvasAndBackdropFollowTheClass) {
     }
 
     // A full-screen picture covers the canvas in its own proportions, without growing more
-    // than it must.
+    // than it must; it grows by its size, so it is rasterised at the size drawn.
     eng::Vec2 room = te->scene().findPath("/Canvas")->rectSize();
-    float scale = te->scene().findPath("/Canvas/Cover/Picture")->localScale().x;
+    eng::Object* picture = te->scene().findPath("/Canvas/Cover/Picture");
+    EXPECT_EQ(picture->localScale(), (eng::Vec3{1, 1, 1}));
+    float scale = picture->size().x / 1000;
+    EXPECT_FLOAT_EQ(picture->size().y / 1778, scale);
     EXPECT_GE(scale * 1000, room.x - 0.01f);
     EXPECT_GE(scale * 1778, room.y - 0.01f);
     EXPECT_TRUE(std::abs(scale * 1000 - room.x) < 0.01f || std::abs(scale * 1778 - room.y) < 0.01f ||

@@ -3,12 +3,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Engine.h"
@@ -53,9 +53,11 @@ public:
         (void)sdl;
         std::string data = options.dataDir.empty() ? dir.str() : options.dataDir;
         eng::Settings settings = eng::loadSettings(options.assetDir, "", log);
-        auto backends = eng::makeHeadlessBackends(options.width, options.height, options.assetDir, data, log, settings);
-        engine = std::make_unique<eng::Engine>(eng::EngineConfig{options.assetDir, false, 1}, std::move(backends),
-                                               log, settings);
+        auto backends =
+            eng::makeHeadlessBackends(options.width, options.height, options.assetDir, data, log, settings);
+        engine = std::make_unique<eng::Engine>(eng::EngineConfig{options.assetDir, false, 1},
+                                               std::move(backends), log, settings);
+        engine->keepSoundLog(true);
     }
 
     eng::Engine& operator*() { return *engine; }

@@ -302,8 +302,11 @@ TEST_F(HeadlessAudioTest, FileThatIsNotWavLogsAnError) {
     EXPECT_NE(log.recent(1)[0].text.find("junk.wav"), std::string::npos);
 }
 
-TEST_F(HeadlessAudioTest, TakePlayedListsEveryPlayInOrderOnce) {
+TEST_F(HeadlessAudioTest, TakePlayedListsEveryPlayInOrderOnceWhileKept) {
     auto a = sourceWith("half");
+    a->play();
+    EXPECT_TRUE(audio.takePlayed().empty()) << "a new device keeps no list";
+    audio.keepPlayed(true);
     auto b = sourceWith("quarter");
     auto none = audio.createSource();
     auto missing = sourceWith("nope");

@@ -155,6 +155,7 @@ class SdlMixerDummyTest : public SdlMixerAudioTest {
 protected:
     ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
     SdlMixerAudio audio{dir.path(), log};
+    void SetUp() override { audio.keepPlayed(true); }
 };
 
 TEST_F(SdlMixerDummyTest, OpensTheDeviceAndStartsWithNeutralSources) {
@@ -280,6 +281,7 @@ TEST_F(SdlMixerAudioTest, WithoutADeviceItLogsAndSourcesKeepTheirState) {
     SdlMixerAudio audio(dir.path(), log);
     EXPECT_FALSE(audio.hasDevice());
     EXPECT_EQ(log.errorCount(), 1u);
+    audio.keepPlayed(true);
 
     auto source = sourceWith(audio, "beep");
     source->setVolume(0.4f);

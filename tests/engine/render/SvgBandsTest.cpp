@@ -7,6 +7,9 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SvgBands.h"
 
 namespace {
@@ -102,6 +105,46 @@ TEST(SvgBands, LeavesSmallOrUncuttablePicturesWhole) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(!eng::planSvgBands(c.svg, c.w, c.h, 8).bands.empty(), c.cut);
     }
+}
+
+TEST(SvgBands, TheRendererDrawsABandedPictureAsTheWholeOne) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // The picture keeps its aspect: 1080 x 1921 of the 2340 rows asked for.
+    const int w = 1080, h = 2340;
+    eng::Log log;
+    auto renderer = eng::SdlRenderer::headless(w, h, eng::Assets(GHOSTROOM_ASSET_DIR), log);
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_FALSE(eng::planSvgBands(readPicture("title/background"), w, h, 8).bands.empty());
+    renderer->preparePictures({{"title/background", w, h}});
+    const eng::Texture* t = renderer->cachedPicture("title/background", w, h);
+    ASSERT_NE(t, nullptr);
+    renderer->beginFrame();
+    const float tw = float(t->width), th = float(t->height);
+    const eng::Vec2 corners[4] = {{0, 0}, {tw, 0}, {tw, th}, {0, th}};
+    renderer->drawQuad(*t, corners, {1, 1, 1, 1});
+
+    SDL_Surface* whole = rasterise(readPicture("title/background"), w, h);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(t->width, whole->w);
+    ASSERT_EQ(t->height, whole->h);
+    int samples = 0, differing = 0;
+    for (int y = 1; y < whole->h; y += 13) {
+        for (int x = 3; x < whole->w; x += 17) {
+            eng::Color drawn = renderer->readPixel(x, y);
+            const Uint8* p = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch + x * 4;
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(*reinterpret_cast<const Uint32*>(p), whole->format, &r, &g, &b, &a);
+            eng::Color expected = eng::Color::from8(r, g, b, a);
+            ++samples;
+            if (std::abs(drawn.r - expected.r) > 0.04f || std::abs(drawn.g - expected.g) > 0.04f ||
+                std::abs(drawn.b - expected.b) > 0.04f)
+                ++differing;
+        }
+    }
+    SDL_FreeSurface(whole);
+    // A band put in the wrong rows, or left out, would change thousands of samples.
+    EXPECT_LT(differing, samples / 200) << differing << " of " << samples;
+    EXPECT_EQ(log.errorCount(), 0u);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // A picture marked opaque that covers the whole camera hides what is drawn beneath it: that is
-// neither drawn nor rasterised. Anything less than a sure cover draws everything.
+// neither drawn nor rasterised. Anything less than a sure cover draws everything. A camera's
+// clear is left out where nothing of it would show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -60,6 +63,80 @@ TEST(Occlusion, OnlyASureCoverHidesWhatIsBeneath) {
         const bool coverShown = te->scene().findPath("/Canvas/Cover")->activeSelf();
         EXPECT_EQ(made, 1u + (coverShown ? 1u : 0u) + (c.beneathDrawn ? 1u : 0u))
             << "pictures rasterised: the button above, the cover when shown, what is beneath when not hidden";
+    }
+}
+
+/// Passes everything to the engine's renderer and keeps the colours it was asked to fill with.
+class FillRecorder final : public eng::Renderer {
+public:
+    explicit FillRecorder(eng::Renderer& real) : real_(real) {}
+    eng::Vec2 outputSize() const override { return real_.outputSize(); }
+    void beginFrame() override { real_.beginFrame(); }
+    void endFrame() override { real_.endFrame(); }
+    void setClip(const eng::RectI* pixels) override { real_.setClip(pixels); }
+    void fillRect(const eng::RectI& pixels, eng::Color color) override {
+        fills.push_back(color);
+        real_.fillRect(pixels, color);
+    }
+    const eng::Texture* picture(const std::string& name, int w, int h) override {
+        return real_.picture(name, w, h);
+    }
+    eng::Vec2 pictureSize(const std::string& name) override { return real_.pictureSize(name); }
+    const eng::Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override {
+        return real_.pictureFromBytes(key, bytes);
+    }
+    const eng::Texture* text(const std::string& utf8, const eng::TextStyle& style, int w, int h) override {
+        return real_.text(utf8, style, w, h);
+    }
+    void drawQuad(const eng::Texture& t, const eng::Vec2* corners, eng::Color c) override {
+        real_.drawQuad(t, corners, c);
+    }
+    bool screenshot(const std::string& path) override { return real_.screenshot(path); }
+    eng::Color readPixel(int x, int y) override { return real_.readPixel(x, y); }
+    eng::RendererStats stats() const override { return real_.stats(); }
+
+    std::vector<eng::Color> fills;
+
+private:
+    eng::Renderer& real_;
+};
+
+TEST(Occlusion, ACameraClearsOnlyWhereItShows) {
+    const eng::Color bars{0.08f, 0.04f, 0.09f, 1};
+    const eng::Color other{0.5f, 0.1f, 0.1f, 1};
+    struct ClearCase {
+        const char* name;
+        eng::Color gameColor;
+        bool coverShown;
+        std::vector<eng::Color> fills;
+    };
+    const ClearCase cases[] = {
+        {"the game's clear repeats the bars' clear", bars, false, {bars}},
+        {"the game clears in its own colour", other, false, {bars, other}},
+        {"an opaque cover hides the game's clear", other, true, {bars}},
+    };
+    for (const ClearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TestEngine te;
+        te->templates().build(nlohmann::json::parse(kScene), nullptr, "test");
+        auto* barsCamera = te->scene().create("Bars")->add<eng::Camera>();
+        barsCamera->setDepth(-99);
+        barsCamera->setCullingMask(0);
+        barsCamera->setBackgroundColor(bars);
+        te->scene().create("Camera")->add<eng::Camera>()->setBackgroundColor(c.gameColor);
+        te->scene().findPath("/Canvas/Cover")->setActive(c.coverShown);
+        te->scene().findPath("/Canvas/Beneath")->setActive(false);
+        te.frames(1);
+        FillRecorder recorder(te->renderer());
+        te->display().render(recorder);
+        EXPECT_EQ(recorder.fills, c.fills);
+        // Whatever was left out, the screen shows the game's colour, or the cover over it.
+        eng::Color corner = te->renderer().readPixel(2, 2);
+        if (c.coverShown) {
+            EXPECT_GT(std::abs(corner.r - other.r), 0.2f);
+        } else {
+            EXPECT_NEAR(corner.r, c.gameColor.r, 0.01f);
+        }
     }
 }
 
