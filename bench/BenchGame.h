@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/automation/Harness.h"
+#include "engine/render/ForwardingRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Engine.h"
@@ -101,38 +102,14 @@ public:
 
 private:
     /// Passes everything to the real renderer but the filling of quads and rectangles.
-    class NoFill final : public eng::Renderer {
+    class NoFill final : public eng::ForwardingRenderer {
     public:
-        explicit NoFill(eng::Renderer& real) : real_(real) {}
-        eng::Vec2 outputSize() const override { return real_.outputSize(); }
-        void beginFrame() override { real_.beginFrame(); }
-        void endFrame() override { real_.endFrame(); }
-        void setClip(const eng::RectI* pixels) override { real_.setClip(pixels); }
+        using ForwardingRenderer::ForwardingRenderer;
         void fillRect(const eng::RectI&, eng::Color) override {}
-        const eng::Texture* picture(const std::string& name, int w, int h) override {
-            return real_.picture(name, w, h);
-        }
-        eng::Vec2 pictureSize(const std::string& name) override { return real_.pictureSize(name); }
-        const eng::Texture* cachedPicture(const std::string& name, int w, int h) override {
-            return real_.cachedPicture(name, w, h);
-        }
         void preparePictures(const std::vector<eng::PictureRequest>& requests) override {
             real_.preparePictures(requests);
         }
-        const eng::Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override {
-            return real_.pictureFromBytes(key, bytes);
-        }
-        const eng::Texture* text(const std::string& utf8, const eng::TextStyle& style, int w,
-                                 int h) override {
-            return real_.text(utf8, style, w, h);
-        }
         void drawQuad(const eng::Texture&, const eng::Vec2[4], eng::Color) override {}
-        bool screenshot(const std::string& path) override { return real_.screenshot(path); }
-        eng::Color readPixel(int x, int y) override { return real_.readPixel(x, y); }
-        eng::RendererStats stats() const override { return real_.stats(); }
-
-    private:
-        eng::Renderer& real_;
     };
 
 public:

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/render/ForwardingRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
@@ -31,39 +32,6 @@ Rect fitAspect(Rect r, Vec2 picture) {
     float w = picture.x * scale, h = picture.y * scale;
     return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
 }
-
-/// Passes everything on to the real renderer; the walks below override what they change.
-class ForwardingRenderer : public Renderer {
-public:
-    explicit ForwardingRenderer(Renderer& real) : real_(real) {}
-    Vec2 outputSize() const override { return real_.outputSize(); }
-    void beginFrame() override { real_.beginFrame(); }
-    void endFrame() override { real_.endFrame(); }
-    void setClip(const RectI* pixels) override { real_.setClip(pixels); }
-    void fillRect(const RectI& pixels, Color color) override { real_.fillRect(pixels, color); }
-    const Texture* picture(const std::string& name, int w, int h) override {
-        return real_.picture(name, w, h);
-    }
-    Vec2 pictureSize(const std::string& name) override { return real_.pictureSize(name); }
-    const Texture* cachedPicture(const std::string& name, int w, int h) override {
-        return real_.cachedPicture(name, w, h);
-    }
-    const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override {
-        return real_.pictureFromBytes(key, bytes);
-    }
-    const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override {
-        return real_.text(utf8, style, w, h);
-    }
-    void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override {
-        real_.drawQuad(texture, corners, color);
-    }
-    bool screenshot(const std::string& path) override { return real_.screenshot(path); }
-    Color readPixel(int x, int y) override { return real_.readPixel(x, y); }
-    RendererStats stats() const override { return real_.stats(); }
-
-protected:
-    Renderer& real_;
-};
 
 /// Walks the frame without drawing and notes the pictures not cached, so they can be
 /// rasterised together before the frame is drawn.

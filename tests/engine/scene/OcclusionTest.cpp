@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/ForwardingRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "support/EngineFixture.h"
@@ -67,38 +67,15 @@ TEST(Occlusion, OnlyASureCoverHidesWhatIsBeneath) {
 }
 
 /// Passes everything to the engine's renderer and keeps the colours it was asked to fill with.
-class FillRecorder final : public eng::Renderer {
+class FillRecorder final : public eng::ForwardingRenderer {
 public:
-    explicit FillRecorder(eng::Renderer& real) : real_(real) {}
-    eng::Vec2 outputSize() const override { return real_.outputSize(); }
-    void beginFrame() override { real_.beginFrame(); }
-    void endFrame() override { real_.endFrame(); }
-    void setClip(const eng::RectI* pixels) override { real_.setClip(pixels); }
+    using ForwardingRenderer::ForwardingRenderer;
     void fillRect(const eng::RectI& pixels, eng::Color color) override {
         fills.push_back(color);
         real_.fillRect(pixels, color);
     }
-    const eng::Texture* picture(const std::string& name, int w, int h) override {
-        return real_.picture(name, w, h);
-    }
-    eng::Vec2 pictureSize(const std::string& name) override { return real_.pictureSize(name); }
-    const eng::Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override {
-        return real_.pictureFromBytes(key, bytes);
-    }
-    const eng::Texture* text(const std::string& utf8, const eng::TextStyle& style, int w, int h) override {
-        return real_.text(utf8, style, w, h);
-    }
-    void drawQuad(const eng::Texture& t, const eng::Vec2* corners, eng::Color c) override {
-        real_.drawQuad(t, corners, c);
-    }
-    bool screenshot(const std::string& path) override { return real_.screenshot(path); }
-    eng::Color readPixel(int x, int y) override { return real_.readPixel(x, y); }
-    eng::RendererStats stats() const override { return real_.stats(); }
 
     std::vector<eng::Color> fills;
-
-private:
-    eng::Renderer& real_;
 };
 
 TEST(Occlusion, ACameraClearsOnlyWhereItShows) {
