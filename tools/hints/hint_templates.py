@@ -4,11 +4,29 @@
 Each page is a crop of a screen: the screen's picture with the pictures its own template lays
 over it, zoomed on one spot inside a masked frame, with a blinking pointer where to tap. Edit
 the HINTS and ANSWERS tables and run `python3 tools/hints/hint_templates.py .` from the
-repository root; the page texts live in assets/locale/<code>/hints.json.
+repository root; the page texts live in assets/locale/<code>/hints.json, and which hints offer
+an answer and which clue flags their pages record come from assets/puzzles.json.
 """
 import json, os, sys
 ROOT = sys.argv[1] if len(sys.argv) > 1 else "."
 T = os.path.join(ROOT, 'assets/templates')
+PUZZLES = json.load(open(os.path.join(ROOT, 'assets/puzzles.json')))['puzzles']
+ANSWERED = {p['hint'] for p in PUZZLES if p.get('answer')}
+
+def clue_flag_of_hint(n):
+    """The clue flag hint n records: a gated puzzle's clue page records it, or its own hint
+    when it has no separate clue page."""
+    for p in PUZZLES:
+        if 'clueHint' in p and p.get('clueHintPage', p['hint']) == n:
+            return p['clueHint']
+    return None
+
+def clue_flag_of_answer(n):
+    """The clue flag the answer for hint n records: its puzzle's, so the answer unlocks it."""
+    for p in PUZZLES:
+        if p['hint'] == n and p.get('answer'):
+            return p.get('clueHint')
+    return None
 VIEW_W, VIEW_H = 700, 540
 
 def img(name, pos, size, picture, extra=None, **kw):
@@ -140,50 +158,55 @@ SHUT_DOORS = ["LeftDoor/Open", "RightDoor/Open"]
 # the tower's faces from the top pumpkin down, as the card of 141 draws them
 TOWER_FACES = [4, 2, 4, 4, 2]
 TOWER_SOLVED = {f"Pumpkin{k + 1}": f"screens/470_face{f}" for k, f in enumerate(TOWER_FACES)}
-# hint number: (screen no, start page, answer, record [(flag, page)], pages [crop])
+# hint number: (screen no, start page, page that records the clue flag or None, pages [crop]);
+# whether a hint offers an answer and which clue flag it records come from the puzzle table
 HINTS = {
-    0: (0, 0, False, [], [None]),
-    1: (120, 1, False, [], [C(W1, (-235, 70), 0.9, (-235, 120)), C("screens/110", (-245, 30), 1.3, (-245, 30))]),
-    2: (450, 1, False, [], [C("screens/450", (133, 118), 0.75, (133, 118), hide=MUG),
+    0: (0, 0, None, [None]),
+    1: (120, 1, None, [C(W1, (-235, 70), 0.9, (-235, 120)), C("screens/110", (-245, 30), 1.3, (-245, 30))]),
+    2: (450, 1, None, [C("screens/450", (133, 118), 0.75, (133, 118), hide=MUG),
                             C("screens/450", (133, 110), 1.7, (150, 100), hide=MUG)]),
-    10: (230, 1, True, [(10, 1)], [C("screens/220", (90, -92), 1.2, (90, -92)),
+    10: (230, 1, 1, [C("screens/220", (90, -92), 1.2, (90, -92)),
                                    C("screens/450", (0, 340), 0.85, hide=MUG)]),
-    27: (480, 1, False, [(8, 1)], [C("screens/480", (-100, 90), 0.75, (-100, 90), hide=WEST_CLOSED),
+    27: (480, 1, 1, [C("screens/480", (-100, 90), 0.75, (-100, 90), hide=WEST_CLOSED),
                                    C("screens/480", (-100, 90), 0.95, hide=WEST_OPEN)]),
-    8: (270, 1, True, [], [C("screens/280", (-250, -150), 1.1, (-400, -250)), C("screens/270", (0, 20), 0.85, (-330, -250), hide=GAUGES_OFF)]),
-    9: (421, 1, False, [], [C("screens/420", (120, 110), 0.75, (120, 110), hide=CORNER),
+    8: (270, 1, None, [C("screens/280", (-250, -150), 1.1, (-400, -250)), C("screens/270", (0, 20), 0.85, (-330, -250), hide=GAUGES_OFF)]),
+    9: (421, 1, None, [C("screens/420", (120, 110), 0.75, (120, 110), hide=CORNER),
                             C("screens/421", (0, 70), 0.8, (0, 70), hide=FOGGED)]),
-    11: (240, 1, False, [], [C("screens/421", (0, 70), 0.8, hide=["MirrorGhost"]), C("screens/240", (0, 60), 0.9, (-240, -20))]),
-    12: (220, 1, False, [], [C(W2, (346, -209), 1.4, (346, -209)), C("screens/220", (-213, -150), 1.1, (-213, -190))]),
-    13: (480, 1, False, [], [C("screens/480", (60, -60), 0.75, (256, -190), hide=WEST_OPEN),
+    11: (240, 1, None, [C("screens/421", (0, 70), 0.8, hide=["MirrorGhost"]), C("screens/240", (0, 60), 0.9, (-240, -20))]),
+    12: (220, 1, None, [C(W2, (346, -209), 1.4, (346, -209)), C("screens/220", (-213, -150), 1.1, (-213, -190))]),
+    13: (480, 1, None, [C("screens/480", (60, -60), 0.75, (256, -190), hide=WEST_OPEN),
                              C("screens/480", (256, -190), 1.4, (256, -190), hide=WEST_OPEN)]),
-    18: (320, 1, True, [], [C("screens/320", (0, 60), 0.75, (0, 120)), C("screens/320", (0, -40), 0.9, (200, -230))]),
-    19: (211, 1, False, [], [C(W2, (-92, 58), 1.8, (-92, 58)), C("screens/211", (0, 10), 0.9, (-270, 10))]),
-    20: (430, 1, True, [(20, 1)], [C("screens/211", (0, 10), 0.9, pics=dict(BROKEN, EggC="screens/egg_c_broken")),
+    18: (320, 1, None, [C("screens/320", (0, 60), 0.75, (0, 120)), C("screens/320", (0, -40), 0.9, (200, -230))]),
+    19: (211, 1, None, [C(W2, (-92, 58), 1.8, (-92, 58)), C("screens/211", (0, 10), 0.9, (-270, 10))]),
+    20: (430, 1, 1, [C("screens/211", (0, 10), 0.9, pics=dict(BROKEN, EggC="screens/egg_c_broken")),
                                    C("screens/430", (0, 90), 0.8, (-240, -10))]),
-    21: (310, 1, False, [(21, 1)], [C("screens/310", (0, 40), 0.75, (0, 40), hide=["Image311"]),
+    21: (310, 1, 1, [C("screens/310", (0, 40), 0.75, (0, 40), hide=["Image311"]),
                                     C("screens/310", (0, 40), 0.75)]),
-    22: (280, 1, True, [], [C("screens/310", (0, 40), 0.8), C("screens/280", (0, 0), 0.85, (150, 130))]),
-    3: (130, 1, True, [], [C("screens/281", (0, 60), 0.9), C("screens/130", (0, -20), 0.9, (0, -20))]),
-    4: (0, 0, False, [], [C(W2, (-315, -86), 1.1, (-315, -86))]),
+    22: (280, 1, None, [C("screens/310", (0, 40), 0.8), C("screens/280", (0, 0), 0.85, (150, 130))]),
+    3: (130, 1, None, [C("screens/281", (0, 60), 0.9), C("screens/130", (0, -20), 0.9, (0, -20))]),
+    4: (0, 0, None, [C(W2, (-315, -86), 1.1, (-315, -86))]),
     # the web has no close-up: the exit wall itself
-    5: (300, 1, False, [], [C(W3, (-330, 310), 1.6, (-330, 310), hide=["Image300a"]),
+    5: (300, 1, None, [C(W3, (-330, 310), 1.6, (-330, 310), hide=["Image300a"]),
                             C(W3, (-330, 310), 2.2, (-330, 310), hide=["Image300a"])]),
-    6: (140, 1, True, [], [C("items/memo", (0, 0), 1.7, None, size=(300, 300)), C("screens/140", (0, 40), 0.85, (320, -80))]),
-    14: (470, 1, True, [], [C("screens/141", (0, 60), 0.9, hide=["CrystalWhite"]),
+    6: (140, 1, None, [C("items/memo", (0, 0), 1.7, None, size=(300, 300)), C("screens/140", (0, 40), 0.85, (320, -80))]),
+    14: (470, 1, None, [C("screens/141", (0, 60), 0.9, hide=["CrystalWhite"]),
                             C("screens/470", (-20, 70), 0.7, (-60, 97))]),
-    15: (445, 1, False, [], [C("screens/440", (-25, 190), 1.7, (-25, 215), hide=DARK_CANDLES),
+    15: (445, 1, None, [C("screens/440", (-25, 190), 1.7, (-25, 215), hide=DARK_CANDLES),
                              C("screens/445", (0, 100), 0.75, (-14, 231))]),
-    16: (250, 1, True, [(16, 1)], [C("screens/446", (0, 100), 0.75), C("screens/250", (0, 60), 0.9, (-160, -20))]),
-    17: (290, 1, False, [], [C("screens/251", (0, -120), 1.2, (0, -160)), C("screens/280", (170, -200), 1.2, (170, -250))]),
-    26: (211, 1, False, [], [C("screens/211", (0, 10), 0.9, pics=BROKEN), C("screens/211", (90, 10), 1.7, (90, 10), pics=BROKEN)]),
-    23: (425, 1, True, [], [C("screens/411", (0, 40), 0.75), C("screens/425", (0, 120), 0.75, (-157, 199), hide=EMPTY_BOX)]),
-    24: (371, 1, False, [], [C("screens/426", (0, 0), 0.75), C("screens/371", (0, 15), 0.8, (0, 15))]),
-    25: (380, 1, True, [], [C("screens/380", (0, -5), 0.8, hide=SHUT_DOORS), C("screens/330", (0, 40), 0.8)]),
+    16: (250, 1, 1, [C("screens/446", (0, 100), 0.75), C("screens/250", (0, 60), 0.9, (-160, -20))]),
+    17: (290, 1, None, [C("screens/251", (0, -120), 1.2, (0, -160)), C("screens/280", (170, -200), 1.2, (170, -250))]),
+    26: (211, 1, None, [C("screens/211", (0, 10), 0.9, pics=BROKEN), C("screens/211", (90, 10), 1.7, (90, 10), pics=BROKEN)]),
+    23: (425, 1, None, [C("screens/411", (0, 40), 0.75), C("screens/425", (0, 120), 0.75, (-157, 199), hide=EMPTY_BOX)]),
+    24: (371, 1, None, [C("screens/426", (0, 0), 0.75), C("screens/371", (0, 15), 0.8, (0, 15))]),
+    25: (380, 1, None, [C("screens/380", (0, -5), 0.8, hide=SHUT_DOORS), C("screens/330", (0, 40), 0.8)]),
 }
 
 def hint_template(n):
-    screen_no, start, answer, record, pages = HINTS[n]
+    screen_no, start, record_page, pages = HINTS[n]
+    answer = n in ANSWERED
+    flag = clue_flag_of_hint(n)
+    assert (flag is None) == (record_page is None), f"hint {n}: a recording page needs a clue flag to record"
+    record = [] if flag is None else [(flag, record_page)]
     children, refs = [], []
     for k, crop in enumerate(pages):
         kids = []
@@ -222,26 +245,27 @@ def arrows(seq, y=-20):
 
 SOLVED_HATS = {"Hat0": "screens/hat_cap_0", "Hat2": "screens/hat_silkhat_1", "Hat3": "screens/hat_ears_2",
                "Hat4": "screens/hat_witch_3", "Hat1": "screens/hat_bat_4"}
-# hint number: (view crop, row, record flag, view kids)
+# hint number: (view crop, row); the clue flag it records comes from the puzzle table
 ANSWERS = {
-    3: (C("screens/130", (0, -20), 0.8), digits([3, 0, 6, 2, 5]), None),
-    6: (None, tiles([(f"hints/arrow_{a}", None) for a in "right left left right left".split()], 0, 130, (120, 120)), None),
-    8: (C("screens/270", (0, 20), 0.8, hide=gauges([4, 1, 3, 2])), digits([4, 1, 3, 2]), 8),
+    3: (C("screens/130", (0, -20), 0.8), digits([3, 0, 6, 2, 5])),
+    6: (None, tiles([(f"hints/arrow_{a}", None) for a in "right left left right left".split()], 0, 130, (120, 120))),
+    8: (C("screens/270", (0, 20), 0.8, hide=gauges([4, 1, 3, 2])), digits([4, 1, 3, 2])),
     10: (C("screens/230", (0, 0), 0.75), tiles([(f"hints/chip_{c}", None) for c in
-                                               "green red red yellow yellow green".split()], -20, 125, (115, 115)), 10),
+                                               "green red red yellow yellow green".split()], -20, 125, (115, 115))),
     14: (C("screens/470", (-60, 70), 0.5, pics=TOWER_SOLVED),
-         tiles([(f"screens/470_face{f}", None) for f in TOWER_FACES], -20, 168, (160, 89)), None),
-    16: (C("screens/250", (0, 60), 0.8), digits([4, 8, 2]), 16),
-    18: (C("screens/320", (0, 86), 1.0), arrows("RLLLRL"), None),
-    20: (C("screens/430", (0, 90), 0.8), digits([3, 5, 1, 4]), 20),
+         tiles([(f"screens/470_face{f}", None) for f in TOWER_FACES], -20, 168, (160, 89))),
+    16: (C("screens/250", (0, 60), 0.8), digits([4, 8, 2])),
+    18: (C("screens/320", (0, 86), 1.0), arrows("RLLLRL")),
+    20: (C("screens/430", (0, 90), 0.8), digits([3, 5, 1, 4])),
     22: (C("screens/280", (0, 60), 0.8, pics=SOLVED_HATS), tiles([(f"screens/hat_{h}", None) for h in "cap silkhat ears witch".split()]
-                                              + [("", None), ("screens/hat_bat", None)], -20, 120, (120, 120)), 21),
-    23: (C("screens/411", (0, 40), 0.56), [], None),
-    25: (C("screens/330", (0, 40), 0.62), arrows("RLLRR"), None),
+                                              + [("", None), ("screens/hat_bat", None)], -20, 120, (120, 120))),
+    23: (C("screens/411", (0, 40), 0.56), []),
+    25: (C("screens/330", (0, 40), 0.62), arrows("RLLRR")),
 }
 
 def answer_template(n):
-    crop, row, flag = ANSWERS[n]
+    crop, row = ANSWERS[n]
+    flag = clue_flag_of_answer(n)
     kids = []
     comps = []
     if n == 6:
@@ -285,6 +309,7 @@ def dump(path, obj):
         json.dump(obj, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
+assert set(ANSWERS) == ANSWERED, "the puzzle table and ANSWERS disagree on which hints have answers"
 for n in HINTS: dump(f"{T}/hints/Hint{n}.json", hint_template(n))
 for n in ANSWERS: dump(f"{T}/answers/Answer{n}.json", answer_template(n))
 names = [f"hints/Hint{n}" if n in HINTS else "" for n in range(29)]
