@@ -1,16 +1,23 @@
 // The stages of the room in the order a player meets them, each played through the screen's
 // own controls. A stage starts anywhere in the room and ends where it solved its puzzle.
-// Each names the checkpoint that leads into it (the skip board's numbering) and the event it
-// sets, so a test can play one stage from its checkpoint or the whole room in a row.
+// The puzzle table (assets/puzzles.json) gives their order, walls and events, and so the
+// checkpoint that leads into each (the skip board's numbering), so a test can play one stage
+// from its checkpoint or the whole room in a row.
 // A stage also picks up where a game restarted from its save left it: a puzzle whose lock is
 // open, whose eggs are partly broken or whose crystals partly set is finished, not replayed.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Player.h"
+#include "game/core/PuzzleTable.h"
 
 namespace testing_support::stages {
 
@@ -307,34 +314,71 @@ inline bool isDone(const Stage& stage, const nlohmann::json& state) {
     return stage.itemState == kUsedUp ? now == kUsedUp : now != 0;
 }
 
+/// How a test plays one puzzle of the table, and what the puzzle leaves in the bar.
+struct Play {
+    const char* name;  // the puzzle's name in assets/puzzles.json
+    int item;          // an item whose state the stage decides (-1: the table's found item, or none)
+    int itemState;
+    std::function<void(Player&)> play;
+};
+
+/// The stages in the puzzle table's order: where and what each one is comes from the table,
+/// how to play it from `plays`. A puzzle without a play fails the test that reaches it.
+inline std::vector<Stage> stagesInPlayOrder(const std::vector<Play>& plays) {
+    std::ifstream in(std::string(GHOSTROOM_ASSET_DIR) + "/puzzles.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto table = game::PuzzleTable::parse(text, error);
+    std::vector<Stage> stages;
+    if (!table) {
+        stages.push_back({0, "PuzzleTable", 1, -1, -1, 0, [error](Player&) { FAIL() << error; }});
+        return stages;
+    }
+    for (const game::Puzzle& puzzle : table->puzzles()) {
+        auto play =
+            std::find_if(plays.begin(), plays.end(), [&](const Play& p) { return puzzle.name == p.name; });
+        int checkpoint = static_cast<int>(stages.size());
+        if (play == plays.end()) {
+            stages.push_back({checkpoint, "missing", puzzle.wall, puzzle.event, -1, 0,
+                              [name = puzzle.name](Player&) { FAIL() << "no play for puzzle " << name; }});
+            continue;
+        }
+        bool found = puzzle.foundItem >= 0;
+        stages.push_back({checkpoint, play->name, puzzle.wall, puzzle.event,
+                          found ? puzzle.foundItem : play->item, found ? kHeld : play->itemState,
+                          play->play});
+    }
+    return stages;
+}
+
 /// The whole room in the order of play, each stage after the one before it.
 inline const std::vector<Stage>& wholeRoom() {
-    static const std::vector<Stage> table = {
-        {0, "GhostBook", 1, 1, -1, 0, ghostBook},
-        {1, "MugGhost", 4, 2, -1, 0, mugGhost},
-        {2, "ColourPlate", 2, 10, -1, 0, colourPlate},
-        {3, "Gauges", 2, 8, item::HANKACHI, kHeld, gauges},
-        {4, "Mirror", 4, 9, item::HANKACHI, kUsedUp, mirror},
-        {5, "WindowLock", 2, 11, item::HASAMI, kHeld, windowLock},
-        {6, "FirstRibbon", 2, 12, -1, 0, firstRibbon},
-        {7, "SecondRibbon", 4, 13, item::HASAMI, kUsedUp, secondRibbon},
-        {8, "GhostPicture", 3, 18, item::HAMMER, kHeld, ghostPicture},
-        {9, "Eggs", 2, 19, item::HAMMER, kUsedUp, eggs},
-        {10, "EggLock", 4, 20, item::HAT, kHeld, eggLock},
-        {11, "Hats", 2, 21, item::CRYSTAL_BLUE, kHeld, hats},
-        {12, "BookshelfLock", 1, 3, item::MEMO2, kHeld, bookshelfLock},
-        {13, "Broom", 2, -1, item::HOUKI, kHeld, broom},
-        {14, "WebMemo", 3, -1, item::MEMO1, kHeld, webMemo},
-        {15, "DialBox", 1, 7, item::CRYSTAL_WHITE, kHeld, dialBox},
-        {16, "PumpkinTower", 5, 14, item::MATCH, kHeld, pumpkinTower},
-        {17, "Candles", 4, 15, item::MATCH, kUsedUp, candles},
-        {18, "DrawerLock", 2, 16, item::KEY1, kHeld, drawerLock},
-        {19, "Keyhole", 2, 17, item::CRYSTAL_RED, kHeld, keyhole},
-        {20, "YellowCrystal", 2, -1, item::CRYSTAL_YELLOW, kHeld, yellowCrystal},
-        {21, "CrystalBox", 4, 22, item::LAST_KEY, kHeld, crystalBox},
-        {22, "ExitDoor", 3, 0, item::LAST_KEY, kUsedUp, exitDoor},
-        {23, "Corridor", 3, 24, -1, 0, corridor},
-    };
+    static const std::vector<Stage> table = stagesInPlayOrder({
+        {"GhostBook", -1, 0, ghostBook},
+        {"MugGhost", -1, 0, mugGhost},
+        {"ColourPlate", -1, 0, colourPlate},
+        {"Gauges", item::HANKACHI, kHeld, gauges},
+        {"Mirror", item::HANKACHI, kUsedUp, mirror},
+        {"WindowLock", item::HASAMI, kHeld, windowLock},
+        {"FirstRibbon", -1, 0, firstRibbon},
+        {"SecondRibbon", item::HASAMI, kUsedUp, secondRibbon},
+        {"GhostPicture", item::HAMMER, kHeld, ghostPicture},
+        {"Eggs", item::HAMMER, kUsedUp, eggs},
+        {"EggLock", item::HAT, kHeld, eggLock},
+        {"Hats", item::CRYSTAL_BLUE, kHeld, hats},
+        {"BookshelfLock", item::MEMO2, kHeld, bookshelfLock},
+        {"Broom", -1, 0, broom},
+        {"WebMemo", -1, 0, webMemo},
+        {"DialBox", item::CRYSTAL_WHITE, kHeld, dialBox},
+        {"PumpkinTower", item::MATCH, kHeld, pumpkinTower},
+        {"Candles", item::MATCH, kUsedUp, candles},
+        {"DrawerLock", item::KEY1, kHeld, drawerLock},
+        {"Keyhole", item::CRYSTAL_RED, kHeld, keyhole},
+        {"YellowCrystal", -1, 0, yellowCrystal},
+        {"CrystalBox", item::LAST_KEY, kHeld, crystalBox},
+        {"ExitDoor", item::LAST_KEY, kUsedUp, exitDoor},
+        {"Corridor", -1, 0, corridor},
+    });
     return table;
 }
 

@@ -19,6 +19,16 @@ WALL_POSITIONS = {1: 1, 2: 2, 3: 3, 5: 4, 4: 5}  # wall -> its place in the turn
 SKIPPED = {391}  # the way out is shot with the clear view over it
 
 
+SOLVED_CHECKPOINT = 20  # the solved views are shot from here: most locks open, the crystal box not yet
+
+
+def solved_views(assets, checkpoint):
+    """The solved views of the puzzles done at the checkpoint, from the puzzle table."""
+    with open(os.path.join(assets, "puzzles.json")) as f:
+        puzzles = json.load(f)["puzzles"][:checkpoint]
+    return {p["solvedScreen"] for p in puzzles if p.get("solvedScreen")}
+
+
 def wall_of(screen):
     return 5 if 460 <= screen < 500 else screen // 100
 
@@ -108,9 +118,8 @@ def shoot_class(exe, assets, screen, folder, screens):
               ["/Canvas/UILayer/SpecialThanksBoard/CloseButton"])
         board(game, folder, "board-ghostbook", shots, "DispZoomObakeBookBoard",
               ["/Canvas/Game/RoomLayer/ZoomObakeBookBoard/CloseButton"])
-        skip_to(game, 20)
-        room(game, folder, "solved-", [s for s in screens if s in (131, 141, 231, 241, 251, 271, 281, 291, 321)],
-             shots)
+        skip_to(game, SOLVED_CHECKPOINT)
+        room(game, folder, "solved-", [s for s in screens if s in solved_views(assets, SOLVED_CHECKPOINT)], shots)
         game.ask("tap-node /Canvas/Game/ItemObj/Slot1")
         game.ask("tap-node /Canvas/Game/ItemObj/Slot1")
         shoot(game, folder, "board-item", shots)
