@@ -7,17 +7,15 @@
 // open, whose eggs are partly broken or whose crystals partly set is finished, not replayed.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Player.h"
-#include "game/core/PuzzleTable.h"
 
 namespace testing_support::stages {
 
@@ -323,30 +321,35 @@ struct Play {
 };
 
 /// The stages in the puzzle table's order: where and what each one is comes from the table,
-/// how to play it from `plays`. A puzzle without a play fails the test that reaches it.
+/// how to play it from `plays`. A puzzle without a play (or a table that cannot be read) fails
+/// the test that reaches it. The table is read as data, as any tool of the game reads it.
 inline std::vector<Stage> stagesInPlayOrder(const std::vector<Play>& plays) {
     std::ifstream in(std::string(GHOSTROOM_ASSET_DIR) + "/puzzles.json");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto table = game::PuzzleTable::parse(text, error);
+    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
     std::vector<Stage> stages;
-    if (!table) {
-        stages.push_back({0, "PuzzleTable", 1, -1, -1, 0, [error](Player&) { FAIL() << error; }});
+    auto failing = [](std::string why) { return [why](Player&) { throw std::runtime_error(why); }; };
+    if (!table.is_object() || !table["puzzles"].is_array() || !table["items"].is_array()) {
+        stages.push_back({0, "PuzzleTable", 1, -1, -1, 0, failing("assets/puzzles.json cannot be read")});
         return stages;
     }
-    for (const game::Puzzle& puzzle : table->puzzles()) {
-        auto play =
-            std::find_if(plays.begin(), plays.end(), [&](const Play& p) { return puzzle.name == p.name; });
+    const auto& items = table["items"];
+    for (const auto& puzzle : table["puzzles"]) {
+        std::string name = puzzle.value("name", "");
+        int wall = puzzle.value("wall", 1), event = puzzle.value("event", -1);
         int checkpoint = static_cast<int>(stages.size());
+        auto play = std::find_if(plays.begin(), plays.end(), [&](const Play& p) { return name == p.name; });
         if (play == plays.end()) {
-            stages.push_back({checkpoint, "missing", puzzle.wall, puzzle.event, -1, 0,
-                              [name = puzzle.name](Player&) { FAIL() << "no play for puzzle " << name; }});
+            stages.push_back(
+                {checkpoint, "missing", wall, event, -1, 0, failing("no play for puzzle " + name)});
             continue;
         }
-        bool found = puzzle.foundItem >= 0;
-        stages.push_back({checkpoint, play->name, puzzle.wall, puzzle.event,
-                          found ? puzzle.foundItem : play->item, found ? kHeld : play->itemState,
-                          play->play});
+        int item = play->item, itemState = play->itemState;
+        if (puzzle.contains("foundItem")) {
+            auto found = std::find(items.begin(), items.end(), puzzle["foundItem"]);
+            item = static_cast<int>(found - items.begin());
+            itemState = kHeld;
+        }
+        stages.push_back({checkpoint, play->name, wall, event, item, itemState, play->play});
     }
     return stages;
 }
