@@ -13,7 +13,9 @@ bool Assets::isSafeRelative(const std::string& relative) {
     return true;
 }
 
-std::string Assets::path(const std::string& relative) const { return root_ + "/" + relative; }
+std::string Assets::path(const std::string& relative) const {
+    return root_ + "/" + relative;
+}
 
 bool Assets::exists(const std::string& relative) const {
     std::error_code ec;

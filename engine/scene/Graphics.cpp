@@ -71,7 +71,9 @@ void Text::reflect(Reflector& r) {
     r.field("lineSpacing", lineSpacing_);
 }
 
-std::string Text::shownText() const { return key_.empty() ? text_ : engine().localization().text(key_); }
+std::string Text::shownText() const {
+    return key_.empty() ? text_ : engine().localization().text(key_);
+}
 
 std::string Text::shownLanguage() const {
     return language_.empty() ? engine().localization().language() : language_;
@@ -113,8 +115,10 @@ bool parseAction(const std::string& text, Action& out) {
         std::string arg = rest.substr(open + 1, rest.size() - open - 2);
         rest = rest.substr(0, open);
         try {
-            if (arg.find('.') != std::string::npos) out.arg = MessageArg(std::stof(arg));
-            else if (!arg.empty()) out.arg = MessageArg(std::stoi(arg));
+            if (arg.find('.') != std::string::npos)
+                out.arg = MessageArg(std::stof(arg));
+            else if (!arg.empty())
+                out.arg = MessageArg(std::stoi(arg));
         } catch (...) {
             return false;
         }
@@ -259,8 +263,12 @@ float Canvas::scaleFor(Vec2 viewport) const {
     return std::exp2(lerp(logW, logH, match_));
 }
 
-void Camera::onEnable() { engine().display().addCamera(this); }
-void Camera::onDisable() { engine().display().removeCamera(this); }
+void Camera::onEnable() {
+    engine().display().addCamera(this);
+}
+void Camera::onDisable() {
+    engine().display().removeCamera(this);
+}
 
 void registerBuiltinComponents(ComponentRegistry& registry) {
     registry.add<Image>();

@@ -68,7 +68,8 @@ void Input::end(Vec2 pixel) {
     Button* button = pressed->get<Button>();
     if (!button) return;
     button->press(false);
-    if (controlAt(pixel, false) == pressed && button->interactable() && button->isActiveAndEnabled()) button->click();
+    if (controlAt(pixel, false) == pressed && button->interactable() && button->isActiveAndEnabled())
+        button->click();
 }
 
 }  // namespace eng

@@ -13,7 +13,7 @@ enum class PointerPhase { Down, Move, Up };
 
 struct PointerEvent {
     PointerPhase phase;
-    Vec2 pixel;     // output pixels, origin top left
+    Vec2 pixel;      // output pixels, origin top left
     int finger = 0;  // 0 for the mouse and the first touch
 };
 
@@ -38,7 +38,7 @@ private:
     bool down_ = false;
     int finger_ = 0;
     bool multiTouch_ = true;
-    ObjectRef pressed_;  // the object of the pressed button
+    ObjectRef pressed_;   // the object of the pressed button
     ObjectRef dragging_;  // the object of the dragged slider
 };
 

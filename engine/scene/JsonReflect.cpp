@@ -58,9 +58,15 @@ bool vec2FromJson(const json& j, Vec2& out) {
     return true;
 }
 
-json toJson(Vec3 v) { return json::array({v.x, v.y, v.z}); }
-json toJson(Vec2 v) { return json::array({v.x, v.y}); }
-json toJson(Color c) { return json::array({c.r, c.g, c.b, c.a}); }
+json toJson(Vec3 v) {
+    return json::array({v.x, v.y, v.z});
+}
+json toJson(Vec2 v) {
+    return json::array({v.x, v.y});
+}
+json toJson(Color c) {
+    return json::array({c.r, c.g, c.b, c.a});
+}
 json toJson(const ObjectRef& ref) {
     Object* o = ref.get();
     if (!o) return nullptr;
@@ -74,7 +80,7 @@ const json* JsonReader::find(const char* name) {
     return &*it;
 }
 
-#define READ_FIELD(TYPE, CHECK, ASSIGN)                    \
+#define READ_FIELD(TYPE, CHECK, ASSIGN)                     \
     void JsonReader::field(const char* name, TYPE& value) { \
         const json* j = find(name);                         \
         if (!j) return;                                     \
@@ -85,7 +91,8 @@ const json* JsonReader::find(const char* name) {
         ASSIGN;                                             \
     }
 
-READ_FIELD(int, j->is_number_integer() || j->is_boolean(), value = j->is_boolean() ? int(j->get<bool>()) : j->get<int>())
+READ_FIELD(int, j->is_number_integer() || j->is_boolean(),
+           value = j->is_boolean() ? int(j->get<bool>()) : j->get<int>())
 READ_FIELD(float, j->is_number(), value = j->get<float>())
 READ_FIELD(bool, j->is_boolean() || j->is_number_integer(),
            value = j->is_boolean() ? j->get<bool>() : j->get<int>() != 0)
@@ -93,7 +100,8 @@ READ_FIELD(std::string, j->is_string(), value = j->get<std::string>())
 READ_FIELD(Vec2, vec2FromJson(*j, value), (void)0)
 READ_FIELD(Vec3, vec3FromJson(*j, value), (void)0)
 READ_FIELD(Color, colorFromJson(*j, value), (void)0)
-READ_FIELD(ObjectRef, j->is_string() || j->is_null(), value.setPath(j->is_null() ? "" : j->get<std::string>()))
+READ_FIELD(ObjectRef, j->is_string() || j->is_null(),
+           value.setPath(j->is_null() ? "" : j->get<std::string>()))
 #undef READ_FIELD
 
 template <class T, class Check>
@@ -109,7 +117,8 @@ static bool readArray(const json& j, std::vector<T>& out, Check ok) {
 }
 
 void JsonReader::field(const char* name, std::vector<int>& value) {
-    if (const json* j = find(name); j && !readArray(*j, value, [](const json& i) { return i.is_number_integer(); }))
+    if (const json* j = find(name);
+        j && !readArray(*j, value, [](const json& i) { return i.is_number_integer(); }))
         bad_.emplace_back(name);
 }
 void JsonReader::field(const char* name, std::vector<float>& value) {
@@ -162,6 +171,8 @@ void RefResolver::field(const char* name, std::vector<ObjectRef>& value) {
 ObjectRef::ObjectRef(Object* object)
     : scene_(object ? &object->scene() : nullptr), id_(object ? object->id() : 0) {}
 
-Object* ObjectRef::get() const { return scene_ ? scene_->byId(id_) : nullptr; }
+Object* ObjectRef::get() const {
+    return scene_ ? scene_->byId(id_) : nullptr;
+}
 
 }  // namespace eng

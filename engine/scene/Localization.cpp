@@ -46,7 +46,9 @@ std::string Localization::localizedName(const std::string& name, const std::stri
     return name.substr(0, at) + (code.empty() ? language_ : code) + name.substr(at + 6);
 }
 
-bool Localization::hasText(const std::string& code, const std::string& key) { return table(code).count(key) != 0; }
+bool Localization::hasText(const std::string& code, const std::string& key) {
+    return table(code).count(key) != 0;
+}
 
 std::string Localization::text(const std::string& key) {
     const auto& current = table(language_);

@@ -7,7 +7,9 @@ namespace eng {
 
 namespace {
 
-TweenManager& tweensOf(Object& o) { return o.scene().engine().tweens(); }
+TweenManager& tweensOf(Object& o) {
+    return o.scene().engine().tweens();
+}
 
 /// Getter and setter of one Vec3 property, safe once the object is gone.
 template <class Get, class Set>
@@ -23,14 +25,17 @@ std::pair<Getter<Vec3>, Setter<Vec3>> vec3Access(Object& o, Get get, Set set) {
 }
 
 auto position(Object& o) {
-    return vec3Access(o, [](Object& p) { return p.localPosition(); }, [](Object& p, Vec3 v) { p.setLocalPosition(v); });
+    return vec3Access(
+        o, [](Object& p) { return p.localPosition(); }, [](Object& p, Vec3 v) { p.setLocalPosition(v); });
 }
 auto rotation(Object& o) {
     return vec3Access(
-        o, [](Object& p) { return p.localEulerAngles(); }, [](Object& p, Vec3 v) { p.setLocalEulerAngles(v); });
+        o, [](Object& p) { return p.localEulerAngles(); },
+        [](Object& p, Vec3 v) { p.setLocalEulerAngles(v); });
 }
 auto scale(Object& o) {
-    return vec3Access(o, [](Object& p) { return p.localScale(); }, [](Object& p, Vec3 v) { p.setLocalScale(v); });
+    return vec3Access(
+        o, [](Object& p) { return p.localScale(); }, [](Object& p, Vec3 v) { p.setLocalScale(v); });
 }
 
 /// One axis of the local position: 0 for x, 1 for y.
@@ -57,8 +62,12 @@ TweenHandle moveTo(Object& o, Vec3 end, float duration) {
     return tweensOf(o).to(get, set, end, duration).setTarget(o.id());
 }
 
-TweenHandle moveX(Object& o, float x, float duration) { return moveAxis(o, 0, x, duration); }
-TweenHandle moveY(Object& o, float y, float duration) { return moveAxis(o, 1, y, duration); }
+TweenHandle moveX(Object& o, float x, float duration) {
+    return moveAxis(o, 0, x, duration);
+}
+TweenHandle moveY(Object& o, float y, float duration) {
+    return moveAxis(o, 1, y, duration);
+}
 
 TweenHandle rotateTo(Object& o, Vec3 euler, float duration) {
     auto [get, set] = rotation(o);
@@ -85,10 +94,12 @@ TweenHandle punchRotation(Object& o, Vec3 punch, float duration, int vibrato, fl
     return tweensOf(o).punch(get, set, punch, duration, vibrato, elasticity).setTarget(o.id());
 }
 
-TweenHandle shakePosition(Object& o, float duration, Vec3 strength, int vibrato, float randomness, bool snapping,
-                          bool fadeOut) {
+TweenHandle shakePosition(Object& o, float duration, Vec3 strength, int vibrato, float randomness,
+                          bool snapping, bool fadeOut) {
     auto [get, set] = position(o);
-    return tweensOf(o).shake(get, set, duration, strength, vibrato, randomness, snapping, fadeOut).setTarget(o.id());
+    return tweensOf(o)
+        .shake(get, set, duration, strength, vibrato, randomness, snapping, fadeOut)
+        .setTarget(o.id());
 }
 
 TweenHandle pathTo(Object& o, std::vector<Vec3> waypoints, float duration, int resolution) {
@@ -119,6 +130,8 @@ TweenHandle fadeTo(Graphic& g, float alpha, float duration) {
     return tweensOf(o).to(get, set, alpha, duration).setTarget(o.id());
 }
 
-SequenceHandle sequenceFor(Object& o) { return tweensOf(o).sequence().setTarget(o.id()); }
+SequenceHandle sequenceFor(Object& o) {
+    return tweensOf(o).sequence().setTarget(o.id());
+}
 
 }  // namespace eng

@@ -21,8 +21,8 @@ TweenHandle scaleTo(Object& object, Vec3 end, float duration);
 TweenHandle punchPosition(Object& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenHandle punchScale(Object& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenHandle punchRotation(Object& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenHandle shakePosition(Object& object, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
-                          bool snapping = false, bool fadeOut = true);
+TweenHandle shakePosition(Object& object, float duration, Vec3 strength, int vibrato = 10,
+                          float randomness = 90, bool snapping = false, bool fadeOut = true);
 /// Along a Catmull-Rom curve from the current local position through `waypoints`.
 TweenHandle pathTo(Object& object, std::vector<Vec3> waypoints, float duration, int resolution = 10);
 TweenHandle colorTo(Graphic& graphic, Color end, float duration);

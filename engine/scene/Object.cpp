@@ -15,7 +15,8 @@ Affine Affine::inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
-Object::Object(Scene& scene, ObjectId id, std::string name) : scene_(scene), id_(id), name_(std::move(name)) {}
+Object::Object(Scene& scene, ObjectId id, std::string name)
+    : scene_(scene), id_(id), name_(std::move(name)) {}
 
 Object::~Object() = default;
 
@@ -91,7 +92,8 @@ void Object::setParent(Object* parent) {
 void Object::setSiblingIndex(std::size_t index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     auto self = std::move(*it);
     siblings.erase(it);
     index = std::min(index, siblings.size());
@@ -203,7 +205,8 @@ void Object::attachChild(std::unique_ptr<Object> child) {
 }
 
 std::unique_ptr<Object> Object::detachChild(Object* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);

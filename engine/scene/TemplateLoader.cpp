@@ -29,7 +29,8 @@ std::string textOr(const json& entry, const char* key, const std::string& fallba
 }  // namespace
 
 const json* TemplateLoader::load(const std::string& file) {
-    if (auto it = cache_.find(file); it != cache_.end()) return it->second.is_discarded() ? nullptr : &it->second;
+    if (auto it = cache_.find(file); it != cache_.end())
+        return it->second.is_discarded() ? nullptr : &it->second;
     std::string text;
     if (!engine_.assets().readText(file, text)) {
         engine_.log().error("template file missing: " + file);
@@ -127,46 +128,64 @@ void TemplateLoader::applyTransform(Object& object, const json& entry, const std
         engine_.log().error(source + ": object \"" + object.name() + "\" has a bad \"" + key + "\"");
     };
     if (auto it = entry.find("name"); it != entry.end()) {
-        if (it->is_string()) object.setName(it->get<std::string>());
-        else bad("name");
+        if (it->is_string())
+            object.setName(it->get<std::string>());
+        else
+            bad("name");
     }
     if (auto it = entry.find("tag"); it != entry.end()) {
-        if (it->is_string()) object.setTag(it->get<std::string>());
-        else bad("tag");
+        if (it->is_string())
+            object.setTag(it->get<std::string>());
+        else
+            bad("tag");
     }
     if (auto it = entry.find("active"); it != entry.end()) {
-        if (it->is_boolean()) object.setActive(it->get<bool>());
-        else bad("active");
+        if (it->is_boolean())
+            object.setActive(it->get<bool>());
+        else
+            bad("active");
     }
     if (auto it = entry.find("stretch"); it != entry.end()) {
-        if (!it->is_boolean()) bad("stretch");
-        else if (it->get<bool>()) object.stretchOverParent();
+        if (!it->is_boolean())
+            bad("stretch");
+        else if (it->get<bool>())
+            object.stretchOverParent();
     }
     Vec3 v3;
     Vec2 v2;
     if (auto it = entry.find("position"); it != entry.end()) {
-        if (vec3FromJson(*it, v3)) object.setLocalPosition(v3);
-        else bad("position");
+        if (vec3FromJson(*it, v3))
+            object.setLocalPosition(v3);
+        else
+            bad("position");
     }
     if (auto it = entry.find("size"); it != entry.end()) {
-        if (vec2FromJson(*it, v2)) object.setSize(v2);
-        else bad("size");
+        if (vec2FromJson(*it, v2))
+            object.setSize(v2);
+        else
+            bad("size");
     }
     if (auto it = entry.find("pivot"); it != entry.end()) {
-        if (vec2FromJson(*it, v2)) object.setPivot(v2);
-        else bad("pivot");
+        if (vec2FromJson(*it, v2))
+            object.setPivot(v2);
+        else
+            bad("pivot");
     }
     Vec2 amin = object.anchorMin(), amax = object.anchorMax();
     if (auto it = entry.find("anchorMin"); it != entry.end() && !vec2FromJson(*it, amin)) bad("anchorMin");
     if (auto it = entry.find("anchorMax"); it != entry.end() && !vec2FromJson(*it, amax)) bad("anchorMax");
     object.setAnchors(amin, amax);
     if (auto it = entry.find("scale"); it != entry.end()) {
-        if (vec3FromJson(*it, v3)) object.setLocalScale(v3);
-        else bad("scale");
+        if (vec3FromJson(*it, v3))
+            object.setLocalScale(v3);
+        else
+            bad("scale");
     }
     if (auto it = entry.find("rotation"); it != entry.end()) {
-        if (vec3FromJson(*it, v3)) object.setLocalEulerAngles(v3);
-        else bad("rotation");
+        if (vec3FromJson(*it, v3))
+            object.setLocalEulerAngles(v3);
+        else
+            bad("rotation");
     }
 }
 
@@ -179,7 +198,8 @@ void TemplateLoader::addComponents(Object& object, const json& list, const std::
         std::string type = data.is_object() ? textOr(data, "type", "") : std::string();
         auto component = engine_.components().create(type);
         if (!component) {
-            engine_.log().error(source + ": unknown component type \"" + type + "\" on \"" + object.name() + "\"");
+            engine_.log().error(source + ": unknown component type \"" + type + "\" on \"" + object.name() +
+                                "\"");
             continue;
         }
         JsonReader reader(data);
@@ -194,7 +214,8 @@ void TemplateLoader::addComponents(Object& object, const json& list, const std::
             if (std::find(seen.begin(), seen.end(), key) == seen.end()) unknown.push_back(key);
         }
         if (!unknown.empty())
-            engine_.log().error(source + ": " + type + " on \"" + object.name() + "\" has no field " + join(unknown));
+            engine_.log().error(source + ": " + type + " on \"" + object.name() + "\" has no field " +
+                                join(unknown));
         object.addComponent(std::move(component));
     }
 }
@@ -209,7 +230,8 @@ void TemplateLoader::resolveRefs(Object& root, const std::string& source) {
         for (const auto& c : o->components()) c->reflect(resolver);
         for (Object* child : o->children()) stack.push_back(child);
     }
-    if (!unresolved.empty()) engine_.log().error(source + ": references to missing objects: " + join(unresolved));
+    if (!unresolved.empty())
+        engine_.log().error(source + ": references to missing objects: " + join(unresolved));
 }
 
 }  // namespace eng

@@ -94,7 +94,9 @@ void ApplicationController::ResetStatics() {
     shikake3Pass = shikake8Pass = shikake11Pass = shikake14Pass = shikake16Pass = shikake20Pass = "";
 }
 
-void ApplicationController::awake() { onDebugMode = m_OnDebug || engine().config().debug; }
+void ApplicationController::awake() {
+    onDebugMode = m_OnDebug || engine().config().debug;
+}
 
 void ApplicationController::start() {
     engine().input().setMultiTouch(false);
@@ -135,7 +137,8 @@ void loadDigits(eng::KeyValueStore& store, eng::Log& log, const char* key, std::
     if (!store.hasKey(key)) return;
     std::string text = store.getString(key, "");
     if (!fromDigitString(text, values.data(), N, fallback))
-        log.error(std::string("stored ") + key + " is damaged (\"" + text + "\"); its unreadable digits start over");
+        log.error(std::string("stored ") + key + " is damaged (\"" + text +
+                  "\"); its unreadable digits start over");
 }
 
 }  // namespace
@@ -190,11 +193,13 @@ void ApplicationController::DataLoadProc() {
 
     // A used-up key implies its lock was opened, whatever the flags say.
     using Const::ItemInfo::DELETE_ITEM;
-    if (itemInfo[Const::Item::LAST_KEY] == DELETE_ITEM && eventInfo[Const::Event::DOOR] == Const::EventInfo::OFF) {
+    if (itemInfo[Const::Item::LAST_KEY] == DELETE_ITEM &&
+        eventInfo[Const::Event::DOOR] == Const::EventInfo::OFF) {
         eventInfo[Const::Event::DOOR] = Const::EventInfo::ON;
         scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::DOOR));
     }
-    if (itemInfo[Const::Item::KEY1] == DELETE_ITEM && eventInfo[Const::Event::SHIKAKE17] == Const::EventInfo::OFF) {
+    if (itemInfo[Const::Item::KEY1] == DELETE_ITEM &&
+        eventInfo[Const::Event::SHIKAKE17] == Const::EventInfo::OFF) {
         eventInfo[Const::Event::SHIKAKE17] = Const::EventInfo::ON;
         scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE17));
     }
@@ -238,7 +243,8 @@ void ApplicationController::DeleteDataProc() {
 
 void ApplicationController::LocalizeProc() {
     bool known = language >= 0 && language < static_cast<int>(Const::Language::CODES.size());
-    engine().localization().setLanguage(known ? Const::Language::CODES[static_cast<std::size_t>(language)] : "en");
+    engine().localization().setLanguage(known ? Const::Language::CODES[static_cast<std::size_t>(language)]
+                                              : "en");
 }
 
 void ApplicationController::ConsentCallback(bool _onGDPR, bool _onDispConsentForm) {
@@ -255,10 +261,18 @@ void ApplicationController::CallbackRequestTrackingAuthorization(int _status) {
 int ApplicationController::languageForSystemLanguage(const std::string& name) {
     using namespace Const::Language;
     static const std::pair<const char*, int> names[] = {
-        {"Japanese", JAPANESE}, {"ChineseSimplified", CHINESE_SIMPLIFIED}, {"Chinese", CHINESE_SIMPLIFIED},
-        {"ChineseTraditional", CHINESE_TRADITIONAL}, {"Korean", KOREAN}, {"Spanish", SPANISH},
-        {"German", GERMAN}, {"French", FRENCH}, {"Russian", RUSSIAN}, {"Italian", ITALIAN},
-        {"Portuguese", PORTUGUESE}, {"Arabic", ARABIC},
+        {"Japanese", JAPANESE},
+        {"ChineseSimplified", CHINESE_SIMPLIFIED},
+        {"Chinese", CHINESE_SIMPLIFIED},
+        {"ChineseTraditional", CHINESE_TRADITIONAL},
+        {"Korean", KOREAN},
+        {"Spanish", SPANISH},
+        {"German", GERMAN},
+        {"French", FRENCH},
+        {"Russian", RUSSIAN},
+        {"Italian", ITALIAN},
+        {"Portuguese", PORTUGUESE},
+        {"Arabic", ARABIC},
     };
     for (const auto& [n, value] : names)
         if (name == n) return value;

@@ -23,7 +23,9 @@ const std::array<GameplayController::WallPosition, 5> GameplayController::kWallP
 
 void GameplayController::handlers(eng::HandlerTable<GameplayController>& t) {
     using G = GameplayController;
-    t.on("GameStart", &G::GameStart).on("LeftButtonProc", &G::LeftButtonProc).on("RightButtonProc", &G::RightButtonProc);
+    t.on("GameStart", &G::GameStart)
+        .on("LeftButtonProc", &G::LeftButtonProc)
+        .on("RightButtonProc", &G::RightButtonProc);
     t.on("PlayMusic", &G::PlayMusic).on("StopMusic", &G::StopMusic);
     t.on("StartSpotSound", &G::StartSpotSound).on("StopSpotSound", &G::StopSpotSound);
     t.on("GetItem", &G::GetItem).on("GetAgainItem", &G::GetAgainItem).on("UseItem", &G::UseItem);
@@ -107,7 +109,9 @@ void GameplayController::StartSpotSound() {
     m_OnSpotSound = true;
 }
 
-void GameplayController::StopSpotSound() { m_OnSpotSound = false; }
+void GameplayController::StopSpotSound() {
+    m_OnSpotSound = false;
+}
 
 void GameplayController::update(float dt) {
     if (!m_OnSpotSound) return;
@@ -153,7 +157,9 @@ void GameplayController::DeleteItem(int item) {
     forwardToItemBar("DeleteItem", item);
 }
 
-void GameplayController::ChangeItemImage(int slot) { forwardToItemBar("SetItemField", slot); }
+void GameplayController::ChangeItemImage(int slot) {
+    forwardToItemBar("SetItemField", slot);
+}
 
 void GameplayController::ClearItemFrame() {
     if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage("ClearFrameImage");

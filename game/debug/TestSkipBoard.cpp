@@ -15,7 +15,8 @@ void TestSkipBoard::handlers(eng::HandlerTable<TestSkipBoard>& t) {
     t.on("OnCloseButton", &TestSkipBoard::OnCloseButton);
     t.on("Skip", &TestSkipBoard::Skip);
     for (int n = 1; n <= kButtons; ++n)
-        t.onCall("OnSkipButton" + std::to_string(n), [n](TestSkipBoard& self, const eng::MessageArg&) { self.Skip(n); });
+        t.onCall("OnSkipButton" + std::to_string(n),
+                 [n](TestSkipBoard& self, const eng::MessageArg&) { self.Skip(n); });
 }
 
 TestSkipBoard::TestSkipBoard() {

@@ -33,7 +33,9 @@ void DemoBoard::start() {
     }
 }
 
-void DemoBoard::onDestroy() { engine().setMusicSource(nullptr); }
+void DemoBoard::onDestroy() {
+    engine().setMusicSource(nullptr);
+}
 
 void DemoBoard::OnGhostButton() {
     ++m_Count;
@@ -43,11 +45,14 @@ void DemoBoard::OnGhostButton() {
     if (eng::Object* ghost = m_Ghost.get()) eng::punchScale(*ghost, {0.25f, 0.25f, 0}, 0.4f, 6, 0.5f);
 }
 
-void DemoBoard::OnVolumeSlider(float value) { music_->setVolume(value); }
+void DemoBoard::OnVolumeSlider(float value) {
+    music_->setVolume(value);
+}
 
 void DemoBoard::showCount() {
     if (eng::Object* text = m_CounterText.get())
-        if (auto* t = text->get<eng::Text>()) t->setText(m_Count == 0 ? "Tap the ghost!" : "Boo! x " + std::to_string(m_Count));
+        if (auto* t = text->get<eng::Text>())
+            t->setText(m_Count == 0 ? "Tap the ghost!" : "Boo! x " + std::to_string(m_Count));
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 
 namespace game {
 
-GetAspect::GetAspect(const eng::Device& device) : width_(device.screenWidth()), height_(device.screenHeight()) {}
+GetAspect::GetAspect(const eng::Device& device)
+    : width_(device.screenWidth()), height_(device.screenHeight()) {}
 
 float GetAspect::KeisanAspectHi() const {
     if (width_ < 1 || height_ < 1) return 0.f;
@@ -24,6 +25,8 @@ bool GetAspect::CheckAspect919() const {
     return r > 2.16f && r < 2.17f;
 }
 
-bool GetAspect::CheckAspect12() const { return KeisanAspectHi() == 2.0f; }
+bool GetAspect::CheckAspect12() const {
+    return KeisanAspectHi() == 2.0f;
+}
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "game/core/ApplicationController.h"
-
 #include "game/ui/PressFeedback.h"
 
 namespace game {

@@ -14,11 +14,15 @@ namespace Info = Const::ItemInfo;
 
 namespace {
 constexpr int kSlots = 6;
-int& stateOf(int item) { return AC::itemInfo.at(static_cast<std::size_t>(item)); }
+int& stateOf(int item) {
+    return AC::itemInfo.at(static_cast<std::size_t>(item));
+}
 }  // namespace
 
 void ItemObj::handlers(eng::HandlerTable<ItemObj>& t) {
-    t.on("GetItem", &ItemObj::GetItem).on("GetAgainItem", &ItemObj::GetAgainItem).on("UseItem", &ItemObj::UseItem);
+    t.on("GetItem", &ItemObj::GetItem)
+        .on("GetAgainItem", &ItemObj::GetAgainItem)
+        .on("UseItem", &ItemObj::UseItem);
     t.on("PutItem", &ItemObj::PutItem).on("DeleteItem", &ItemObj::DeleteItem);
     t.on("SetItemField", &ItemObj::SetItemField).on("ClearFrameImage", &ItemObj::ClearFrameImage);
     t.on("OnItemButton1", &ItemObj::OnItemButton1).on("OnItemButton2", &ItemObj::OnItemButton2);
@@ -89,11 +93,17 @@ void ItemObj::GetItem(int item) {
                       eng::MessageArg::record(ZoomItemInfo(item, Const::ZoomItemType::GET_ITEM)));
 }
 
-void ItemObj::GetAgainItem(int item) { GetItemProc(item); }
+void ItemObj::GetAgainItem(int item) {
+    GetItemProc(item);
+}
 
-void ItemObj::UseItem(int) { ClearFrameImage(); }
+void ItemObj::UseItem(int) {
+    ClearFrameImage();
+}
 
-void ItemObj::PutItem(int item) { DeleteItem(item); }
+void ItemObj::PutItem(int item) {
+    DeleteItem(item);
+}
 
 void ItemObj::DeleteItem(int item) {
     ClearFrameImage();
@@ -131,7 +141,8 @@ void ItemObj::ItemButtonProc(int slot) {
     if (state == Info::GET_ITEM) {
         ClearFrameImage();
         for (int other : AC::itemTBL)
-            if (other != EMPTY && other != item && stateOf(other) == Info::SELECT_ITEM) stateOf(other) = Info::GET_ITEM;
+            if (other != EMPTY && other != item && stateOf(other) == Info::SELECT_ITEM)
+                stateOf(other) = Info::GET_ITEM;
         setFrame(slot, selectColor);
         stateOf(item) = Info::SELECT_ITEM;
         scene().sendToTag("GameController", "SaveItemInfo");

@@ -6,7 +6,6 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameplayController.h"
-
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -15,12 +14,15 @@ using AC = ApplicationController;
 namespace Info = Const::ItemInfo;
 
 namespace {
-int stateOf(int item) { return AC::itemInfo.at(static_cast<std::size_t>(item)); }
+int stateOf(int item) {
+    return AC::itemInfo.at(static_cast<std::size_t>(item));
+}
 }  // namespace
 
 void ZoomItemBoard::handlers(eng::HandlerTable<ZoomItemBoard>& t) {
     t.on("DispItem", &ZoomItemBoard::DispItem);
-    t.on("OnCombineButton", &ZoomItemBoard::OnCombineButton).on("OnCloseButton", &ZoomItemBoard::OnCloseButton);
+    t.on("OnCombineButton", &ZoomItemBoard::OnCombineButton)
+        .on("OnCloseButton", &ZoomItemBoard::OnCloseButton);
 }
 
 void ZoomItemBoard::reflect(eng::Reflector& r) {
@@ -34,8 +36,10 @@ void ZoomItemBoard::start() {
     scene().sendToAllWithTag("MoveButton", "HideButton");
     scene().sendToTag("UIController", "UnDispMenuButton");
     if (eng::Object* close = m_CloseButtonObj.get()) {
-        if (AC::onAspect34) close->setLocalPosition({0, -200, 0});
-        else if (AC::onAspect919) close->setLocalPosition({0, -370, 0});
+        if (AC::onAspect34)
+            close->setLocalPosition({0, -200, 0});
+        else if (AC::onAspect919)
+            close->setLocalPosition({0, -370, 0});
     }
     eng::Object* bg = object().find("BG");
     eng::Object* item = object().find("ItemImage");

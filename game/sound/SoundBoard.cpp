@@ -5,7 +5,6 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-
 #include "game/ui/PressFeedback.h"
 
 namespace game {

@@ -20,8 +20,8 @@ protected:
         auto backends = eng::makeHeadlessBackends(1080, 1920, GHOSTROOM_ASSET_DIR, data.str(), log, settings);
         backends.device.systemLanguage = deviceLanguage;
         log.setEcho(false);
-        engine = std::make_unique<eng::Engine>(eng::EngineConfig{GHOSTROOM_ASSET_DIR, false, 1}, std::move(backends),
-                                               log, settings);
+        engine = std::make_unique<eng::Engine>(eng::EngineConfig{GHOSTROOM_ASSET_DIR, false, 1},
+                                               std::move(backends), log, settings);
         game::registerGameComponents(engine->components());
         AC::ResetStatics();
         events = recorderOn("GameController");
@@ -100,10 +100,12 @@ TEST_F(StartupTest, TheStoredVersionIsRaisedToTheBuildsButNeverLowered) {
 
 TEST_F(StartupTest, TheLanguageFollowsTheDeviceUntilOneIsChosen) {
     const std::pair<const char*, int> cases[] = {
-        {"Arabic", Const::Language::ARABIC},       {"Chinese", Const::Language::CHINESE_SIMPLIFIED},
+        {"Arabic", Const::Language::ARABIC},
+        {"Chinese", Const::Language::CHINESE_SIMPLIFIED},
         {"ChineseSimplified", Const::Language::CHINESE_SIMPLIFIED},
         {"ChineseTraditional", Const::Language::CHINESE_TRADITIONAL},
-        {"Dutch", Const::Language::ENGLISH},       {"Japanese", Const::Language::JAPANESE},
+        {"Dutch", Const::Language::ENGLISH},
+        {"Japanese", Const::Language::JAPANESE},
         {"Portuguese", Const::Language::PORTUGUESE},
     };
     for (const auto& [device, expected] : cases) {
@@ -120,9 +122,9 @@ TEST_F(StartupTest, TheLanguageFollowsTheDeviceUntilOneIsChosen) {
 
 TEST_F(StartupTest, LocalizationCodesPerLanguageNumber) {
     startGame();
-    const std::pair<int, const char*> cases[] = {{0, "en"},  {1, "ja"},  {2, "zh-CN"}, {3, "zh-TW"}, {4, "ko"},
-                                                 {5, "es"},  {6, "de"},  {7, "fr"},    {8, "ru"},    {9, "it"},
-                                                 {10, "pt"}, {11, "ar"}, {12, "en"},   {-1, "en"},   {99, "en"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "en"}, {1, "ja"}, {2, "zh-CN"}, {3, "zh-TW"}, {4, "ko"},  {5, "es"},  {6, "de"}, {7, "fr"},
+        {8, "ru"}, {9, "it"}, {10, "pt"},   {11, "ar"},   {12, "en"}, {-1, "en"}, {99, "en"}};
     for (const auto& [number, code] : cases) {
         AC::language = number;
         controller->LocalizeProc();
@@ -203,8 +205,7 @@ TEST_F(StartupTest, DamagedStoredValuesFallBackPositionByPosition) {
         {"TamagoStatus", "10", {1, 0, 0, 0}},      // too short: the rest start over
         {"TamagoStatus", "1x11", {1, 0, 1, 1}},    // a letter: that egg starts over
         {"TamagoStatus", "101111", {1, 0, 1, 1}},  // too long: the extra is ignored
-        {"CandleStatus", "", {0, 0, 0}},
-        {"CandleStatus", "-11", {0, 1, 1}},
+        {"CandleStatus", "", {0, 0, 0}},          {"CandleStatus", "-11", {0, 1, 1}},
     };
     for (const auto& c : cases) {
         seed([&](eng::KeyValueStore& s) {
@@ -240,8 +241,8 @@ TEST_F(StartupTest, NumbersOutOfRangeFromTheStoreFollowTheirRules) {
         std::size_t errors;
     };
     const Case cases[] = {
-        {"PanelWallNo", 9, 1, "en", 1},  {"PanelWallNo", 0, 1, "en", 1}, {"PanelWallNo", -4, 1, "en", 1},
-        {"PanelWallNo", 5, 5, "en", 0},  {"Language", 99, 1, "en", 0},   {"Language", -1, 1, "en", 0},
+        {"PanelWallNo", 9, 1, "en", 1}, {"PanelWallNo", 0, 1, "en", 1}, {"PanelWallNo", -4, 1, "en", 1},
+        {"PanelWallNo", 5, 5, "en", 0}, {"Language", 99, 1, "en", 0},   {"Language", -1, 1, "en", 0},
         {"Language", 11, 1, "ar", 0},
     };
     for (const Case& c : cases) {
@@ -284,7 +285,8 @@ TEST_F(StartupTest, ANewGameErasesProgressButKeepsSettingsAndSnapshot) {
     EXPECT_EQ(AC::nishiCurtainOpen, Const::Curtain::CLOSE);
     EXPECT_EQ(AC::shikake3Pass, "00000");
     eng::StoredValues left = saved();
-    for (const char* gone : {"SaveGameOn", "EventInfo", "ItemInfo", "Item1", "PanelWallNo", "MinamiCurtainOpen"})
+    for (const char* gone :
+         {"SaveGameOn", "EventInfo", "ItemInfo", "Item1", "PanelWallNo", "MinamiCurtainOpen"})
         EXPECT_EQ(left.count(gone), 0u) << gone;
     for (const char* kept : {"SoundOn", "MusicVolume", "Language", "VersionNo", "SaveEventInfo"})
         EXPECT_EQ(left.count(kept), 1u) << kept;

@@ -58,31 +58,59 @@ TEST_F(DebugToolsTest, EachCheckpointLeavesItsStateAndStore) {
         {1, {1}, {}, {99, 99, 99, 99, 99, 99}, {}, nullptr},
         {4, {1, 2, 8, 10}, {8, 10}, {HANKACHI, 99, 99, 99, 99, 99}, {{HANKACHI, 1}}, nullptr},
         {5, {1, 2, 8, 9, 10}, {8, 10}, {99, 99, 99, 99, 99, 99}, {{HANKACHI, 9}}, nullptr},
-        {9, {1, 2, 8, 9, 10, 11, 12, 13, 18}, {8, 10}, {HAMMER, 99, 99, 99, 99, 99}, {{HASAMI, 9}, {HAMMER, 1}}, nullptr},
-        {10, {1, 2, 8, 9, 10, 11, 12, 13, 18, 19}, {8, 10, 20}, {99, 99, 99, 99, 99, 99}, {{HAMMER, 9}}, "1111"},
-        {12, {1, 2, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21}, {8, 10, 20, 21}, {CRYSTAL_BLUE, 99, 99, 99, 99, 99},
-         {{HAT, 9}, {CRYSTAL_BLUE, 1}}, "1111"},
-        {16, {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21}, {8, 10, 20, 21}, {CRYSTAL_BLUE, 99, 99, CRYSTAL_WHITE, 99, 99},
-         {{MEMO, 9}, {MEMO1, 9}, {MEMO2, 9}, {HOUKI, 9}, {CRYSTAL_WHITE, 1}}, "1111"},
-        {17, {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21}, {8, 10, 20, 21},
-         {CRYSTAL_BLUE, CRYSTAL_WHITE, MATCH, 99, 99, 99}, {{MATCH, 1}}, "1111"},
-        {24, {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24}, {8, 10, 16, 20, 21},
+        {9,
+         {1, 2, 8, 9, 10, 11, 12, 13, 18},
+         {8, 10},
+         {HAMMER, 99, 99, 99, 99, 99},
+         {{HASAMI, 9}, {HAMMER, 1}},
+         nullptr},
+        {10,
+         {1, 2, 8, 9, 10, 11, 12, 13, 18, 19},
+         {8, 10, 20},
+         {99, 99, 99, 99, 99, 99},
+         {{HAMMER, 9}},
+         "1111"},
+        {12,
+         {1, 2, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21},
+         {8, 10, 20, 21},
+         {CRYSTAL_BLUE, 99, 99, 99, 99, 99},
+         {{HAT, 9}, {CRYSTAL_BLUE, 1}},
+         "1111"},
+        {16,
+         {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21},
+         {8, 10, 20, 21},
+         {CRYSTAL_BLUE, 99, 99, CRYSTAL_WHITE, 99, 99},
+         {{MEMO, 9}, {MEMO1, 9}, {MEMO2, 9}, {HOUKI, 9}, {CRYSTAL_WHITE, 1}},
+         "1111"},
+        {17,
+         {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21},
+         {8, 10, 20, 21},
+         {CRYSTAL_BLUE, CRYSTAL_WHITE, MATCH, 99, 99, 99},
+         {{MATCH, 1}},
+         "1111"},
+        {24,
+         {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24},
+         {8, 10, 16, 20, 21},
          {CRYSTAL_BLUE, CRYSTAL_WHITE, CRYSTAL_RED, CRYSTAL_YELLOW, 99, 99},
-         {{LAST_KEY, 9}, {KEY1, 9}, {MATCH, 9}, {CRYSTAL_YELLOW, 1}}, "1111"},
+         {{LAST_KEY, 9}, {KEY1, 9}, {MATCH, 9}, {CRYSTAL_YELLOW, 1}},
+         "1111"},
     };
     for (const auto& e : table) {
         skip(e.n);
         EXPECT_EQ(onesOf(AC::eventInfo), e.events) << e.n;
         EXPECT_EQ(onesOf(AC::hintInfo), e.hints) << e.n;
         EXPECT_EQ(AC::itemTBL, e.bar) << e.n;
-        for (const auto& [item, state] : e.items) EXPECT_EQ(AC::itemInfo[static_cast<std::size_t>(item)], state) << e.n;
+        for (const auto& [item, state] : e.items)
+            EXPECT_EQ(AC::itemInfo[static_cast<std::size_t>(item)], state) << e.n;
         auto stored = g.store().readCommitted();
         EXPECT_EQ(std::get<std::string>(stored.at("EventInfo")), game::toDigitString(AC::eventInfo)) << e.n;
         EXPECT_EQ(std::get<std::string>(stored.at("ItemInfo")), game::toDigitString(AC::itemInfo)) << e.n;
         EXPECT_EQ(std::get<int>(stored.at("Item1")), e.bar[0]) << e.n;
         EXPECT_EQ(std::get<int>(stored.at("SaveGameOn")), 1) << e.n;
-        if (e.eggs) EXPECT_EQ(std::get<std::string>(stored.at("TamagoStatus")), e.eggs) << e.n;
-        else EXPECT_EQ(stored.count("TamagoStatus"), 0u) << e.n;
+        if (e.eggs)
+            EXPECT_EQ(std::get<std::string>(stored.at("TamagoStatus")), e.eggs) << e.n;
+        else
+            EXPECT_EQ(stored.count("TamagoStatus"), 0u) << e.n;
         EXPECT_EQ(stored.count("CandleStatus"), e.n >= 18 ? 1u : 0u) << e.n;
         EXPECT_EQ(ui->take(), Strings{"DispTitle"}) << e.n;
         EXPECT_TRUE(sounds->take().empty()) << e.n;  // a skip is silent
@@ -168,8 +196,8 @@ TEST_F(DebugToolsTest, TheSnapshotRestoresWhatWasSavedAndDefaultsWithoutOne) {
     EXPECT_EQ(AC::tamagoStatus, (std::array<int, 4>{1, 0, 1, 0}));
     EXPECT_EQ(AC::candleStatus, (std::array<int, 3>{0, 1, 0}));
     EXPECT_EQ(AC::nishiCurtainOpen, 1);
-    EXPECT_EQ(AC::panelWallNo, 5);           // not part of the snapshot
-    EXPECT_EQ(AC::shikake3Pass, "99999");   // nor the lock digits
+    EXPECT_EQ(AC::panelWallNo, 5);         // not part of the snapshot
+    EXPECT_EQ(AC::shikake3Pass, "99999");  // nor the lock digits
     auto stored = g.store().readCommitted();
     EXPECT_EQ(std::get<std::string>(stored.at("TamagoStatus")), "1010");
     EXPECT_EQ(std::get<int>(stored.at("Item6")), 3);

@@ -28,9 +28,11 @@ protected:
             {"name": "Bar", "components": [{"type": "ItemObj",
                 "m_ItemImage": ["Slot1/Item", "Slot2/Item", "Slot3/Item", "Slot4/Item", "Slot5/Item", "Slot6/Item"],
                 "m_FrameImage": ["Slot1/Frame", "Slot2/Frame", "Slot3/Frame", "Slot4/Frame", "Slot5/Frame", "Slot6/Frame"]}],
-             "children": [)json" + slots + R"json(]},
+             "children": [)json" +
+                slots + R"json(]},
             {"name": "RoomLayer"}]})json");
-        g.build(R"json({"name": "GameController", "tag": "GameController", "components": [{"type": "GameplayController",
+        g.build(
+            R"json({"name": "GameController", "tag": "GameController", "components": [{"type": "GameplayController",
             "m_ItemObj": "/Canvas/Bar", "m_ItemSprite": ["items/last_key", "items/houki", "items/memo1", "items/memo2",
             "items/memo", "items/hankachi", "items/hasami", "items/match", "items/key1", "items/hammer", "items/hat"]}]})json");
         g.build(R"json({"name": "UIController", "tag": "UIController",
@@ -49,10 +51,14 @@ protected:
     std::vector<eng::Object*> boards() { return g->scene().findAllWithTag("ZoomItemBoard"); }
     std::string boardPicture() {
         auto open = boards();
-        return open.size() == 1 ? open[0]->find("ItemImage")->get<eng::Image>()->picture() : "<" + std::to_string(open.size()) + ">";
+        return open.size() == 1 ? open[0]->find("ItemImage")->get<eng::Image>()->picture()
+                                : "<" + std::to_string(open.size()) + ">";
     }
     eng::Color frame(int slot) {
-        return g->scene().findPath("/Canvas/Bar/Slot" + std::to_string(slot + 1) + "/Frame")->get<eng::Image>()->color();
+        return g->scene()
+            .findPath("/Canvas/Bar/Slot" + std::to_string(slot + 1) + "/Frame")
+            ->get<eng::Image>()
+            ->color();
     }
     void closeBoard() {
         boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCloseButton", {});
@@ -83,7 +89,8 @@ TEST_F(ItemBarTest, FoundItemsFillTheFirstGapAndOpenTheirZoomBoard) {
 }
 
 TEST_F(ItemBarTest, ASeventhItemDoesNotFitButStillOpensItsBoard) {
-    for (int item : {Item::HOUKI, Item::MEMO1, Item::MEMO2, Item::HANKACHI, Item::HASAMI, Item::MATCH}) get(item);
+    for (int item : {Item::HOUKI, Item::MEMO1, Item::MEMO2, Item::HANKACHI, Item::HASAMI, Item::MATCH})
+        get(item);
     std::size_t serial = g.log.lastSerial();
     get(Item::HAMMER);
     EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 3, 5, 6, 7}));
@@ -95,7 +102,8 @@ TEST_F(ItemBarTest, ASeventhItemDoesNotFitButStillOpensItsBoard) {
 
 TEST_F(ItemBarTest, ATapSelectsASecondTapZoomsAndAnEmptySlotIsSilent) {
     AC::itemTBL = {1, 2, 99, 6, 99, 99};
-    for (int item : {Item::HOUKI, Item::MEMO1, Item::HASAMI}) AC::itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
+    for (int item : {Item::HOUKI, Item::MEMO1, Item::HASAMI})
+        AC::itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
     sounds->take();
     tapSlot(2);
     EXPECT_TRUE(sounds->take().empty());
@@ -107,7 +115,8 @@ TEST_F(ItemBarTest, ATapSelectsASecondTapZoomsAndAnEmptySlotIsSilent) {
     EXPECT_EQ(AC::itemInfo[Item::HASAMI], Info::SELECT_ITEM);
     EXPECT_EQ(frame(0), bar->noSelectColor);
     EXPECT_EQ(frame(3), bar->selectColor);
-    EXPECT_EQ(sounds->take(), (std::vector<std::string>{"PlaySystemButtonTapSound", "PlaySystemButtonTapSound"}));
+    EXPECT_EQ(sounds->take(),
+              (std::vector<std::string>{"PlaySystemButtonTapSound", "PlaySystemButtonTapSound"}));
     EXPECT_EQ(g->store().getString("ItemInfo").substr(0, 7), "0110002");
 
     tapSlot(3);
@@ -139,14 +148,15 @@ TEST_F(ItemBarTest, ClosingTheBoardReturnsTheZoomedItemAndClearsTheFrames) {
 
 TEST_F(ItemBarTest, TheTwoMemoHalvesCombineIntoTheWholeMemo) {
     AC::itemTBL = {1, 2, 3, 99, 99, 99};
-    for (int item : {Item::HOUKI, Item::MEMO1, Item::MEMO2}) AC::itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
+    for (int item : {Item::HOUKI, Item::MEMO1, Item::MEMO2})
+        AC::itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
     // Combine needs one half zoomed and the other selected.
     tapSlot(1);
     tapSlot(1);  // MEMO1 on the board
     boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCombineButton", {});
     g.frames(1);
     EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 3, 99, 99, 99}));  // MEMO2 not selected: nothing
-    tapSlot(2);  // select MEMO2 while MEMO1 is zoomed
+    tapSlot(2);                                                         // select MEMO2 while MEMO1 is zoomed
     boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCombineButton", {});
     g.frames(1);
     EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 4, 99, 99, 99, 99}));
@@ -169,7 +179,8 @@ TEST(ItemBarLayout, TabletsAndTallPhonesPlaceTheBarAndBoard) {
         int w, h;
         float barY, barScale, boardY, closeY;
     };
-    const Case cases[] = {{1536, 2048, -350, 1.2f, 40, -200}, {1080, 2340, -430, 1, 50, -370}, {1080, 1920, -420, 1, 50, -280}};
+    const Case cases[] = {
+        {1536, 2048, -350, 1.2f, 40, -200}, {1080, 2340, -430, 1, 50, -370}, {1080, 1920, -420, 1, 50, -280}};
     for (const auto& c : cases) {
         testing_support::EngineOptions o;
         o.width = c.w;

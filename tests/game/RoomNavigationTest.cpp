@@ -42,8 +42,9 @@ protected:
         std::string walls;
         for (int k = 1; k <= 5; ++k)
             walls += std::string(k > 1 ? "," : "") + "{\"name\": \"PanelWall" + std::to_string(k) +
-                     "\", \"tag\": \"PanelWall" + std::to_string(k) + "\", \"components\": [{\"type\": \"PanelWall" +
-                     std::to_string(k) + "\", \"m_CanvasParent\": \"Screens\"}], \"children\": [{\"name\": \"Screens\"}]}";
+                     "\", \"tag\": \"PanelWall" + std::to_string(k) +
+                     "\", \"components\": [{\"type\": \"PanelWall" + std::to_string(k) +
+                     "\", \"m_CanvasParent\": \"Screens\"}], \"children\": [{\"name\": \"Screens\"}]}";
         g.build("{\"name\": \"Walls\", \"children\": [" + walls + "]}");
         g.build(R"json({"name": "GameController", "tag": "GameController",
             "components": [{"type": "GameplayController", "m_PanelWallsObj": "/Walls", "m_MusicClip": "tap"}]})json");
@@ -78,8 +79,9 @@ TEST_F(RoomTest, TurningGoesThroughFivePositionsInTheRoomsOrder) {
         int screenNo;
     };
     const Step steps[] = {
-        {"RightButtonProc", 2, -1000, 200}, {"RightButtonProc", 3, -2000, 300}, {"RightButtonProc", 4, -4000, 460},
-        {"RightButtonProc", 5, -3000, 410}, {"RightButtonProc", 1, 0, 100},     {"LeftButtonProc", 5, -3000, 410},
+        {"RightButtonProc", 2, -1000, 200}, {"RightButtonProc", 3, -2000, 300},
+        {"RightButtonProc", 4, -4000, 460}, {"RightButtonProc", 5, -3000, 410},
+        {"RightButtonProc", 1, 0, 100},     {"LeftButtonProc", 5, -3000, 410},
         {"LeftButtonProc", 4, -4000, 460},
     };
     for (const auto& s : steps) {
@@ -88,8 +90,9 @@ TEST_F(RoomTest, TurningGoesThroughFivePositionsInTheRoomsOrder) {
         EXPECT_EQ(AC::panelWallNo, s.position) << s.message;
         EXPECT_EQ(g->scene().findPath("/Walls")->localPosition().x, s.containerX) << s.position;
         EXPECT_EQ(AC::nowScreenNo, s.screenNo) << s.position;
-        auto expected = s.position == 5 ? std::vector<std::string>{"DeleteCandleEffect", "DispCandleEffect410"}
-                                        : std::vector<std::string>{"DeleteCandleEffect"};
+        auto expected = s.position == 5
+                            ? std::vector<std::string>{"DeleteCandleEffect", "DispCandleEffect410"}
+                            : std::vector<std::string>{"DeleteCandleEffect"};
         EXPECT_EQ(effects->take(), expected) << s.position;
     }
     EXPECT_FALSE(g->store().hasKey("PanelWallNo"));  // the position is not stored
@@ -104,17 +107,28 @@ TEST_F(RoomTest, EveryWallRoutesItsNumbersToTheirScreensOrSolvedViews) {
     };
     using namespace Const::Event;
     const std::vector<Route> routes = {
-        {1, 110, {}, "Screen110", 110},           {1, 130, {}, "Screen130", 130},
-        {1, 130, {SHIKAKE3}, "Screen131", 131},   {1, 140, {SHIKAKE7}, "Screen141", 141},
-        {1, 999, {}, "", 999},                    {2, 230, {}, "Screen230", 130},
-        {2, 230, {SHIKAKE10}, "Screen231", 231},  {2, 240, {SHIKAKE11}, "Screen241", 241},
-        {2, 250, {SHIKAKE16}, "Screen251", 251},  {2, 270, {SHIKAKE8}, "Screen271", 271},
-        {2, 280, {SHIKAKE21}, "Screen281", 281},  {2, 290, {SHIKAKE17}, "Screen291", 291},
-        {2, 290, {}, "Screen290", 130},           {2, 211, {}, "Screen211", 130},
-        {3, 320, {SHIKAKE18}, "Screen321", 321},  {3, 371, {DOOR}, "Screen372", 372},
-        {3, 384, {}, "Screen384", 130},           {4, 425, {SHIKAKE22}, "Screen426", 426},
-        {4, 430, {SHIKAKE20}, "Screen431", 431},  {4, 445, {SHIKAKE15}, "Screen446", 446},
-        {4, 421, {}, "Screen421", 130},           {5, 480, {}, "Screen480", 130},
+        {1, 110, {}, "Screen110", 110},
+        {1, 130, {}, "Screen130", 130},
+        {1, 130, {SHIKAKE3}, "Screen131", 131},
+        {1, 140, {SHIKAKE7}, "Screen141", 141},
+        {1, 999, {}, "", 999},
+        {2, 230, {}, "Screen230", 130},
+        {2, 230, {SHIKAKE10}, "Screen231", 231},
+        {2, 240, {SHIKAKE11}, "Screen241", 241},
+        {2, 250, {SHIKAKE16}, "Screen251", 251},
+        {2, 270, {SHIKAKE8}, "Screen271", 271},
+        {2, 280, {SHIKAKE21}, "Screen281", 281},
+        {2, 290, {SHIKAKE17}, "Screen291", 291},
+        {2, 290, {}, "Screen290", 130},
+        {2, 211, {}, "Screen211", 130},
+        {3, 320, {SHIKAKE18}, "Screen321", 321},
+        {3, 371, {DOOR}, "Screen372", 372},
+        {3, 384, {}, "Screen384", 130},
+        {4, 425, {SHIKAKE22}, "Screen426", 426},
+        {4, 430, {SHIKAKE20}, "Screen431", 431},
+        {4, 445, {SHIKAKE15}, "Screen446", 446},
+        {4, 421, {}, "Screen421", 130},
+        {5, 480, {}, "Screen480", 130},
     };
     for (const auto& r : routes) {
         AC::eventInfo.fill(0);
@@ -123,7 +137,8 @@ TEST_F(RoomTest, EveryWallRoutesItsNumbersToTheirScreensOrSolvedViews) {
         AC::nowScreenNo = 130;
         open(r.wall, r.n);
         EXPECT_EQ(shown(r.wall), r.screen) << "wall " << r.wall << " n " << r.n;
-        EXPECT_EQ(AC::nowScreenNo, r.wall == 1 ? r.nowScreenNo : r.nowScreenNo) << "wall " << r.wall << " n " << r.n;
+        EXPECT_EQ(AC::nowScreenNo, r.wall == 1 ? r.nowScreenNo : r.nowScreenNo)
+            << "wall " << r.wall << " n " << r.n;
     }
 }
 
@@ -292,10 +307,11 @@ TEST_F(ScreenPartsTest, ABackButtonFollowsItsEvent) {
         g->scene().sendToTag("PanelWall1", "ClearScreen");
         g.frames(1);
         setEvent(Const::Event::SHIKAKE3, c.eventState);
-        eng::Object* s = screen(R"json({"name": "Back", "components": [{"type": "BackButton", "m_UseEvent": )json" +
-                                std::string(c.useEvent ? "true" : "false") + R"json(, "m_TagName": 0, "m_ScreenNo": )json" +
-                                std::to_string(c.screenNo) + R"json(, "m_EventNo": 3, "m_EventScreenNo": )json" +
-                                std::to_string(c.eventScreenNo) + "}]}");
+        eng::Object* s = screen(
+            R"json({"name": "Back", "components": [{"type": "BackButton", "m_UseEvent": )json" +
+            std::string(c.useEvent ? "true" : "false") + R"json(, "m_TagName": 0, "m_ScreenNo": )json" +
+            std::to_string(c.screenNo) + R"json(, "m_EventNo": 3, "m_EventScreenNo": )json" +
+            std::to_string(c.eventScreenNo) + "}]}");
         tap(s->find("Back"), "BackButton", "OnBackButton");
         EXPECT_EQ(shown(1), c.expected) << c.useEvent << c.eventState << c.screenNo << c.eventScreenNo;
     }
@@ -346,7 +362,8 @@ TEST_F(ScreenPartsTest, APickUpSpotNeedsItsToolAndRecordsItsHint) {
 }
 
 TEST_F(ScreenPartsTest, MovementButtonsHideTheirPicturesButKeepTheirTaps) {
-    eng::Object* s = screen(R"json({"name": "Left", "tag": "MoveButton", "components": [{"type": "LeftButton"}],
+    eng::Object* s =
+        screen(R"json({"name": "Left", "tag": "MoveButton", "components": [{"type": "LeftButton"}],
         "children": [{"name": "Image", "components": [{"type": "Image"}]}]},
         {"name": "Back", "tag": "MoveButton", "components": [{"type": "Image"}, {"type": "BackButton"}],
          "children": [{"name": "Image", "components": [{"type": "Image"}]}]})json");
@@ -373,7 +390,8 @@ TEST(RoomLayout, TallPhonesAndTabletsMoveTheButtonsAndTheWalls) {
         bool barShown;
         float backGrey;
     };
-    const Case cases[] = {{1080, 2340, -370, -370, true, 60.f / 255}, {1536, 2048, -380, 0, false, 1},
+    const Case cases[] = {{1080, 2340, -370, -370, true, 60.f / 255},
+                          {1536, 2048, -380, 0, false, 1},
                           {1080, 1920, -380, 0, false, 1}};
     for (const auto& c : cases) {
         testing_support::EngineOptions o;

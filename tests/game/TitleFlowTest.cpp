@@ -143,14 +143,16 @@ TEST_F(TitleTest, TheConfirmationBoardErasesAndStartsOrCancelsOnce) {
 }
 
 TEST_F(TitleTest, TheMenuRowMakesRoomForTheConsentButton) {
-    eng::Object* root = g.build(R"json({"name": "TitleUIObj", "components": [{"type": "TitleUIObj"}], "children": [
+    eng::Object* root =
+        g.build(R"json({"name": "TitleUIObj", "components": [{"type": "TitleUIObj"}], "children": [
         {"name": "TitleUIDynamicCanvas", "children": [{"name": "TitleMenuButtonObj", "children": [
            {"name": "LanguageButton"}, {"name": "HowToPlayButton"}, {"name": "PrivacyPolicyButton"},
            {"name": "GDPRConsentFormButton"}]}]}]})json");
     eng::Object* row = root->find("TitleUIDynamicCanvas/TitleMenuButtonObj");
     auto xs = [&] {
         std::vector<float> out;
-        for (const char* n : {"LanguageButton", "HowToPlayButton", "PrivacyPolicyButton", "GDPRConsentFormButton"})
+        for (const char* n :
+             {"LanguageButton", "HowToPlayButton", "PrivacyPolicyButton", "GDPRConsentFormButton"})
             out.push_back(row->find(n)->localPosition().x);
         return out;
     };
@@ -168,7 +170,8 @@ TEST(TitleLayout, EachShapeHasItsPlacesEveryTimeTheTitleShows) {
         float letteringY, groupY, rowY;
         bool promoShown;
     };
-    const Case cases[] = {{1536, 2048, 409, -170, -600, false}, {1080, 2340, 560, -250, -350, true},
+    const Case cases[] = {{1536, 2048, 409, -170, -600, false},
+                          {1080, 2340, 560, -250, -350, true},
                           {1080, 1920, 560, -380, -600, true}};
     for (const auto& c : cases) {
         testing_support::EngineOptions o;
@@ -193,11 +196,15 @@ TEST(TitleLayout, EachShapeHasItsPlacesEveryTimeTheTitleShows) {
 }
 
 TEST_F(TitleTest, TheMenuBoardShowsTheVersionAndTheDebugGroupOnlyInDebugBuilds) {
-    const std::tuple<int, int, const char*> versions[] = {
-        {104, 7, "Ver.1.0.4 (7)"}, {120, 35, "Ver.1.2.0 (35)"}, {1234, 5, "Ver.1.2.3 (5)"}, {42, 1, "Ver.0.4.2 (1)"}};
-    for (const auto& [version, build, text] : versions) EXPECT_EQ(game::MenuBoard::versionText(version, build), text);
+    const std::tuple<int, int, const char*> versions[] = {{104, 7, "Ver.1.0.4 (7)"},
+                                                          {120, 35, "Ver.1.2.0 (35)"},
+                                                          {1234, 5, "Ver.1.2.3 (5)"},
+                                                          {42, 1, "Ver.0.4.2 (1)"}};
+    for (const auto& [version, build, text] : versions)
+        EXPECT_EQ(game::MenuBoard::versionText(version, build), text);
 
-    std::string board = R"json({"name": "Menu", "components": [{"type": "MenuBoard", "m_VersionText": "Version",
+    std::string board =
+        R"json({"name": "Menu", "components": [{"type": "MenuBoard", "m_VersionText": "Version",
         "m_GrpDebugButtonObj": "Debug"}], "children": [{"name": "Version", "components": [{"type": "Text"}]},
         {"name": "Debug"}, {"name": "SpecialThanksButton"}]})json";
     for (bool debug : {false, true}) {
@@ -223,7 +230,8 @@ TEST_F(TitleTest, TheMenuBoardShowsTheVersionAndTheDebugGroupOnlyInDebugBuilds) 
 
 TEST_F(TitleTest, TheTopBarSoundButtonFollowsTheSoundSwitch) {
     AC::soundOn = Const::Sound::SOUND_ON;
-    eng::Object* b = g.build(R"json({"name": "Music", "tag": "MenuMusicButton", "components": [{"type": "MenuMusicButton",
+    eng::Object* b =
+        g.build(R"json({"name": "Music", "tag": "MenuMusicButton", "components": [{"type": "MenuMusicButton",
         "m_OnImageObj": "On", "m_OffImageObj": "Off"}], "children": [{"name": "On"}, {"name": "Off"}]})json");
     EXPECT_TRUE(b->find("On")->activeSelf());
     EXPECT_FALSE(b->find("Off")->activeSelf());

@@ -10,21 +10,29 @@ using nlohmann::json;
 using testing_support::runScript;
 using testing_support::TempDir;
 
-const std::string kBroom = "/Canvas/Game/PanelWallCanvas/PanelWalls/PanelWall2/Screens/Screen200/Broom/ItemImage";
-const std::string kWebMemo = "/Canvas/Game/PanelWallCanvas/PanelWalls/PanelWall3/Screens/Screen300/WebMemo/ItemImage";
+const std::string kBroom =
+    "/Canvas/Game/PanelWallCanvas/PanelWalls/PanelWall2/Screens/Screen200/Broom/ItemImage";
+const std::string kWebMemo =
+    "/Canvas/Game/PanelWallCanvas/PanelWalls/PanelWall3/Screens/Screen300/WebMemo/ItemImage";
 
 /// Opens the skip board from the in-game menu, skips to `n`, and continues from the title.
 std::string skipAndContinue(int n) {
     return "send UIController DispGamePlay\n"
            "tap-node /Canvas/Game/MenuObj/MenuButton\n"
            "tap-node /Canvas/UILayer/MenuBoard/GrpDebugButton/TestSkipButton\n"
-           "tap-node /Canvas/UILayer/TestSkipBoard/SkipButton" + std::to_string(n) + "\n"
+           "tap-node /Canvas/UILayer/TestSkipBoard/SkipButton" +
+           std::to_string(n) +
+           "\n"
            "wait 0.2\n"
            "send UIController DispGamePlay\n"
            "wait 0.2\n"
            "state\n"
-           "node " + kBroom + "\n"
-           "node " + kWebMemo + "\n"
+           "node " +
+           kBroom +
+           "\n"
+           "node " +
+           kWebMemo +
+           "\n"
            "node /Canvas/Game/ItemObj/Slot1/Item\n";
 }
 
@@ -58,14 +66,16 @@ TEST(DebugSkipScript, WithoutDebugModeTheToolsAreNotThere) {
     TempDir dir;
     auto normal = runScript("tags DebugSheet\nnode /Canvas/DebugUI\n", dir.str(), "--keep-going");
     EXPECT_TRUE(normal.answers[1].contains("error"));  // no overlay
-    auto menu = runScript("send UIController DispGamePlay\ntap-node /Canvas/Game/MenuObj/MenuButton\n"
-                          "node /Canvas/UILayer/MenuBoard/GrpDebugButton\n"
-                          "node /Canvas/UILayer/MenuBoard/SpecialThanksButton\n",
-                          dir.str());
+    auto menu = runScript(
+        "send UIController DispGamePlay\ntap-node /Canvas/Game/MenuObj/MenuButton\n"
+        "node /Canvas/UILayer/MenuBoard/GrpDebugButton\n"
+        "node /Canvas/UILayer/MenuBoard/SpecialThanksButton\n",
+        dir.str());
     ASSERT_EQ(menu.exitCode, 0) << menu.raw;
     EXPECT_EQ(menu.answers[2]["node"]["activeSelf"], false);
     EXPECT_EQ(menu.answers[3]["node"]["activeSelf"], true);
-    auto debug = runScript("frame 40\nnode /Canvas/DebugUI/DebugUICanvas/DebugFPSText\n", dir.str(), "--debug");
+    auto debug =
+        runScript("frame 40\nnode /Canvas/DebugUI/DebugUICanvas/DebugFPSText\n", dir.str(), "--debug");
     ASSERT_EQ(debug.exitCode, 0) << debug.raw;
     EXPECT_EQ(debug.answers[1]["node"]["text"], "60.00");
 }

@@ -18,24 +18,30 @@ TEST(RoomWalk, TurnAroundPickUpTheBroomAndFindItAfterARestart) {
     auto first = runScript(
         "send UIController DispGamePlay\n"
         "wait 0.2\n"
-        "tap-node " + broom + "\n"  // not on this wall: the broom is out of sight
-        "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
-        "state\n"
-        "tap-node " + broom + "\n"
-        "wait 0.2\n"
-        "state\n"
-        "tags ZoomItemBoard\n"
-        "tap-node /Canvas/Game/RoomLayer/ZoomItemBoard/CloseButton\n"
-        "wait 0.5\n"
-        "tags ZoomItemBoard\n"
-        "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
-        "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
-        "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
-        "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
-        "state\n"
-        "node " + std::string(kWalls) + "\n"
-        "store\n"
-        "log\n",
+        "tap-node " +
+            broom +
+            "\n"  // not on this wall: the broom is out of sight
+            "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
+            "state\n"
+            "tap-node " +
+            broom +
+            "\n"
+            "wait 0.2\n"
+            "state\n"
+            "tags ZoomItemBoard\n"
+            "tap-node /Canvas/Game/RoomLayer/ZoomItemBoard/CloseButton\n"
+            "wait 0.5\n"
+            "tags ZoomItemBoard\n"
+            "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
+            "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
+            "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
+            "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
+            "state\n"
+            "node " +
+            std::string(kWalls) +
+            "\n"
+            "store\n"
+            "log\n",
         dir.str(), "--keep-going");
     ASSERT_EQ(first.answers.size(), 20u) << first.raw;
     EXPECT_TRUE(first.answers[2].contains("error")) << first.answers[2];
@@ -53,9 +59,9 @@ TEST(RoomWalk, TurnAroundPickUpTheBroomAndFindItAfterARestart) {
     EXPECT_EQ(first.answers[17]["node"]["position"], json::array({0.0, 0.0, 0.0}));
     EXPECT_EQ(first.answers[18]["store"]["Item1"], 1);
     EXPECT_EQ(first.answers[18]["store"]["ItemInfo"], "01000000000000000000");
-    for (std::size_t i = 3; i < first.answers.size(); ++i) EXPECT_FALSE(first.answers[i].contains("error")) << i;
-    for (const auto& line : first.answers[19]["log"])
-        EXPECT_NE(line["level"], "error") << line["text"];
+    for (std::size_t i = 3; i < first.answers.size(); ++i)
+        EXPECT_FALSE(first.answers[i].contains("error")) << i;
+    for (const auto& line : first.answers[19]["log"]) EXPECT_NE(line["level"], "error") << line["text"];
     EXPECT_EQ(first.exitCode, 3);  // the deliberate failure
 
     auto second = runScript(
@@ -71,7 +77,8 @@ TEST(RoomWalk, TurnAroundPickUpTheBroomAndFindItAfterARestart) {
     EXPECT_EQ(second.answers[4]["node"]["picture"], "items/houki");
     EXPECT_EQ(second.answers[4]["node"]["color"][3], 1.0);
     // The broom is gone from wall 2.
-    auto third = runScript("send UIController DispGamePlay\nwait 0.1\nnode " + broom + "/ItemImage\n", dir.str());
+    auto third =
+        runScript("send UIController DispGamePlay\nwait 0.1\nnode " + broom + "/ItemImage\n", dir.str());
     EXPECT_EQ(third.answers.back()["node"]["activeSelf"], false);
 }
 

@@ -1,9 +1,8 @@
 // The shell end to end on the real game: title -> new game -> room -> menu -> title ->
 // continue, and a second new game that asks before erasing.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -19,24 +18,32 @@ const std::string kTitleButtons = "/Canvas/TitleUIObj/TitleButtonObj";
 
 TEST(TitleFlowScript, NewGameMenuTitleAndContinue) {
     TempDir dir;
-    auto r = runScript(
-        "node " + kTitleButtons + "/StartButton\n"              // 0
-        "node " + kTitleButtons + "/LoadButton\n"               // 1
-        "tap-node " + kTitleButtons + "/StartButton\n"          // 2
-        "wait 3\n"                                              // 3 the ghosts flee first
-        "node /Canvas/Game\n"                                   // 4
-        "store\n"                                               // 5
-        "tap-node /Canvas/Game/MenuObj/MenuButton\n"            // 6
-        "wait 0.2\n"                                            // 7
-        "tap-node /Canvas/UILayer/MenuBoard/GoTitleButton\n"    // 8
-        "wait 0.5\n"                                            // 9
-        "node /Canvas/Game\n"                                   // 10
-        "node " + kTitleButtons + "/LoadButton\n"               // 11
-        "sounds\n"                                              // 12
-        "tap-node " + kTitleButtons + "/LoadButton\n"           // 13
-        "wait 3\n"                                              // 14
-        "state\n",                                              // 15
-        dir.str());
+    auto r = runScript("node " + kTitleButtons +
+                           "/StartButton\n"  // 0
+                           "node " +
+                           kTitleButtons +
+                           "/LoadButton\n"  // 1
+                           "tap-node " +
+                           kTitleButtons +
+                           "/StartButton\n"                                      // 2
+                           "wait 3\n"                                            // 3 the ghosts flee first
+                           "node /Canvas/Game\n"                                 // 4
+                           "store\n"                                             // 5
+                           "tap-node /Canvas/Game/MenuObj/MenuButton\n"          // 6
+                           "wait 0.2\n"                                          // 7
+                           "tap-node /Canvas/UILayer/MenuBoard/GoTitleButton\n"  // 8
+                           "wait 0.5\n"                                          // 9
+                           "node /Canvas/Game\n"                                 // 10
+                           "node " +
+                           kTitleButtons +
+                           "/LoadButton\n"  // 11
+                           "sounds\n"       // 12
+                           "tap-node " +
+                           kTitleButtons +
+                           "/LoadButton\n"  // 13
+                           "wait 3\n"       // 14
+                           "state\n",       // 15
+                       dir.str());
     ASSERT_EQ(r.exitCode, 0) << r.raw;
     ASSERT_EQ(r.answers.size(), 16u);
     EXPECT_TRUE(r.answers[0]["node"]["active"]);
@@ -44,7 +51,7 @@ TEST(TitleFlowScript, NewGameMenuTitleAndContinue) {
     EXPECT_TRUE(r.answers[4]["node"]["active"]);
     EXPECT_EQ(r.answers[5]["store"]["SaveGameOn"], 1);
     EXPECT_FALSE(r.answers[10]["node"]["active"]);
-    EXPECT_TRUE(r.answers[11]["node"]["active"]);  // now the title offers continue
+    EXPECT_TRUE(r.answers[11]["node"]["active"]);         // now the title offers continue
     EXPECT_EQ(r.answers[12]["music"]["playing"], false);  // back on the title the music stopped
     json state = r.answers[15]["state"];
     EXPECT_EQ(state["nowScreenNo"], 100);
@@ -53,18 +60,21 @@ TEST(TitleFlowScript, NewGameMenuTitleAndContinue) {
 
 TEST(TitleFlowScript, ANewGameOverASavedOneAsksAndErases) {
     TempDir dir;
-    runScript("store-set SaveGameOn int 1\nstore-set Item1 int 1\nstore-set ItemInfo string 01000000000000000000\n",
-              dir.str());
+    runScript(
+        "store-set SaveGameOn int 1\nstore-set Item1 int 1\nstore-set ItemInfo string 01000000000000000000\n",
+        dir.str());
     auto r = runScript(
-        "call TitleButtonObj OnMoveButton\n"                                      // 0 show new game
-        "tap-node " + kTitleButtons + "/StartButton\n"                            // 1
-        "wait 3\n"                                                                // 2
-        "tags Nothing\n"                                                          // 3
-        "node /Canvas/UILayer/NewGameKakuninBoard\n"                              // 4
-        "tap-node /Canvas/UILayer/NewGameKakuninBoard/CheckButton\n"              // 5
-        "wait 0.5\n"                                                              // 6
-        "state\n"                                                                 // 7
-        "store\n",                                                                // 8
+        "call TitleButtonObj OnMoveButton\n"  // 0 show new game
+        "tap-node " +
+            kTitleButtons +
+            "/StartButton\n"                                              // 1
+            "wait 3\n"                                                    // 2
+            "tags Nothing\n"                                              // 3
+            "node /Canvas/UILayer/NewGameKakuninBoard\n"                  // 4
+            "tap-node /Canvas/UILayer/NewGameKakuninBoard/CheckButton\n"  // 5
+            "wait 0.5\n"                                                  // 6
+            "state\n"                                                     // 7
+            "store\n",                                                    // 8
         dir.str());
     ASSERT_EQ(r.exitCode, 0) << r.raw;
     EXPECT_TRUE(r.answers[4]["node"]["active"]);
@@ -86,10 +96,12 @@ TEST(TitleFlowScript, TheTitleFollowsTheLanguageBoardIntoArabicAndJapanese) {
     auto r = runScript("wait 0.3\nscreenshot " + en +
                            "\ncall LanguageButton OnLanguageButton\nwait 0.5\n"
                            "call LanguageBoard OnArabicButton\ncall LanguageBoard OnCloseButton\nwait 0.5\n"
-                           "screenshot " + ar +
+                           "screenshot " +
+                           ar +
                            "\nlocale\ncall LanguageButton OnLanguageButton\nwait 0.5\n"
                            "call LanguageBoard OnJapaneseButton\ncall LanguageBoard OnCloseButton\nwait 0.5\n"
-                           "screenshot " + ja + "\nlocale\nstore\n",
+                           "screenshot " +
+                           ja + "\nlocale\nstore\n",
                        dir.str(), "--screen 540x960");
     ASSERT_EQ(r.exitCode, 0) << r.raw;
     EXPECT_EQ(r.answers[8]["locale"]["engine"], "ar");
@@ -111,7 +123,8 @@ long bandDifference(const std::string& a, const std::string& b, int top, int bot
             for (int x = 0; x < ca->w; ++x) {
                 Uint32 pa = static_cast<Uint32*>(ca->pixels)[y * ca->pitch / 4 + x];
                 Uint32 pb = static_cast<Uint32*>(cb->pixels)[y * cb->pitch / 4 + x];
-                for (int shift : {0, 8, 16}) diff += std::abs(int((pa >> shift) & 255) - int((pb >> shift) & 255));
+                for (int shift : {0, 8, 16})
+                    diff += std::abs(int((pa >> shift) & 255) - int((pb >> shift) & 255));
             }
         SDL_FreeSurface(ca);
         SDL_FreeSurface(cb);

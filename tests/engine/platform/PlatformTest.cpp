@@ -13,13 +13,20 @@ namespace {
 
 TEST(Device, LocaleCodesBecomeEnglishLanguageNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ja", "Japanese"},           {"ja-JP", "Japanese"},
-        {"zh-CN", "ChineseSimplified"}, {"zh_Hans_HK", "ChineseSimplified"},
-        {"zh-TW", "ChineseTraditional"}, {"zh-Hant", "ChineseTraditional"},
-        {"zh-HK", "ChineseTraditional"}, {"zh", "ChineseSimplified"},
-        {"ko-KR", "Korean"},          {"nl", "Dutch"},
-        {"pt-BR", "Portuguese"},      {"AR", "Arabic"},
-        {"en_US", "English"},         {"", "Unknown"},
+        {"ja", "Japanese"},
+        {"ja-JP", "Japanese"},
+        {"zh-CN", "ChineseSimplified"},
+        {"zh_Hans_HK", "ChineseSimplified"},
+        {"zh-TW", "ChineseTraditional"},
+        {"zh-Hant", "ChineseTraditional"},
+        {"zh-HK", "ChineseTraditional"},
+        {"zh", "ChineseSimplified"},
+        {"ko-KR", "Korean"},
+        {"nl", "Dutch"},
+        {"pt-BR", "Portuguese"},
+        {"AR", "Arabic"},
+        {"en_US", "English"},
+        {"", "Unknown"},
         {"xx", "Unknown"},
     };
     for (const auto& [code, name] : cases) EXPECT_EQ(eng::languageNameForLocale(code), name) << code;
@@ -32,7 +39,8 @@ TEST(UrlOpener, OpensOnlyWebAddressesAndRecordsThem) {
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x", "", "https://a b",
                             "https://x\"; rm -rf /", "market://details?id=x"})
         EXPECT_FALSE(urls.open(bad)) << bad;
-    EXPECT_EQ(urls.takeOpened(), (std::vector<std::string>{"https://example.com/privacy", "http://example.com/a?b=c"}));
+    EXPECT_EQ(urls.takeOpened(),
+              (std::vector<std::string>{"https://example.com/privacy", "http://example.com/a?b=c"}));
     EXPECT_TRUE(urls.takeOpened().empty());
 }
 

@@ -51,7 +51,8 @@ TEST_F(NodeTweensTest, ATweenDiesWithItsObject) {
     eng::Object* o = make();
     bool completed = false;
     eng::TweenHandle move = eng::moveTo(*o, {100, 0, 0}, 1).onComplete([&] { completed = true; });
-    eng::SequenceHandle seq = eng::sequenceFor(*o).appendInterval(0.5f).appendCallback([&] { completed = true; });
+    eng::SequenceHandle seq =
+        eng::sequenceFor(*o).appendInterval(0.5f).appendCallback([&] { completed = true; });
     te.frames(10);
     te->scene().destroy(o);
     EXPECT_FALSE(move.isActive());

@@ -156,7 +156,8 @@ TEST_F(SceneTest, AHandlerMayDestroyItsOwnObject) {
     EXPECT_EQ(scene().findWithTag("BoardChild"), nullptr);
     EXPECT_EQ(scene().findPath("/Board"), nullptr);
     EXPECT_FALSE(scene().sendToTag("Board", "Ping"));
-    EXPECT_EQ(events, (std::vector<std::string>{"board.disable", "child.disable", "board.after destroy Board"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"board.disable", "child.disable", "board.after destroy Board"}));
     events.clear();
     te.frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"board.destroy", "child.destroy"}));

@@ -109,10 +109,13 @@ TEST_F(TemplateTest, BadSceneDataIsLoggedWithTheFileAndTheGameGoesOn) {
     std::vector<Case> cases = {
         {"broken", "{ not json", "templates/broken.json"},
         {"list", "[1, 2]", "templates/list.json"},
-        {"unknown", R"json({"components": [{"type": "NoSuchThing"}]})json", "unknown component type \"NoSuchThing\""},
-        {"wrongkind", R"json({"components": [{"type": "Counter", "m_Step": "five"}]})json", "wrong kind: m_Step"},
+        {"unknown", R"json({"components": [{"type": "NoSuchThing"}]})json",
+         "unknown component type \"NoSuchThing\""},
+        {"wrongkind", R"json({"components": [{"type": "Counter", "m_Step": "five"}]})json",
+         "wrong kind: m_Step"},
         {"typo", R"json({"components": [{"type": "Counter", "m_Stp": 2}]})json", "has no field m_Stp"},
-        {"dangling", R"json({"components": [{"type": "Counter", "m_Label": "Nowhere"}]})json", "m_Label -> Nowhere"},
+        {"dangling", R"json({"components": [{"type": "Counter", "m_Label": "Nowhere"}]})json",
+         "m_Label -> Nowhere"},
         {"self", R"json({"children": [{"template": "self"}]})json", "nested too deeply"},
     };
     for (const auto& c : cases) {
@@ -130,7 +133,8 @@ TEST_F(TemplateTest, BadSceneDataIsLoggedWithTheFileAndTheGameGoesOn) {
 }
 
 TEST_F(TemplateTest, AButtonFiresOnReleaseInsideTheTopmostTarget) {
-    writeTemplate("buttons", R"json({"name": "Root", "size": [1000, 1000], "components": [{"type": "Counter"}],
+    writeTemplate("buttons",
+                  R"json({"name": "Root", "size": [1000, 1000], "components": [{"type": "Counter"}],
       "children": [
         {"name": "A", "size": [200, 200], "components": [{"type": "Image"},
             {"type": "Button", "onClick": ["..:Counter.OnTap", "..:Counter.OnNumber(7)"]}]},
