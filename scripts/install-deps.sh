@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk python3-fonttools fonttools
   python3 xvfb xauth openssl
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   emscripten chromium
 )
 # Node.js drives the browser tests; the machine may bring its own.
