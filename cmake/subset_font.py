@@ -3,8 +3,7 @@
 
 Kept always: printable ASCII (digits, codes and the debug tools are set from code) and every
 character of every string in the JSON files under the asset folder outside locale/ (literal
-texts, the own localization table). A single font also keeps every character of every language's
-texts. A face of a collection that assets/fonts.json gives to a language ("faces": {"ja": 0})
+texts). A single font also keeps every character of every language's texts. A face of a collection that assets/fonts.json gives to a language ("faces": {"ja": 0})
 keeps that language's texts (assets/locale/<code>/); faces after the last one used are dropped,
 so the indexes in fonts.json stay valid. Layout features stay, so Arabic joins and regional
 CJK forms still work.

@@ -18,7 +18,6 @@
 #include "game/hints/Answer7Page.h"
 #include "game/hints/AnswerBase.h"
 #include "game/hints/AnswerBoard.h"
-#include "game/hints/AnswerJPN.h"
 #include "game/hints/HintAnswerButton.h"
 #include "game/hints/HintBase.h"
 #include "game/hints/HintBoard.h"
@@ -34,10 +33,8 @@
 #include "game/links/HalvoBannerButton.h"
 #include "game/links/LineButton.h"
 #include "game/links/PromoBannerButton.h"
-#include "game/locale/ImageLocalizer.h"
 #include "game/locale/LanguageBoard.h"
 #include "game/locale/LanguageButton.h"
-#include "game/locale/TextLocalizer.h"
 #include "game/privacy/ConsentController.h"
 #include "game/privacy/ConsentFormOverlay.h"
 #include "game/privacy/GDPRConsentFormButton.h"
@@ -55,10 +52,6 @@
 #include "game/room/PanelWallCanvas.h"
 #include "game/room/RightButton.h"
 #include "game/room/ScreenButton.h"
-#include "game/room/ScreenGetItem.h"
-#include "game/room/ScreenLeftButton.h"
-#include "game/room/ScreenOnBack.h"
-#include "game/room/ScreenRightButton.h"
 #include "game/room/UseKeyButton.h"
 #include "game/screens/CandleFlame.h"
 #include "game/screens/CandleImageObj.h"
@@ -144,8 +137,6 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<PanelWallCanvas>();
     registry.add<LeftButton>();
     registry.add<RightButton>();
-    registry.add<ScreenLeftButton>();
-    registry.add<ScreenRightButton>();
     registry.add<ScreenButton>();
     registry.add<BackButton>();
     registry.add<UseKeyButton>();
@@ -185,10 +176,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen460>();
     registry.add<Screen470>();
     registry.add<Screen480>();
-    registry.add<ScreenGetItem>();
     registry.add<GetItemButton>();
     registry.add<MoveButton>();
-    registry.add<ScreenOnBack>();
     registry.add<ItemObj>();
     registry.add<ZoomItemBoard>();
     registry.add<ZoomObakeBookBoard>();
@@ -224,8 +213,6 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<DebugConsole>();
     registry.add<LanguageButton>();
     registry.add<LanguageBoard>();
-    registry.add<AutoLocalization::TextLocalizer>();
-    registry.add<AutoLocalization::ImageLocalizer>();
     registry.add<AudioMixerController>();
     registry.add<SoundBoard>();
     registry.add<MusicButton>();
@@ -254,7 +241,6 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<AnswerBoard>();
     registry.add<AnswerBase>();
     registry.add<Answer7Page>();
-    registry.add<AnswerJPN>();
 }
 
 }  // namespace game

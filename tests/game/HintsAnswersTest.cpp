@@ -565,30 +565,6 @@ TEST_F(AnimatedPartsTest, MemoHalvesSlideTogetherThreeTimes) {
     EXPECT_EQ(r->localPosition().x, 100);
 }
 
-TEST_F(AnimatedPartsTest, JapaneseOnlyElementHidesInOtherLanguages) {
-    for (int language : {Const::Language::ENGLISH, Const::Language::JAPANESE, Const::Language::ARABIC}) {
-        SCOPED_TRACE(language);
-        AC::language = language;
-        eng::Object* page = g.build(R"({"name": "Page", "children": [{"name": "Note",
-            "components": [{"type": "AnswerJPN"}]}]})");
-        eng::Object* note = page->find("Note");
-        g.frames(1);
-        const bool japanese = language == Const::Language::JAPANESE;
-        EXPECT_EQ(note->activeSelf(), japanese);
-        for (int again = 0; again < 2; ++again) {
-            note->setActive(true);
-            page->setActive(false);
-            page->setActive(true);
-            EXPECT_EQ(note->activeSelf(), japanese) << "every time its page is shown";
-        }
-        note->setActive(true);
-        g.frames(1);
-        EXPECT_EQ(note->activeSelf(), japanese) << "shown by itself";
-        g->scene().destroy(page);
-        g.frames(1);
-    }
-}
-
 // ---- the shipped hint data ----------------------------------------------------------
 
 nlohmann::json readJson(const std::filesystem::path& p) {

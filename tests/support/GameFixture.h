@@ -9,7 +9,6 @@
 #include "game/GameComponents.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-#include "game/locale/LocalizationData.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -61,13 +60,9 @@ class GameEngine : public TestEngine {
 public:
     explicit GameEngine(EngineOptions options = {}) : TestEngine(std::move(options)) {
         game::ApplicationController::ResetStatics();
-        game::AutoLocalization::LocalizationData::ResetEntity();
         game::registerGameComponents(engine->components());
     }
-    ~GameEngine() {
-        game::ApplicationController::ResetStatics();
-        game::AutoLocalization::LocalizationData::ResetEntity();
-    }
+    ~GameEngine() { game::ApplicationController::ResetStatics(); }
 
     /// Builds an object tree from JSON text under the scene root (or `parent`).
     eng::Object* build(const std::string& json, eng::Object* parent = nullptr) {
