@@ -62,6 +62,7 @@ void UIController::show(const eng::ObjectRef& ref, bool on) {
 }
 
 void UIController::DispTitle() {
+    closeOpenScreens();
     if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({0, 0, 0});
     AC::nowScreenNo = 0;
     show(m_TitleObj, true);
@@ -69,12 +70,18 @@ void UIController::DispTitle() {
     show(m_GameObj, false);
     show(m_ClearObj, false);
     show(m_TitleButtonObj, true);
-    for (const char* wall : {"PanelWall1", "PanelWall2", "PanelWall3", "PanelWall4", "PanelWall5"})
-        scene().sendToTag(wall, "ClearScreen");
     scene().sendToTag("GameController", "StopMusic");
     scene().sendToTag("EffectController", "DeleteCandleEffect");
     scene().sendToTag("TitleObake", "DispTitleObake");
     CoDispLineBanner();
+}
+
+// Each open screen writes its dials back as it closes; that has to happen before a new game
+// resets them. The walls are told through their container, not by their tags: coming from the
+// clear view the room is hidden already, and a hidden wall is not found by its tag.
+void UIController::closeOpenScreens() {
+    if (eng::Object* walls = m_PanelWallsObj.get())
+        for (eng::Object* wall : walls->children()) wall->sendMessage("ClearScreen");
 }
 
 void UIController::DispGamePlay() {

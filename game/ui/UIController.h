@@ -87,6 +87,8 @@ private:
     /// A board on the room layer at y 50, or `tabletY` on 3:4 screens.
     eng::Object* roomBoard(const std::string& name, float tabletY);
     static void show(const eng::ObjectRef& ref, bool on);
+    /// "ClearScreen" to the five walls, whether the room is shown or not.
+    void closeOpenScreens();
     /// Hides `banner`, fetches the switch file and runs `then` when it says "1".
     void fetchLineSwitch(const eng::ObjectRef& banner, void (UIController::*then)());
 
