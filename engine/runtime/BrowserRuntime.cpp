@@ -200,7 +200,11 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     // A script reads the sounds of the game's start too.
     if (opt.script == "-") engine.keepSoundLog(true);
     if (hooks.registerComponents) hooks.registerComponents(engine.components());
-    engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene);
+    if (!engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene)) {
+        // The errors above say what; a game with broken scene data is not played.
+        game->log.error("the scene did not load; the game does not start");
+        return 1;
+    }
     engine.startUp();
     if (opt.script == "-") {
         game->harness = std::make_unique<Harness>(engine, opt.fixedDt);

@@ -144,7 +144,9 @@ public:
         }
         return false;
     }
-    bool hasHandler(std::string_view name) const override { return table().find(name) != nullptr; }
+    bool hasHandler(std::string_view name) const override { return handles(name); }
+    /// Whether the type registers a handler under `name`, asked without an instance.
+    static bool handles(std::string_view name) { return table().find(name) != nullptr; }
 
     static void handlers(HandlerTable<T>&) {}
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonReflect.h"
@@ -95,72 +96,9 @@ const Texture* Text::texture(Renderer& renderer, int w, int h) {
     return renderer.text(shown, style, w, h);
 }
 
-namespace {
-
-struct Action {
-    std::string path = ".";
-    std::string component;
-    std::string handler;
-    MessageArg arg;
-};
-
-bool parseAction(const std::string& text, Action& out) {
-    std::string rest = text;
-    if (auto colon = rest.find(':'); colon != std::string::npos) {
-        out.path = rest.substr(0, colon);
-        rest = rest.substr(colon + 1);
-    }
-    if (auto open = rest.find('('); open != std::string::npos) {
-        if (rest.back() != ')') return false;
-        std::string arg = rest.substr(open + 1, rest.size() - open - 2);
-        rest = rest.substr(0, open);
-        try {
-            if (arg.find('.') != std::string::npos)
-                out.arg = MessageArg(std::stof(arg));
-            else if (!arg.empty())
-                out.arg = MessageArg(std::stoi(arg));
-        } catch (...) {
-            return false;
-        }
-    }
-    if (auto dot = rest.find('.'); dot != std::string::npos) {
-        out.component = rest.substr(0, dot);
-        out.handler = rest.substr(dot + 1);
-    } else {
-        out.handler = rest;
-    }
-    return !out.handler.empty();
-}
-
-/// Runs one scene-data action from `origin`'s object; `value` replaces a missing argument.
-void runAction(Component& origin, const std::string& text, const MessageArg* value) {
-    Action a;
-    Log& log = origin.engine().log();
-    if (!parseAction(text, a)) {
-        log.error("bad action \"" + text + "\" on " + origin.object().path());
-        return;
-    }
-    Object* target = resolvePath(origin.object(), a.path);
-    if (!target) {
-        log.error("action target missing: \"" + text + "\" on " + origin.object().path());
-        return;
-    }
-    const MessageArg& arg = (a.arg.isNone() && value) ? *value : a.arg;
-    if (a.component.empty()) {
-        if (!target->sendMessage(a.handler, arg))
-            log.error("no handler " + a.handler + " on " + target->path() + " for \"" + text + "\"");
-        return;
-    }
-    Component* c = target->componentByType(a.component);
-    if (!c || !c->receive(a.handler, arg))
-        log.error("no handler " + a.component + "." + a.handler + " on " + target->path());
-}
-
-}  // namespace
-
 void Button::reflect(Reflector& r) {
     r.field("interactable", interactable_);
-    r.field("onClick", onClick_);
+    r.actions("onClick", onClick_);
     r.field("pressedTint", pressedTint_);
 }
 
@@ -188,7 +126,7 @@ void Slider::reflect(Reflector& r) {
     r.field("interactable", interactable_);
     r.field("fillRect", fillRect_);
     r.field("handleRect", handleRect_);
-    r.field("onValueChanged", onValueChanged_);
+    r.actions("onValueChanged", onValueChanged_);
 }
 
 void Slider::setValue(float v, bool notify) {

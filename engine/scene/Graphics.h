@@ -117,10 +117,7 @@ private:
     float pixelScale_ = 1;
 };
 
-/// Fires its actions when a touch that began on it is released on it.
-/// An action is "Component.Handler", "path:Component.Handler" or ".:Handler" (every
-/// component of the object with that handler), optionally with "(3)" or "(0.5)" as argument;
-/// the path is relative to the button's object or absolute from the scene root.
+/// Fires its actions (engine/scene/Action.h) when a touch that began on it is released on it.
 class Button final : public Behaviour<Button> {
 public:
     static constexpr const char* kTypeName = "Button";

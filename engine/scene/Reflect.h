@@ -54,6 +54,9 @@ public:
     virtual void field(const char* name, std::vector<float>& value) = 0;
     virtual void field(const char* name, std::vector<std::string>& value) = 0;
     virtual void field(const char* name, std::vector<ObjectRef>& value) = 0;
+    /// A list of actions ("path:Component.Handler(arg)"): scene data sets it as any list of
+    /// texts, and the template loader checks that something handles each.
+    virtual void actions(const char* name, std::vector<std::string>& value) { field(name, value); }
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/Action.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/JsonReflect.h"
@@ -52,9 +53,17 @@ Object* TemplateLoader::instantiate(const std::string& name, Object* parent, con
     if (!entry) return nullptr;
     Scene& scene = engine_.scene();
     scene.beginBuild();
+    std::size_t mark = withActions_.size();
     Object* root = buildEntry(*entry, parent, file, 0);
     if (root && localPosition) root->setLocalPosition(*localPosition);
     if (root) resolveRefs(*root, file);
+    // A template that passed once is built the same way again: its actions are not re-read.
+    if (actionsChecked_.count(file))
+        withActions_.resize(mark);
+    else if (checkActions(mark))
+        actionsChecked_.insert(file);
+    else
+        root = discard(root);
     scene.endBuild(root);
     return root;
 }
@@ -62,10 +71,33 @@ Object* TemplateLoader::instantiate(const std::string& name, Object* parent, con
 Object* TemplateLoader::build(const json& entry, Object* parent, const std::string& source) {
     Scene& scene = engine_.scene();
     scene.beginBuild();
+    std::size_t mark = withActions_.size();
     Object* root = buildEntry(entry, parent, source, 0);
     if (root) resolveRefs(*root, source);
+    if (!checkActions(mark)) root = discard(root);
     scene.endBuild(root);
     return root;
+}
+
+bool TemplateLoader::checkActions(std::size_t mark) {
+    bool ok = true;
+    for (std::size_t i = mark; i < withActions_.size(); ++i) {
+        Component& c = *withActions_[i].component;
+        for (const std::string& action : actionsOf(c)) {
+            std::string problem = actionProblem(engine_.components(), c.object(), action);
+            if (problem.empty()) continue;
+            engine_.log().error(withActions_[i].source + ": " + c.object().path() + ": " + c.typeName() +
+                                " action \"" + action + "\": " + problem);
+            ok = false;
+        }
+    }
+    withActions_.resize(mark);
+    return ok;
+}
+
+Object* TemplateLoader::discard(Object* root) {
+    if (root) engine_.scene().destroy(root);
+    return nullptr;
 }
 
 bool TemplateLoader::loadScene(const std::string& name) {
@@ -79,17 +111,19 @@ bool TemplateLoader::loadScene(const std::string& name) {
     }
     Scene& s = engine_.scene();
     s.beginBuild();
+    std::size_t mark = withActions_.size();
     std::vector<Object*> built;
     for (const auto& entry : *objects)
         if (Object* o = buildEntry(entry, &s.root(), file, 0)) built.push_back(o);
     // Scene references may point across top-level objects, so resolve from the root.
     for (Object* o : built) resolveRefs(*o, file);
+    bool actionsHandled = checkActions(mark);
     s.endBuild(nullptr);
     for (Object* o : built) {
         s.beginBuild();
         s.endBuild(o);
     }
-    return true;
+    return actionsHandled;
 }
 
 Object* TemplateLoader::buildEntry(const json& entry, Object* parent, const std::string& source, int depth) {
@@ -216,7 +250,8 @@ void TemplateLoader::addComponents(Object& object, const json& list, const std::
         if (!unknown.empty())
             engine_.log().error(source + ": " + type + " on \"" + object.name() + "\" has no field " +
                                 join(unknown));
-        object.addComponent(std::move(component));
+        Component* added = object.addComponent(std::move(component));
+        if (!actionsOf(*added).empty()) withActions_.push_back({added, source});
     }
 }
 

@@ -132,6 +132,70 @@ TEST_F(TemplateTest, BadSceneDataIsLoggedWithTheFileAndTheGameGoesOn) {
     te.frames(2);  // and the frame loop carries on
 }
 
+TEST_F(TemplateTest, AnActionNothingHandlesRefusesTheTemplateNamingFileObjectAndName) {
+    struct Case {
+        std::string action, expected;  // expected: "" when the action reaches a handler
+    };
+    std::vector<Case> cases = {
+        {"..:Counter.OnTap", ""},
+        {"/Canvas/Target:Counter.OnNumber(3)", ""},
+        {"..:OnSlide(0.5)", ""},
+        {"Nowhere:OnTap", ""},  // not built yet: some registered type has the handler
+        {"..:Counter.OnTapp", "Counter has no handler \"OnTapp\""},
+        {"..:Countr.OnTap", "no component type Countr"},
+        {"..:OnTapp", "nothing on /Canvas/Root handles \"OnTapp\""},
+        {"Nowhere:OnTapp", "no component type handles \"OnTapp\""},
+        {"..:Counter.OnNumber(3", "not an action"},
+    };
+    te->scene().create("Target", canvas)->add<Counter>();
+    for (const auto& c : cases) {
+        nlohmann::json button = {{"type", "Button"}, {"onClick", {c.action}}};
+        nlohmann::json entry = {
+            {"name", "Root"},
+            {"components", {{{"type", "Counter"}}}},
+            {"children", {{{"name", "Tap"}, {"components", {{{"type", "Image"}}, button}}}}}};
+        writeTemplate("actions", entry.dump());
+        std::size_t serial = te.log.lastSerial();
+        Object* built = te->scene().instantiate("actions", canvas);
+        auto errors = errorsSince(serial);
+        if (c.expected.empty()) {
+            EXPECT_NE(built, nullptr) << c.action;
+            EXPECT_TRUE(errors.empty()) << c.action << ": " << (errors.empty() ? "" : errors.front());
+            if (built) te->scene().destroy(built);
+            continue;
+        }
+        EXPECT_EQ(built, nullptr) << c.action;
+        ASSERT_EQ(errors.size(), 1u) << c.action;
+        for (const std::string& part : {std::string("templates/actions.json"),
+                                        std::string("/Canvas/Root/Tap"), "\"" + c.action + "\"", c.expected})
+            EXPECT_NE(errors[0].find(part), std::string::npos) << part << " not in: " << errors[0];
+    }
+    te.frames(1);
+    EXPECT_EQ(canvas->find("Root"), nullptr);  // nothing of a refused template stays
+}
+
+TEST_F(TemplateTest, ASceneWithAnActionNothingHandlesDoesNotLoad) {
+    std::filesystem::create_directories(std::filesystem::path(te->assets().root()) / "scenes");
+    auto writeScene = [&](const std::string& action) {
+        nlohmann::json scene = {
+            {"objects",
+             {{{"name", "Panel"},
+               {"components", {{{"type", "Counter"}}, {{"type", "Button"}, {"onClick", {action}}}}}}}}};
+        std::ofstream(std::filesystem::path(te->assets().root()) / "scenes" / "room.json") << scene.dump();
+        te->templates().clearCache();
+    };
+    writeScene(".:Counter.OnTap");
+    EXPECT_TRUE(te->templates().loadScene("room"));
+    writeScene(".:Counter.OnTop");
+    std::size_t serial = te.log.lastSerial();
+    EXPECT_FALSE(te->templates().loadScene("room"));
+    auto errors = errorsSince(serial);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("scenes/room.json: /Panel: Button action \".:Counter.OnTop\""),
+              std::string::npos)
+        << errors[0];
+}
+
 TEST_F(TemplateTest, AButtonFiresOnReleaseInsideTheTopmostTarget) {
     writeTemplate("buttons",
                   R"json({"name": "Root", "size": [1000, 1000], "components": [{"type": "Counter"}],
