@@ -62,21 +62,9 @@ void runAction(Component& origin, const std::string& text, const MessageArg* val
 namespace {
 
 /// Visits only the fields reflected as actions, collecting their texts.
-class ActionCollector final : public Reflector {
+class ActionCollector final : public SkippingReflector {
 public:
     std::vector<std::string> found;
-    void field(const char*, int&) override {}
-    void field(const char*, float&) override {}
-    void field(const char*, bool&) override {}
-    void field(const char*, std::string&) override {}
-    void field(const char*, Vec2&) override {}
-    void field(const char*, Vec3&) override {}
-    void field(const char*, Color&) override {}
-    void field(const char*, ObjectRef&) override {}
-    void field(const char*, std::vector<int>&) override {}
-    void field(const char*, std::vector<float>&) override {}
-    void field(const char*, std::vector<std::string>&) override {}
-    void field(const char*, std::vector<ObjectRef>&) override {}
     void actions(const char*, std::vector<std::string>& value) override {
         found.insert(found.end(), value.begin(), value.end());
     }

@@ -65,20 +65,11 @@ public:
 };
 
 /// Visits only object references, resolving their paths against a base object.
-class RefResolver final : public Reflector {
+class RefResolver final : public SkippingReflector {
 public:
     RefResolver(Object& base, std::vector<std::string>& unresolved) : base_(base), unresolved_(unresolved) {}
-    void field(const char*, int&) override {}
-    void field(const char*, float&) override {}
-    void field(const char*, bool&) override {}
-    void field(const char*, std::string&) override {}
-    void field(const char*, Vec2&) override {}
-    void field(const char*, Vec3&) override {}
-    void field(const char*, Color&) override {}
+    using SkippingReflector::field;
     void field(const char* name, ObjectRef& value) override;
-    void field(const char*, std::vector<int>&) override {}
-    void field(const char*, std::vector<float>&) override {}
-    void field(const char*, std::vector<std::string>&) override {}
     void field(const char* name, std::vector<ObjectRef>& value) override;
 
 private:

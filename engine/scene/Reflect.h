@@ -59,4 +59,21 @@ public:
     virtual void actions(const char* name, std::vector<std::string>& value) { field(name, value); }
 };
 
+/// Skips every field: the base of reflectors that look at one kind only.
+class SkippingReflector : public Reflector {
+public:
+    void field(const char*, int&) override {}
+    void field(const char*, float&) override {}
+    void field(const char*, bool&) override {}
+    void field(const char*, std::string&) override {}
+    void field(const char*, Vec2&) override {}
+    void field(const char*, Vec3&) override {}
+    void field(const char*, Color&) override {}
+    void field(const char*, ObjectRef&) override {}
+    void field(const char*, std::vector<int>&) override {}
+    void field(const char*, std::vector<float>&) override {}
+    void field(const char*, std::vector<std::string>&) override {}
+    void field(const char*, std::vector<ObjectRef>&) override {}
+};
+
 }  // namespace eng
