@@ -25,6 +25,7 @@ import subprocess
 import sys
 
 MESSAGES_HEADER = "game/core/Messages.h"
+TOOL_NAME = "tools/codemod/declare_messages.py"
 INCLUDE_LINE = '#include "game/core/Messages.h"'
 
 # Calls whose argument at this index (from 0) is a message name.
@@ -124,6 +125,7 @@ class Rewriter:
         self.root = root
         self.declared = declared
         self.unconverted = []  # (file, line, literal)
+        self.unapplied = []  # files whose helper body no longer reads as BODY_REWRITES expects
 
     def report(self, rel, text, at, literal):
         self.unconverted.append((rel, text.count("\n", 0, at) + 1, literal))
@@ -206,8 +208,11 @@ class Rewriter:
         original = path.read_text()
         text = original
         for file, old, new in BODY_REWRITES:
-            if file == rel:
-                text = text.replace(old, new)
+            if file != rel:
+                continue
+            if old not in text and new not in text:
+                self.unapplied.append(rel)
+            text = text.replace(old, new)
         prefix = "msg::" if re.search(r"\bnamespace game\b", text) else "game::msg::"
         mask = code_mask(text)
         edits = self.call_edits(rel, text, mask, prefix)
@@ -231,7 +236,10 @@ def add_include(text, include, kind):
     same_kind = [i for i, line in enumerate(lines) if line.startswith(kind)]
     if not same_kind:
         anchor = [i for i, line in enumerate(lines) if line.startswith("#include") or line.startswith("#pragma once")]
-        lines[anchor[-1] + 1:anchor[-1] + 1] = ["", include]
+        if anchor:
+            lines[anchor[-1] + 1:anchor[-1] + 1] = ["", include]
+        else:
+            lines[0:0] = [include, ""]
         return "\n".join(lines)
     # A source file's own header stays first: it is its own group.
     group = [same_kind[-1]]
@@ -276,13 +284,15 @@ def main():
             path.write_text(text)
     for rel, line, literal in rewriter.unconverted:
         print(f'{rel}:{line}: "{literal}" is not declared in {MESSAGES_HEADER}', file=sys.stderr)
+    for rel in rewriter.unapplied:
+        print(f"{rel}: the helper body to rewrite has changed: see BODY_REWRITES in {TOOL_NAME}", file=sys.stderr)
     unrouted = sorted(set(declared.values()) - routed)
     for name in unrouted:
         print(f"{MESSAGES_HEADER}: msg::{name} is missing from kRoutes", file=sys.stderr)
     if args.check:
         for rel in to_convert:
-            print(f"{rel}: message names written as literals (run {pathlib.Path(__file__).name})", file=sys.stderr)
-        return 1 if to_convert or rewriter.unconverted or unrouted else 0
+            print(f"{rel}: message names written as literals (run {TOOL_NAME})", file=sys.stderr)
+        return 1 if to_convert or rewriter.unconverted or rewriter.unapplied or unrouted else 0
     for rel in to_convert:
         print(f"converted {rel}")
     clang_format = shutil.which("clang-format")
@@ -291,7 +301,7 @@ def main():
         for rel in to_convert:
             ranges = [f"--lines={first}:{last}" for first, last in changed_lines[rel]]
             subprocess.run([clang_format, "-i", *ranges, rel], cwd=root, check=True)
-    return 1 if rewriter.unconverted or unrouted else 0
+    return 1 if rewriter.unconverted or rewriter.unapplied or unrouted else 0
 
 
 if __name__ == "__main__":

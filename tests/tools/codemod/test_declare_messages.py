@@ -128,6 +128,19 @@ class Memo {
 """
 
 
+STARTBUTTON = """\
+namespace game {
+
+void afterGhostsFlee(eng::Component& owner, const char* message) {
+    eng::Scene& scene = owner.scene();
+    std::string request = message;
+    owner.after(StartButton::kGhostFlight, [&scene, request] { scene.sendToTag("UIController", request); });
+}
+
+}  // namespace game
+"""
+
+
 class Codemod(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -174,6 +187,16 @@ class Codemod(unittest.TestCase):
         self.run_tool()
         self.write("game/ui/Board.cpp", self.read("game/ui/Board.cpp").replace('"DispTitel"', "msg::DispTitle"))
         self.assertEqual(self.run_tool("--check").returncode, 0)
+
+    def test_a_helper_body_that_no_longer_reads_as_expected_is_reported(self):
+        self.write("game/ui/StartButton.cpp", STARTBUTTON)
+        result = self.run_tool()
+        self.assertIn("[&scene, message] { scene.sendToTag", self.read("game/ui/StartButton.cpp"))
+        self.assertNotIn("StartButton.cpp: the helper body", result.stderr)
+        self.write("game/ui/StartButton.cpp", STARTBUTTON.replace("[&scene, request]", "[&scene, request, this]"))
+        result = self.run_tool()
+        self.assertIn("game/ui/StartButton.cpp: the helper body to rewrite has changed", result.stderr)
+        self.assertEqual(result.returncode, 1)
 
     def test_check_fails_on_a_constant_missing_from_the_routes(self):
         self.write("game/ui/Board.cpp", "")
