@@ -97,13 +97,14 @@ inline constexpr std::string_view UnDispTitleObake = "UnDispTitleObake";
 // To the menu's music button (tag "MenuMusicButton").
 inline constexpr std::string_view SetButtonImage = "SetButtonImage";
 
-// To screen 300, the ghost count (tag "Screen300").
+// To screen 300 (tag "Screen300").
 inline constexpr std::string_view SetObakeImage = "SetObakeImage";
 
 // To screen 460 (tag "Screen460").
 inline constexpr std::string_view OpenPumpkin = "OpenPumpkin";
 
 // To objects the sender holds: the item bar, a lock, a board, the hint pages, a title ghost.
+// The item bar also gets GetItem and DeleteItem, declared with the game controller.
 inline constexpr std::string_view ClearFrameImage = "ClearFrameImage";
 inline constexpr std::string_view GetAgainItem = "GetAgainItem";
 inline constexpr std::string_view UseItem = "UseItem";
