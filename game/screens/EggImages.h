@@ -16,7 +16,8 @@ struct EggImages {
     static constexpr int kCrystalEgg = 2;  // egg c
     static constexpr int kCrystal = -1;    // pictureIndex() of egg c with the crystal inside
 
-    /// Fields m_Image<screen>a .. d, m_Image<screen>aSprite .. dSprite and m_Image<screen>eSprite.
+    /// Scene fields "m_Image<screen>a" .. "d", "m_Image<screen>aSprite" .. "dSprite" and
+    /// "m_Image<screen>eSprite".
     void reflect(eng::Reflector& r, const std::string& screen);
 
     /// 0 whole, 1 broken, or kCrystal, from the game state.

@@ -16,44 +16,44 @@ constexpr float kTextY = 160;
 
 // Tip text x per language row and page column; each row is tuned to that language's texts.
 using Row = std::array<float, 5>;
-constexpr Row kEnglish = {115, 109, 39, 128, 57};
-constexpr Row kJapanese = {68, 97, 77, 23, 82};
-constexpr Row kChinese = {86, 140, 94, 122, 82};
-constexpr Row kKorean = {37, 134, 111, 138, 117};
-constexpr Row kSpanish = {122, 125, 90, 52, 35};
-constexpr Row kGerman = {128, 90, 39, 22, 98};
-constexpr Row kFrench = {101, 46, 57, 33, 26};
-constexpr Row kRussian = {103, 83, 77, 50, 116};
-constexpr Row kItalian = {133, 94, 59, 26, 82};
-constexpr Row kPortuguese = {137, 120, 107, 73, 68};
-constexpr Row kArabic = {209, 129, 163, 204, 124};
+constexpr Row kEnglishTips = {115, 109, 39, 128, 57};
+constexpr Row kJapaneseTips = {68, 97, 77, 23, 82};
+constexpr Row kChineseTips = {86, 140, 94, 122, 82};
+constexpr Row kKoreanTips = {37, 134, 111, 138, 117};
+constexpr Row kSpanishTips = {122, 125, 90, 52, 35};
+constexpr Row kGermanTips = {128, 90, 39, 22, 98};
+constexpr Row kFrenchTips = {101, 46, 57, 33, 26};
+constexpr Row kRussianTips = {103, 83, 77, 50, 116};
+constexpr Row kItalianTips = {133, 94, 59, 26, 82};
+constexpr Row kPortugueseTips = {137, 120, 107, 73, 68};
+constexpr Row kArabicTips = {209, 129, 163, 204, 124};
 
 const Row& rowFor(int language) {
     using namespace Const::Language;
     switch (language) {
         case JAPANESE:
-            return kJapanese;
+            return kJapaneseTips;
         case CHINESE_SIMPLIFIED:
         case CHINESE_TRADITIONAL:
-            return kChinese;
+            return kChineseTips;
         case KOREAN:
-            return kKorean;
+            return kKoreanTips;
         case SPANISH:
-            return kSpanish;
+            return kSpanishTips;
         case GERMAN:
-            return kGerman;
+            return kGermanTips;
         case FRENCH:
-            return kFrench;
+            return kFrenchTips;
         case RUSSIAN:
-            return kRussian;
+            return kRussianTips;
         case ITALIAN:
-            return kItalian;
+            return kItalianTips;
         case PORTUGUESE:
-            return kPortuguese;
+            return kPortugueseTips;
         case ARABIC:
-            return kArabic;
+            return kArabicTips;
         default:
-            return kEnglish;
+            return kEnglishTips;
     }
 }
 }  // namespace
