@@ -151,10 +151,10 @@ def swap(word, names, counts):
 INCLUDE = re.compile(r'^(\s*#\s*include\s*")([^"]+)(")', re.M)
 
 
-# Members of these namespaces are named as the texts they hold (store keys) and keep their names,
-# also where they share a spelling with something renamed (the store key constant SaveEventInfo and
-# the handler SaveEventInfo).
-KEPT_SCOPES = ("StoreKey",)
+# Members of these namespaces are named as the texts they hold (store keys, message names) and keep
+# their names, also where they share a spelling with something renamed (the store key constant
+# SaveEventInfo and the handler SaveEventInfo; the message msg::DispTitle and its handler).
+KEPT_SCOPES = ("StoreKey", "msg")
 SCOPE_ALIAS = re.compile(r"namespace\s+(\w+)\s*=\s*[\w:]*\b(?:%s)\s*;" % "|".join(KEPT_SCOPES))
 
 
@@ -172,7 +172,8 @@ class KeptScopes:
             return False
         qualified = len(self.recent) >= 2 and self.recent[-1] == "::" and self.recent[-2] in self.scopes
         kept = kind == "ident" and (self.depth > 0 or qualified)
-        if kind == "ident" and self.recent[-1:] == ["namespace"] and piece in KEPT_SCOPES:
+        # "namespace StoreKey {" and "namespace game::msg {"
+        if kind == "ident" and piece in KEPT_SCOPES and "namespace" in self.recent:
             self.opening = True
         elif piece == "{" and (self.opening or self.depth > 0):
             self.depth += 1

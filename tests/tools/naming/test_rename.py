@@ -42,6 +42,11 @@ class SourceTextTest(unittest.TestCase):
         ("qualified store keys kept, also through an alias",
          "namespace Key = Const::StoreKey;\nf(Key::SaveEventInfo, Const::StoreKey::SaveEventInfo, G::SaveEventInfo);",
          "namespace Key = Const::StoreKey;\nf(Key::SaveEventInfo, Const::StoreKey::SaveEventInfo, G::saveEventInfo);"),
+        ("message constants keep their names, declared and used",
+         'namespace game::msg {\nconstexpr std::string_view DispTitle = "DispTitle";\n}\n'
+         "send(msg::DispTitle); DispTitle();",
+         'namespace game::msg {\nconstexpr std::string_view DispTitle = "DispTitle";\n}\n'
+         "send(msg::DispTitle); showTitle();"),
         ("digit separator and suffix", "int n = 1'000u + HOUKI;", "int n = 1'000u + kBroom;"),
     ]
     PY_CASES = [
