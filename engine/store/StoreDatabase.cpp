@@ -271,7 +271,9 @@ OpenResult StoreDatabase::open(const std::string& path, int busyTimeoutMs) {
                 return result;
             }
         }
-        removeCompanionsMadeSince(path, before);
+        // A busy file is another connection's: what it made is its own.
+        if (result.failure->fileAtFault || result.failure->readableWithoutWriting)
+            removeCompanionsMadeSince(path, before);
     }
     if (result.failure->readableWithoutWriting && !result.valuesRead) readWithoutWriting(path, result);
     return result;

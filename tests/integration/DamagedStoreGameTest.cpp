@@ -131,13 +131,16 @@ TEST_P(DamagedStoreGame, StartsLogsKeepsTheDamageAsideAndPlays) {
     EXPECT_EQ(aside, damage.keptAside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, DamagedStoreGame, ::testing::ValuesIn(damages()),
-                         [](const ::testing::TestParamInfo<Damage>& p) {
-                             std::string name;
-                             for (char c : std::string(p.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+/// A case's name as a test name: its letters and digits.
+template <typename Case>
+std::string testNameOf(const ::testing::TestParamInfo<Case>& p) {
+    std::string name;
+    for (char c : std::string(p.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, DamagedStoreGame, ::testing::ValuesIn(damages()), testNameOf<Damage>);
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -213,12 +216,7 @@ TEST_P(UnwritableSaveGame, KeepsTheGoodSaveAndPlaysItReadOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surroundings, UnwritableSaveGame, ::testing::ValuesIn(unwritables()),
-                         [](const ::testing::TestParamInfo<Unwritable>& p) {
-                             std::string name;
-                             for (char c : std::string(p.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+                         testNameOf<Unwritable>);
 
 /// How a game run to its end went: its exit code and what it wrote on standard error.
 struct Ending {
