@@ -317,15 +317,21 @@ void StoreDatabase::readWithoutWriting(const std::string& path, OpenResult& resu
             }))
             return;
     }
-    readWith(result, [&path](sqlite::Database& db) { return sqlite::openImmutable(path, db); });
+    // Read alone, a file whose -wal holds pages (a checkpoint cut short by a kill) can look
+    // damaged while the two together are whole: then what the file alone shows proves nothing.
+    std::error_code error;
+    const bool walHolds = fs::is_regular_file(fs::symlink_status(path + "-wal", error)) &&
+                          fs::file_size(path + "-wal", error) > 0 && !error;
+    readWith(
+        result, [&path](sqlite::Database& db) { return sqlite::openImmutable(path, db); }, !walHolds);
 }
 
-bool StoreDatabase::readWith(OpenResult& result,
-                             const std::function<sqlite::Status(sqlite::Database&)>& open) {
+bool StoreDatabase::readWith(OpenResult& result, const std::function<sqlite::Status(sqlite::Database&)>& open,
+                             bool damageCounts) {
     StoreDatabase reader;
     if (!open(reader.db_).ok()) return false;
     std::optional<OpenFailure> failure = reader.load(result);
-    if (failure && failure->fileAtFault) result.failure = failure;
+    if (failure && failure->fileAtFault && damageCounts) result.failure = failure;
     return !failure || failure->fileAtFault;
 }
 

@@ -83,8 +83,10 @@ private:
 
     std::optional<OpenFailure> attach(const std::string& path, int busyTimeoutMs, OpenResult& result);
     static void readWithoutWriting(const std::string& path, OpenResult& result);
-    /// Loads through a connection `open` makes; true when that settled it (read, or damaged).
-    static bool readWith(OpenResult& result, const std::function<sqlite::Status(sqlite::Database&)>& open);
+    /// Loads through a connection `open` makes; true when that settled it (read, or damaged,
+    /// which is the file's fault when `damageCounts`).
+    static bool readWith(OpenResult& result, const std::function<sqlite::Status(sqlite::Database&)>& open,
+                         bool damageCounts = true);
     std::optional<OpenFailure> load(OpenResult& result);
     std::optional<OpenFailure> checkIntegrity() const;
     std::optional<OpenFailure> checkSchema() const;
