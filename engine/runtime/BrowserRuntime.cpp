@@ -176,6 +176,21 @@ Backends browserBackends(WebGame& web, const std::string& dataDir) {
     return b;
 }
 
+}  // namespace
+
+std::string defaultAssetDir() {
+    return kAssetDir;
+}
+
+Settings loadSettings(const std::string& assetDir, const std::string& /*file*/, Log& log) {
+    // A page cannot name a settings file: its address is the player's to change.
+    Settings settings;
+    settings.mergeFile(assetDir + "/settings.json", log);
+    return settings;
+}
+
+namespace {
+
 // The data folder names the store's entry in the page's storage; it is never a path.
 std::string dataDirOf(const RunOptions& opt) {
     return opt.dataDir.empty() ? kDataDir : std::string(kDataDir) + "/" + opt.dataDir;
@@ -210,17 +225,6 @@ void startGame(const RunOptions& opt, const GameHooks& hooks) {
 }
 
 }  // namespace
-
-std::string defaultAssetDir() {
-    return kAssetDir;
-}
-
-Settings loadSettings(const std::string& assetDir, const std::string& /*file*/, Log& log) {
-    // A page cannot name a settings file: its address is the player's to change.
-    Settings settings;
-    settings.mergeFile(assetDir + "/settings.json", log);
-    return settings;
-}
 
 int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     std::string error;
