@@ -8,7 +8,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-
 namespace testing_support {
 
 /// Drops the capabilities that override file permissions from this process and from every
