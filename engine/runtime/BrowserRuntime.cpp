@@ -2,6 +2,8 @@
 // names, "?device-language=Japanese&debug"), the browser backends serve the engine, and the
 // page's animation frames run the main loop. With "?script=-" the page is driven by the
 // automation harness (ghostroom_command) and frames advance only when a command runs them.
+// One data folder is one game here too: the game starts once its tab holds the folder's lock,
+// and a second tab on the same folder tells the player the game is open elsewhere.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/audio/BrowserAudio.h"
 #include "engine/automation/Harness.h"
@@ -17,6 +20,8 @@
 #include "engine/runtime/DesktopKeys.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
+
+extern "C" void page_lock_data_folder(const char* name);
 
 namespace eng {
 
@@ -39,6 +44,13 @@ struct WebGame {
 };
 
 WebGame* game = nullptr;
+
+/// What the start waits with until the tab holds the data folder's lock.
+struct PendingStart {
+    RunOptions options;
+    GameHooks hooks;
+};
+PendingStart* pendingStart = nullptr;
 
 std::map<std::string, double> clipLengths(const Assets& assets) {
     std::map<std::string, double> lengths;
@@ -177,19 +189,17 @@ Settings loadSettings(const std::string& assetDir, const std::string& /*file*/, 
     return settings;
 }
 
-int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
-    std::string error;
-    auto parsed = parseCommandLine(argc, argv, error);
-    if (!parsed) {
-        std::fprintf(stderr, "[error] ghostroom: %s\n", error.c_str());
-        return 2;
-    }
-    RunOptions opt = *parsed;
+namespace {
+
+// The data folder names the store's entry in the page's storage; it is never a path.
+std::string dataDirOf(const RunOptions& opt) {
+    return opt.dataDir.empty() ? kDataDir : std::string(kDataDir) + "/" + opt.dataDir;
+}
+
+void startGame(const RunOptions& opt, const GameHooks& hooks) {
     game = new WebGame();
-    // The data folder names the store's entry in the page's storage; it is never a path.
-    std::string dataDir = opt.dataDir.empty() ? kDataDir : std::string(kDataDir) + "/" + opt.dataDir;
     Settings settings = loadSettings(kAssetDir, "", game->log);
-    Backends backends = browserBackends(*game, dataDir);
+    Backends backends = browserBackends(*game, dataDirOf(opt));
     backends.device.systemLanguage = opt.deviceLanguage.empty() ? detectSystemLanguage() : opt.deviceLanguage;
     backends.device.devEnvironment = opt.devEnvironment;
     backends.device.region = opt.deviceRegion.empty() ? detectSystemRegion() : opt.deviceRegion;
@@ -216,10 +226,33 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     EM_ASM({
         if (Module.onGameStarted) Module.onGameStarted();
     });
+}
+
+}  // namespace
+
+int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
+    std::string error;
+    auto parsed = parseCommandLine(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "[error] ghostroom: %s\n", error.c_str());
+        return 2;
+    }
+    const RunOptions& opt = *parsed;
+    pendingStart = new PendingStart{opt, hooks};
+    // Calls ghostroom_start once the lock is held, at once or after main() has returned.
+    page_lock_data_folder(("ghostroom:" + dataDirOf(opt)).c_str());
     return 0;
 }
 
 }  // namespace eng
+
+/// Starts the game; the page calls it when this tab holds the data folder's lock.
+extern "C" EMSCRIPTEN_KEEPALIVE void ghostroom_start() {
+    using eng::pendingStart;
+    if (!pendingStart || eng::game) return;
+    std::unique_ptr<eng::PendingStart> start(std::exchange(pendingStart, nullptr));
+    eng::startGame(start->options, start->hooks);
+}
 
 /// Runs one harness command and answers its JSON line; the answer stays valid until the next
 /// call. Without "?script=-" in the address the page takes no commands.

@@ -1,11 +1,13 @@
 #include "engine/runtime/DesktopKeys.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Display.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/SmallFile.h"
 
 namespace eng {
 
@@ -25,6 +27,10 @@ void findTopClose(Object& object, Button*& top) {
     for (Object* child : object.children()) findTopClose(*child, top);
 }
 
+std::string windowFile(const std::string& dataDir) {
+    return (std::filesystem::path(dataDir) / kWindowFile).string();
+}
+
 }  // namespace
 
 bool pressCloseOfTopBoard(Scene& scene) {
@@ -36,7 +42,9 @@ bool pressCloseOfTopBoard(Scene& scene) {
 }
 
 std::optional<WindowSize> loadWindowSize(const std::string& dataDir) {
-    std::ifstream in(std::filesystem::path(dataDir) / kWindowFile);
+    SmallFileRead file = readSmallFile(windowFile(dataDir), 64);
+    if (!file.ok) return std::nullopt;
+    std::istringstream in(file.text);
     WindowSize size;
     if (!(in >> size.width >> size.height)) return std::nullopt;
     auto sane = [](int v) { return v >= kSmallest && v <= kLargest; };
@@ -44,8 +52,14 @@ std::optional<WindowSize> loadWindowSize(const std::string& dataDir) {
     return size;
 }
 
-void saveWindowSize(const std::string& dataDir, WindowSize size) {
-    std::ofstream(std::filesystem::path(dataDir) / kWindowFile) << size.width << " " << size.height << "\n";
+void saveWindowSize(const std::string& dataDir, WindowSize size, Log& log) {
+    const std::string path = windowFile(dataDir);
+    SmallFileWrite written =
+        writeSmallFile(path, std::to_string(size.width) + " " + std::to_string(size.height) + "\n");
+    if (!written.linkKeptAs.empty())
+        log.error("window size: " + path +
+                  " is a symbolic link, which the game does not follow; kept it as " + written.linkKeptAs);
+    if (!written.ok) log.error("window size: cannot save " + path + ": " + written.error);
 }
 
 }  // namespace eng

@@ -19,6 +19,7 @@
 #include "engine/net/CurlHttp.h"
 #include "engine/net/HeadlessHttp.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/runtime/DataFolderLock.h"
 #include "engine/runtime/DesktopKeys.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/store/SaveJournal.h"
@@ -40,6 +41,15 @@ std::unique_ptr<KeyValueStore> openStore(const std::string& dataDir, Log& log) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     return KeyValueStore::open((std::filesystem::path(dataDir) / kStoreFile).string(), log);
+}
+
+/// Tells the player that another game uses the data folder: on standard error, and in a
+/// message box when the game would have had a window.
+void refuseSecondGame(const RunOptions& opt, const std::string& title) {
+    const std::string message = folderInUseMessage(opt.dataDir);
+    std::fprintf(stderr, "ghostroom: %s\n", message.c_str());
+    if (!opt.headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 /// A portrait window that fits the desktop, in the shape of the requested screen.
@@ -88,11 +98,11 @@ void setWindowIcon(SDL_Window* window, const std::string& assetDir) {
 }
 
 /// Keeps the window's size for the next start, unless it is full screen.
-void rememberWindowSize(SDL_Window* window, const std::string& dataDir) {
+void rememberWindowSize(SDL_Window* window, const std::string& dataDir, Log& log) {
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    saveWindowSize(dataDir, {w, h});
+    saveWindowSize(dataDir, {w, h}, log);
 }
 
 /// Feeds one window event to the engine; false when the window was closed. Sets `exposed`
@@ -210,6 +220,17 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
     int w = opt.screenWidth ? opt.screenWidth : 1080;
     int h = opt.screenHeight ? opt.screenHeight : 1920;
+    std::error_code ec;
+    std::filesystem::create_directories(opt.dataDir, ec);
+    // Held until the process ends: one data folder is one game.
+    DataFolderLock folderLock = DataFolderLock::acquire(opt.dataDir, log);
+    if (folderLock.outcome() == DataFolderLock::Outcome::InUse) {
+        refuseSecondGame(opt, hooks.title);
+        SDL_Quit();
+        return kExitDataFolderInUse;
+    }
+    if (folderLock.outcome() == DataFolderLock::Outcome::Unavailable)
+        log.error("data folder: " + folderLock.reason() + "; going on without its lock");
     Settings settings = loadSettings(opt.assetDir, opt.settingsFile, log);
 
     SDL_Window* window = nullptr;
@@ -302,7 +323,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         }
     }
     if (window) {
-        rememberWindowSize(window, opt.dataDir);
+        rememberWindowSize(window, opt.dataDir, log);
         SDL_DestroyWindow(window);
     }
     SDL_Quit();

@@ -36,6 +36,9 @@ Settings loadSettings(const std::string& assetDir, const std::string& file, Log&
 /// The asset folder next to the executable, or "assets".
 std::string defaultAssetDir();
 
+/// The exit code of a game started on a data folder another game is using.
+inline constexpr int kExitDataFolderInUse = 4;
+
 /// Runs the game with the command line; returns the process exit code.
 int runGame(int argc, const char* const* argv, const GameHooks& hooks);
 

@@ -28,6 +28,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path, Log&
     } catch (const std::exception& error) {
         store->database_.reset();
         store->values_.clear();
+        store->readOnly_ = false;
         store->runInMemory(std::string("unexpected failure: ") + error.what());
     }
     return store;
@@ -46,6 +47,7 @@ void KeyValueStore::openOrRecover() {
     const OpenFailure& failure = *opened.failure;
     if (!failure.fileAtFault) {
         values_ = std::move(opened.values);  // readable but not writable: keep what was read
+        if (opened.valuesRead) return runReadOnly(failure.reason);
         return runInMemory(failure.reason);
     }
     MovedAside moved = StoreDatabase::moveAside(path_, std::chrono::system_clock::now());
@@ -67,7 +69,15 @@ void KeyValueStore::useDatabase(std::unique_ptr<StoreDatabase> database, StoredV
 }
 
 void KeyValueStore::runInMemory(const std::string& reason) {
+    whyNotSaved_ = reason;
     log_.error("store: " + path_ + ": " + reason + "; running in memory, progress will not be saved");
+}
+
+void KeyValueStore::runReadOnly(const std::string& reason) {
+    whyNotSaved_ = reason;
+    readOnly_ = true;
+    log_.error("store: " + path_ + ": " + reason +
+               "; playing the saved game read-only in memory, progress will not be saved");
 }
 
 int KeyValueStore::getInt(const std::string& key, int fallback) const {

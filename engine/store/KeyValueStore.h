@@ -32,7 +32,9 @@ struct WriteWatcher {
 /// Keeps the game's progress. Reads and writes work on memory at once; save() writes every
 /// change since the last save in one transaction, so the file always holds one whole save.
 /// Nothing here throws and nothing loses a save: a damaged file is moved aside and kept, and
-/// when no file can be written the store runs in memory and save() reports failure.
+/// when no file can be written the store runs in memory and save() reports failure. A good
+/// save that cannot be written (a read-only folder, a full disk, a companion file SQLite cannot
+/// open) is read without writing and played in memory.
 /// Used from the main thread only. Destruction does not save: a quit behaves like a kill.
 class KeyValueStore {
 public:
@@ -48,6 +50,10 @@ public:
 
     /// False when the store runs in memory only and save() cannot succeed.
     bool isPersistent() const { return database_ != nullptr; }
+    /// True when the store runs in memory on a save it read from a file it cannot write.
+    bool isReadOnly() const { return readOnly_; }
+    /// Why progress cannot be saved in this run, for the player to be told; empty when it can.
+    const std::string& whyNotSaved() const { return whyNotSaved_; }
     /// The file this store was opened for.
     const std::string& path() const { return path_; }
 
@@ -110,6 +116,7 @@ private:
     void openOrRecover();
     void useDatabase(std::unique_ptr<StoreDatabase> database, StoredValues values, std::size_t skippedRows);
     void runInMemory(const std::string& reason);
+    void runReadOnly(const std::string& reason);
     bool reportSaveFailure(const std::string& reason);
 
     std::string path_;
@@ -119,6 +126,8 @@ private:
     StoredValues values_;                      // what the game sees: the file plus pending_
     PendingChanges pending_;
     std::string lastSaveFailure_;  // so a failure that repeats every save is logged once
+    std::string whyNotSaved_;      // set when running in memory
+    bool readOnly_ = false;
     WriteWatcher watcher_;
     int openBatches_ = 0;
     bool saveAsked_ = false;  // save() was called inside the open batches

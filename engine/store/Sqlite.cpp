@@ -1,5 +1,8 @@
 #include "engine/store/Sqlite.h"
 
+#include <cctype>
+#include <filesystem>
+
 namespace eng::sqlite {
 
 Status statusOf(sqlite3* db, int code) {
@@ -15,6 +18,37 @@ Status openDatabase(const std::string& path, int flags, Database& out) {
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(fileName.c_str(), &raw, flags, nullptr);
     out.reset(raw);  // SQLite hands back a handle even on failure, to read the message from
+    return statusOf(raw, code);
+}
+
+namespace {
+
+// Percent-escapes everything of a path but the characters a URI path may hold as they are.
+std::string uriPath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Status openImmutable(const std::string& path, Database& out) {
+    std::error_code error;
+    std::string absolute = std::filesystem::absolute(path, error).string();
+    if (error) absolute = path;
+    std::string uri = "file:" + uriPath(absolute) + "?immutable=1";
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    out.reset(raw);
     return statusOf(raw, code);
 }
 

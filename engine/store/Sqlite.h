@@ -34,6 +34,10 @@ struct Status {
 /// ":memory:" or a URI.
 Status openDatabase(const std::string& path, int flags, Database& out);
 
+/// Opens `path` read-only as a file nothing changes: SQLite reads the file alone, without
+/// locks and without its -wal or -shm, and writes nothing next to it.
+Status openImmutable(const std::string& path, Database& out);
+
 /// Prepares fixed SQL. Data never goes into SQL text, only into bound parameters.
 Status prepare(sqlite3* db, const char* sql, Statement& out);
 

@@ -1,11 +1,16 @@
 #include "engine/store/StoreDatabase.h"
 
+#include <stdlib.h>
+
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <system_error>
+#include <vector>
 
+#include "engine/store/SmallFile.h"
 #include "engine/store/StoreFiles.h"
 
 namespace eng {
@@ -32,15 +37,24 @@ constexpr const char* kSelectAll = "SELECT key, type, int_value, real_value, tex
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO kv (key, type, int_value, real_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5)";
 
+// The largest store a read-only start copies to read it.
+constexpr std::size_t kLargestCopy = 64u << 20;
+
 // Result codes that say the file is not a usable database, as opposed to a locked file, a full
-// disk or a folder we may not write to.
+// disk, a folder we may not write to or a companion SQLite cannot open (SQLITE_CANTOPEN: the
+// file itself may be a good save).
 bool blamesFile(int code) {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CANTOPEN ||
-           code == SQLITE_FORMAT;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
+}
+
+// Another connection is writing: a copy made now could be torn, so it is not read.
+bool busy(int code) {
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 OpenFailure failureFrom(const sqlite::Status& status, const std::string& doing) {
-    return {doing + ": " + status.message, blamesFile(status.code)};
+    bool fileAtFault = blamesFile(status.code);
+    return {doing + ": " + status.message, fileAtFault, !fileAtFault && !busy(status.code)};
 }
 
 std::string formatVersionSql() {
@@ -87,19 +101,97 @@ std::optional<OpenFailure> createFile(const std::string& path) {
     return failure;
 }
 
-// Creates the file if nothing is at `path`, and turns away what SQLite would misread: a folder,
-// or an empty file, which SQLite takes for a new database although ours never are empty.
+std::string describe(fs::file_status status) {
+    if (fs::is_symlink(status)) return "a symbolic link";
+    if (fs::is_directory(status)) return "a folder";
+    return "not a regular file";
+}
+
+// A companion SQLite cannot use as its own (a folder, or a link it would follow out of the data
+// folder) leaves the save unusable in place, but the save itself is not damaged.
+std::optional<OpenFailure> checkCompanions(const std::string& path) {
+    for (const char* suffix : kCompanionSuffixes) {
+        std::error_code error;
+        fs::file_status status = fs::symlink_status(path + suffix, error);
+        if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) continue;
+        return OpenFailure{"its companion " + path + suffix + " is " + describe(status), false, true};
+    }
+    return std::nullopt;
+}
+
+// Creates the file if nothing is at `path`, and turns away what SQLite would misread or follow:
+// a folder, a link, or an empty file, which SQLite takes for a new database although ours
+// never are empty.
 std::optional<OpenFailure> prepareFile(const std::string& path) {
     if (path.empty()) return OpenFailure{"no file name was given", false};
     std::error_code error;
-    fs::file_status status = fs::status(path, error);
+    fs::file_status status = fs::symlink_status(path, error);
     if (status.type() == fs::file_type::not_found) return createFile(path);
     if (error) return OpenFailure{"cannot look at it: " + error.message(), false};
-    if (fs::is_directory(status)) return OpenFailure{"it is a folder, not a file", true};
-    if (!fs::is_regular_file(status)) return OpenFailure{"it is not a regular file", true};
+    if (fs::is_symlink(status))
+        return OpenFailure{"it is a symbolic link, which the game does not follow", true};
+    if (!fs::is_regular_file(status)) return OpenFailure{"it is " + describe(status) + ", not a file", true};
     if (fs::file_size(path, error) == 0 && !error) return OpenFailure{"the file is empty", true};
-    return std::nullopt;
+    return checkCompanions(path);
 }
+
+using CompanionsPresent = std::array<bool, kCompanionSuffixes.size()>;
+
+CompanionsPresent companionsPresent(const std::string& path) {
+    CompanionsPresent present{};
+    for (std::size_t i = 0; i < kCompanionSuffixes.size(); ++i)
+        present[i] = somethingAt(path + kCompanionSuffixes[i]);
+    return present;
+}
+
+// A failed open can leave companions SQLite began to make (on a full disk, an empty -wal and a
+// cut -shm). They hold nothing yet, and no connection is open: the folder is left as found.
+void removeCompanionsMadeSince(const std::string& path, const CompanionsPresent& before) {
+    for (std::size_t i = 0; i < kCompanionSuffixes.size(); ++i) {
+        const std::string companion = path + kCompanionSuffixes[i];
+        std::error_code error;
+        if (!before[i] && fs::is_regular_file(fs::symlink_status(companion, error)))
+            fs::remove(companion, error);
+    }
+}
+
+/// A private copy of the store and its -wal in the temp folder, removed when done: SQLite
+/// reads it with all the companions it needs where the data folder lets none be made.
+class ReadingCopy {
+public:
+    explicit ReadingCopy(const std::string& path) {
+        std::error_code error;
+        std::string pattern = (fs::temp_directory_path(error) / "ghostroom-reading-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (error || !::mkdtemp(name.data())) return;
+        folder_ = name.data();
+        const std::string copy = folder_ + "/store.db";
+        if (!copyFile(path, copy)) return;
+        if (fs::is_regular_file(fs::symlink_status(path + "-wal", error)) &&
+            !copyFile(path + "-wal", copy + "-wal"))
+            return;
+        file_ = copy;
+    }
+    ~ReadingCopy() {
+        std::error_code ignored;
+        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    }
+    ReadingCopy(const ReadingCopy&) = delete;
+    ReadingCopy& operator=(const ReadingCopy&) = delete;
+
+    /// The copy of the store, or empty when none could be made (a full disk).
+    const std::string& file() const { return file_; }
+
+private:
+    static bool copyFile(const std::string& from, const std::string& to) {
+        SmallFileRead read = readSmallFile(from, kLargestCopy);
+        return read.ok && writeSmallFile(to, read.text).ok;
+    }
+
+    std::string folder_;
+    std::string file_;
+};
 
 std::optional<StoredValue> decodeInt(sqlite3_stmt* row) {
     if (sqlite3_column_type(row, kIntColumn) != SQLITE_INTEGER) return std::nullopt;
@@ -169,10 +261,21 @@ StoreDatabase::~StoreDatabase() = default;
 OpenResult StoreDatabase::open(const std::string& path, int busyTimeoutMs) {
     OpenResult result;
     result.failure = prepareFile(path);
-    if (result.failure) return result;
-    std::unique_ptr<StoreDatabase> database(new StoreDatabase);
-    result.failure = database->attach(path, busyTimeoutMs, result);
-    if (!result.failure) result.database = std::move(database);
+    if (!result.failure) {
+        const CompanionsPresent before = companionsPresent(path);
+        {
+            std::unique_ptr<StoreDatabase> database(new StoreDatabase);
+            result.failure = database->attach(path, busyTimeoutMs, result);
+            if (!result.failure) {
+                result.database = std::move(database);
+                return result;
+            }
+        }
+        // A busy file is another connection's: what it made is its own.
+        if (result.failure->fileAtFault || result.failure->readableWithoutWriting)
+            removeCompanionsMadeSince(path, before);
+    }
+    if (result.failure->readableWithoutWriting && !result.valuesRead) readWithoutWriting(path, result);
     return result;
 }
 
@@ -181,20 +284,55 @@ std::optional<OpenFailure> StoreDatabase::attach(const std::string& path, int bu
     sqlite::Status status = sqlite::openDatabase(path, SQLITE_OPEN_READWRITE, db_);
     if (!status.ok()) return failureFrom(status, "cannot open it");
     sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
+    if (auto failure = load(result)) return failure;
+    if (auto failure = switchToWal()) return failure;
+    if (auto failure = prepareStatements()) return failure;
+    setCheckpointOnClose(true);
+    return std::nullopt;
+}
+
+std::optional<OpenFailure> StoreDatabase::load(OpenResult& result) {
     // Check and read before anything writes, so a damaged file is moved aside as it was found.
     // Closing would otherwise checkpoint a -wal into the file, or delete one it cannot use.
     setCheckpointOnClose(false);
     if (auto failure = checkIntegrity()) return failure;
     if (auto failure = checkSchema()) return failure;
-    status = readAll(result.values, result.skippedRows);
+    sqlite::Status status = readAll(result.values, result.skippedRows);
     if (!status.ok()) {
         result.values.clear();
         return failureFrom(status, "cannot read its values");
     }
-    if (auto failure = switchToWal()) return failure;
-    if (auto failure = prepareStatements()) return failure;
-    setCheckpointOnClose(true);
+    result.valuesRead = true;
     return std::nullopt;
+}
+
+// The save could not be opened in place for its surroundings (a read-only folder, a full disk,
+// a companion SQLite cannot open): read it from a private copy, or else the file alone, so the
+// game plays it in memory. A damage found on the way still counts as the file's.
+void StoreDatabase::readWithoutWriting(const std::string& path, OpenResult& result) {
+    {
+        ReadingCopy copy(path);
+        if (!copy.file().empty() && readWith(result, [&copy](sqlite::Database& db) {
+                return sqlite::openDatabase(copy.file(), SQLITE_OPEN_READWRITE, db);
+            }))
+            return;
+    }
+    // Read alone, a file whose -wal holds pages (a checkpoint cut short by a kill) can look
+    // damaged while the two together are whole: then what the file alone shows proves nothing.
+    std::error_code error;
+    const bool walHolds = fs::is_regular_file(fs::symlink_status(path + "-wal", error)) &&
+                          fs::file_size(path + "-wal", error) > 0 && !error;
+    readWith(
+        result, [&path](sqlite::Database& db) { return sqlite::openImmutable(path, db); }, !walHolds);
+}
+
+bool StoreDatabase::readWith(OpenResult& result, const std::function<sqlite::Status(sqlite::Database&)>& open,
+                             bool damageCounts) {
+    StoreDatabase reader;
+    if (!open(reader.db_).ok()) return false;
+    std::optional<OpenFailure> failure = reader.load(result);
+    if (failure && failure->fileAtFault && damageCounts) result.failure = failure;
+    return !failure || failure->fileAtFault;
 }
 
 void StoreDatabase::setCheckpointOnClose(bool checkpoint) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +19,13 @@
 namespace eng {
 
 /// Why a store file could not be used, and whether the file itself is to blame (damaged,
-/// not a database, wrong schema: move it aside) or the surroundings are (locked, full disk,
-/// unwritable folder, newer format: leave it alone).
+/// not a database, wrong schema, a link: move it aside) or the surroundings are (locked, full
+/// disk, unwritable folder, a companion SQLite cannot open, newer format: leave it alone).
 struct OpenFailure {
     std::string reason;
     bool fileAtFault = false;
+    /// The file itself may still be read without writing anything next to it.
+    bool readableWithoutWriting = false;
 };
 
 class StoreDatabase;
@@ -34,6 +37,7 @@ struct OpenResult {
     std::optional<OpenFailure> failure;
     StoredValues values;
     std::size_t skippedRows = 0;  // rows that could not be read as a value
+    bool valuesRead = false;      // `values` is what the file holds, even when it cannot be written
 };
 
 #ifdef __EMSCRIPTEN__
@@ -78,6 +82,12 @@ private:
 #else
 
     std::optional<OpenFailure> attach(const std::string& path, int busyTimeoutMs, OpenResult& result);
+    static void readWithoutWriting(const std::string& path, OpenResult& result);
+    /// Loads through a connection `open` makes; true when that settled it (read, or damaged,
+    /// which is the file's fault when `damageCounts`).
+    static bool readWith(OpenResult& result, const std::function<sqlite::Status(sqlite::Database&)>& open,
+                         bool damageCounts = true);
+    std::optional<OpenFailure> load(OpenResult& result);
     std::optional<OpenFailure> checkIntegrity() const;
     std::optional<OpenFailure> checkSchema() const;
     std::optional<OpenFailure> switchToWal();

@@ -1,6 +1,29 @@
 // What the page tells the engine about the device, and what the engine asks of the page:
-// the browser's language, opening a link in a new tab.
+// the browser's language, opening a link in a new tab, holding the data folder for one tab.
 mergeInto(LibraryManager.library, {
+  // Starts the game (ghostroom_start) once this tab holds the lock `name`, kept until the tab
+  // closes. While another tab holds it the page says the game is open elsewhere and the game
+  // does not start, so it neither reads nor writes the store; it starts when that tab closes
+  // (a reload lets go of the lock a moment after the new page asks). A browser without the Web
+  // Locks API (or a page that is not a secure context) starts at once.
+  page_lock_data_folder: function(namePtr) {
+    var name = UTF8ToString(namePtr);
+    var started = false;
+    var holdAndStart = function(lock) {
+      if (!lock || started) return;
+      started = true;
+      Module.ccall('ghostroom_start', null, [], []);
+      return new Promise(function() {});
+    };
+    if (!navigator.locks || !navigator.locks.request) return holdAndStart(true);
+    navigator.locks.request(name, { ifAvailable: true }, function(lock) {
+      if (lock) return holdAndStart(lock);
+      out('ghostroom: the game is already open in another tab or window on ' + name);
+      if (Module.onGameRefused) Module.onGameRefused();
+      navigator.locks.request(name, holdAndStart);
+    });
+  },
+
   page_language: function() {
     var code = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
     var size = lengthBytesUTF8(code) + 1;

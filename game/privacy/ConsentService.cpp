@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 
 #include "engine/scene/Engine.h"
+#include "engine/store/SmallFile.h"
 
 namespace game {
 
@@ -70,13 +69,11 @@ void ConsentService::reset() {
 
 bool ConsentService::readChoice(std::string& choice, std::string& error) const {
     choice.clear();
-    std::error_code ec;
-    if (path_.empty() || !std::filesystem::exists(path_, ec)) return true;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || json.is_discarded() || !json.is_object() || !json.contains("choice") ||
+    if (path_.empty()) return true;
+    const eng::SmallFileRead file = eng::readSmallFile(path_);
+    if (!file.present) return true;
+    const auto json = nlohmann::json::parse(file.text, nullptr, false);
+    if (!file.ok || json.is_discarded() || !json.is_object() || !json.contains("choice") ||
         !json["choice"].is_string()) {
         error = "the consent status file is damaged";
         return false;
@@ -112,7 +109,12 @@ void ConsentService::requestConsentInfoUpdate(const ConsentRequestParameters& pa
     std::string error;
     std::string choice;
     const bool applies = regimeApplies(parameters, error);
-    if (error.empty() && applies) readChoice(choice, error);
+    if (error.empty() && applies && !readChoice(choice, error)) {
+        // A damaged choice is no choice: the player is asked again and the answer replaces it.
+        engine_.log().error(error);
+        error.clear();
+        choice.clear();
+    }
     if (!error.empty()) {
         status_ = ConsentStatus::Unknown;
         formAvailable_ = false;
@@ -164,9 +166,12 @@ void ConsentService::answer(bool consented) {
     if (path_.empty()) {
         error = "no data folder for the consent status";
     } else {
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-        out << nlohmann::json{{"choice", consented ? "granted" : "denied"}}.dump() << "\n";
-        if (!out) error = "cannot write the consent status file";
+        const eng::SmallFileWrite written = eng::writeSmallFile(
+            path_, nlohmann::json{{"choice", consented ? "granted" : "denied"}}.dump() + "\n");
+        if (!written.linkKeptAs.empty())
+            engine_.log().error("the consent status file is a symbolic link; kept it as " +
+                                written.linkKeptAs);
+        if (!written.ok) error = "cannot write the consent status file";
     }
     if (error.empty()) status_ = ConsentStatus::Obtained;
     post([dismissed = std::move(dismissed), error] {

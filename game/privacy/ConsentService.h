@@ -51,8 +51,8 @@ public:
     void reset();
     /// Works out the status: from the regime setting ("consentRegime": "region", "always",
     /// "never"; region by default: the device's country in the EEA, the UK or Switzerland)
-    /// unless the debug geography forces it, then the stored choice. A damaged status file
-    /// or an unknown regime is an error.
+    /// unless the debug geography forces it, then the stored choice. A damaged status file is
+    /// logged and counts as no choice, so the form asks again; an unknown regime is an error.
     void requestConsentInfoUpdate(const ConsentRequestParameters& parameters, ErrorCallback done);
     /// True after an update found that the regime applies.
     bool isConsentFormAvailable() const { return formAvailable_; }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
@@ -95,18 +96,6 @@ TEST_F(ConsentTest, ServiceStatesGiveTheirReports) {
          kFourButtons},
         {"not required", "US", nullptr, {false, false}, "*** NO FORM ***", kThreeButtons},
         {"no region known", "", nullptr, {false, false}, "*** NO FORM ***", kThreeButtons},
-        {"damaged status file",
-         "IT",
-         "{not json",
-         {true, false},
-         "the consent status file is damaged",
-         kThreeButtons},
-        {"unknown choice",
-         "IT",
-         R"({"choice": "maybe"})",
-         {true, false},
-         "the consent status file holds an unknown choice",
-         kThreeButtons},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +112,62 @@ TEST_F(ConsentTest, ServiceStatesGiveTheirReports) {
         refresh();
         s.frames(4);
         EXPECT_EQ(reports, std::vector<Report>{c.report}) << "exactly one report";
+        scene.reset();
+    }
+}
+
+// A status file that holds no readable choice (damaged, or a link, which is never followed out
+// of the data folder) is no choice: the form asks again, and the answer replaces the file by a
+// plain one while a link's target stays as it was.
+TEST_F(ConsentTest, AnUnreadableChoiceAsksAgainAndTheAnswerReplacesIt) {
+    namespace fs = std::filesystem;
+    testing_support::TempDir outside;
+    const fs::path target = outside.path() / "elsewhere.json";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* logLine;
+        const char* targetAfter;  // the link target's content afterwards, null when none exists
+    };
+    const Case cases[] = {
+        {"damaged status file", [&] { writeChoice(data.path(), "{not json"); },
+         "the consent status file is damaged", nullptr},
+        {"unknown choice", [&] { writeChoice(data.path(), R"({"choice": "maybe"})"); },
+         "the consent status file holds an unknown choice", nullptr},
+        {"a link to a choice outside the folder",
+         [&] {
+             std::ofstream(target) << R"({"choice": "denied"})";
+             fs::create_symlink(target, data.path() / "consent.json");
+         },
+         "the consent status file is damaged", R"({"choice": "denied"})"},
+        {"a dangling link", [&] { fs::create_symlink(target, data.path() / "consent.json"); },
+         "the consent status file is damaged", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data.path());
+        fs::create_directories(data.path());
+        fs::remove(target);
+        c.make();
+        LiveScene& s = start({.region = "IT"});
+        s.frames(4);
+        EXPECT_TRUE(s.logged(c.logLine));
+        EXPECT_TRUE(s.logged("ConsentStatus = Required"));
+        ASSERT_TRUE(s.shown(kForm)) << "asked again";
+
+        s.tap(std::string(kForm) + "/ConsentButton");
+        s.frames(30);
+        EXPECT_EQ((Report{AC::onGDPR, AC::onDispConsentForm}), (Report{true, true}));
+        EXPECT_FALSE(fs::is_symlink(data.path() / "consent.json"));
+        std::ifstream file(data.path() / "consent.json");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("granted"), std::string::npos) << text;
+        if (c.targetAfter) {
+            std::ifstream in(target);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.targetAfter);
+        } else {
+            EXPECT_FALSE(fs::exists(target)) << "nothing was made outside the data folder";
+        }
         scene.reset();
     }
 }

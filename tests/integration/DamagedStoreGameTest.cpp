@@ -1,8 +1,13 @@
 // The game started on a data folder whose saved game is damaged or cannot be written: it starts,
 // says what happened in its log, keeps the damaged file aside, and a new game plays (saved when
-// the folder allows it, in memory when not).
+// the folder allows it, in memory when not). A good save that only cannot be written is played
+// read-only, and a second game on a folder in use ends at once with its own exit code.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,7 +16,9 @@
 
 #include "LiveGame.h"
 #include "Player.h"
+#include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
+#include "support/Privileges.h"
 
 namespace {
 
@@ -77,6 +84,15 @@ std::vector<Damage> damages() {
              return d.string();
          },
          true, true},
+        {"a link to a save outside the folder",
+         [](const fs::path& d) {
+             fs::create_directories(d / "outside");
+             playAndSave(d / "outside");
+             fs::create_directories(d / "data");
+             fs::create_symlink(d / "outside" / kStore, d / "data" / kStore);
+             return (d / "data").string();
+         },
+         true, true},
         {"a data folder that cannot be made (under a file)",
          [](const fs::path& d) {
              write(d / "plain", "a file");
@@ -115,12 +131,169 @@ TEST_P(DamagedStoreGame, StartsLogsKeepsTheDamageAsideAndPlays) {
     EXPECT_EQ(aside, damage.keptAside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, DamagedStoreGame, ::testing::ValuesIn(damages()),
-                         [](const ::testing::TestParamInfo<Damage>& p) {
-                             std::string name;
-                             for (char c : std::string(p.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+/// A case's name as a test name: its letters and digits.
+template <typename Case>
+std::string testNameOf(const ::testing::TestParamInfo<Case>& p) {
+    std::string name;
+    for (char c : std::string(p.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, DamagedStoreGame, ::testing::ValuesIn(damages()), testNameOf<Damage>);
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool anythingAside(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".broken-") != std::string::npos) return true;
+    return false;
+}
+
+/// Surroundings that keep a good save from being written, made after the save.
+struct Unwritable {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;
+    bool asAnOrdinaryUser;  // run the game without root's power over permission bits
+};
+
+std::vector<Unwritable> unwritables() {
+    const auto store = [](const fs::path& d, const char* suffix) {
+        return d / (std::string(kStore) + suffix);
+    };
+    return {
+        {"the -wal is a folder", [store](const fs::path& d) { fs::create_directory(store(d, "-wal")); },
+         false},
+        {"the -shm is a dangling link",
+         [store](const fs::path& d) { fs::create_symlink(d / "nowhere", store(d, "-shm")); }, false},
+        {"the -shm belongs to another user",
+         [store](const fs::path& d) {
+             write(store(d, "-shm"), std::string(32768, '\0'));
+             fs::permissions(store(d, "-shm"), fs::perms::none);
+         },
+         true},
+        {"the data folder is read-only",
+         [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); }, true},
+    };
+}
+
+class UnwritableSaveGame : public ::testing::TestWithParam<Unwritable> {};
+
+TEST_P(UnwritableSaveGame, KeepsTheGoodSaveAndPlaysItReadOnly) {
+    const Unwritable& unwritable = GetParam();
+    TempDir dir;
+    const fs::path folder = dir.path() / "data";
+    fs::create_directories(folder);
+    playAndSave(folder);
+    const std::string saved = bytesOf(folder / kStore);
+    unwritable.make(folder);
+    {
+        LiveGame game(folder.string(), "", [&unwritable] {
+            if (unwritable.asAnOrdinaryUser && !testing_support::dropFileOverrides()) _exit(125);
+        });
+        Player player(game);
+        const nlohmann::json log = game.ask("log")["log"];
+        bool said = false;
+        for (const auto& line : log)
+            said = said || line["text"].get<std::string>().find("read-only") != std::string::npos;
+        EXPECT_TRUE(said) << "the read-only start is logged";
+        EXPECT_EQ(player.state()["saveGameOn"], 1) << "the saved game is there to continue";
+        player.continueGame();
+        EXPECT_TRUE(game.ask("store")["store"].empty()) << "the store runs in memory";
+        EXPECT_EQ(game.finish(), 0);
+    }
+    EXPECT_FALSE(anythingAside(folder)) << "the good save was not moved aside";
+    EXPECT_TRUE(bytesOf(folder / kStore) == saved) << "and not written";
+
+    // Once the folder is usable again, the save is all there.
+    fs::permissions(folder, fs::perms::owner_all);
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove_all(folder / (std::string(kStore) + suffix));
+    LiveGame again(folder.string());
+    EXPECT_TRUE(again.ask("store")["store"].contains("Probe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Surroundings, UnwritableSaveGame, ::testing::ValuesIn(unwritables()),
+                         testNameOf<Unwritable>);
+
+/// How a game run to its end went: its exit code and what it wrote on standard error.
+struct Ending {
+    int exitCode = -1;
+    std::string errors;
+};
+
+/// Runs the game headless on `folder` with an empty script, to its end.
+Ending runToEnd(const fs::path& folder) {
+    int errors[2];
+    if (pipe(errors) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nothing = open("/dev/null", O_RDWR);
+        dup2(nothing, STDIN_FILENO);
+        dup2(nothing, STDOUT_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        close(errors[0]);
+        execl(GHOSTROOM_EXE, GHOSTROOM_EXE, "--headless", "--data-dir", folder.c_str(), "--assets",
+              GHOSTROOM_ASSET_DIR, "--script", "-", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(errors[1]);
+    Ending ending;
+    char buffer[1024];
+    for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) ending.errors.append(buffer, n);
+    close(errors[0]);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        ending.exitCode = WEXITSTATUS(status);
+    return ending;
+}
+
+// One data folder is one game: while a game runs on it, a second one says so and ends without
+// touching the save; once the first has ended, killed or not, the next one plays.
+TEST(OneFolderOneGame, ASecondGameEndsAtOnceAndTheLockDiesWithTheFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(LiveGame& first)> then;  // what becomes of the first game
+        bool firstStillRuns;
+    };
+    const Case cases[] = {
+        {"the first game still plays", [](LiveGame&) {}, true},
+        {"the first game was killed",
+         [](LiveGame& first) {
+             kill(first.pid(), SIGKILL);
+             first.finish();
+         },
+         false},
+        {"the first game ended", [](LiveGame& first) { first.finish(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        LiveGame first(dir.str());
+        Player(first).startNewGame();
+        first.ask("store-set Probe int 7");
+        c.then(first);
+        const std::string saved =
+            bytesOf(dir.path() / kStore) + bytesOf(dir.path() / (std::string(kStore) + "-wal"));
+
+        Ending second = runToEnd(dir.path());
+
+        if (c.firstStillRuns) {
+            EXPECT_EQ(second.exitCode, eng::kExitDataFolderInUse);
+            EXPECT_NE(second.errors.find("already running on the data folder " + dir.str()),
+                      std::string::npos)
+                << second.errors;
+            EXPECT_TRUE(bytesOf(dir.path() / kStore) + bytesOf(dir.path() / (std::string(kStore) + "-wal")) ==
+                        saved)
+                << "the second game wrote nothing";
+            EXPECT_EQ(first.ask("store")["store"]["Probe"], 7) << "the first game plays on";
+        } else {
+            EXPECT_EQ(second.exitCode, 0) << second.errors;
+        }
+        first.finish();
+    }
+}
 
 }  // namespace

@@ -20,8 +20,10 @@ class LiveGame {
 public:
     /// Starts `ghostroom --headless --script -` with its saved game in `dataDir`. The
     /// environment's GHOSTROOM_GAME, when set, is the command that stands in for the binary
-    /// (the browser build through tests/web/bridge.mjs).
-    explicit LiveGame(const std::string& dataDir, const std::string& args = "") {
+    /// (the browser build through tests/web/bridge.mjs). `inChild` runs in the new process
+    /// before the game starts, to take something away from it (privileges).
+    explicit LiveGame(const std::string& dataDir, const std::string& args = "",
+                      const std::function<void()>& inChild = {}) {
         int toGame[2];
         int fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0) throw std::runtime_error("pipe failed");
@@ -38,6 +40,7 @@ public:
             close(toGame[1]);
             close(fromGame[0]);
             close(fromGame[1]);
+            if (inChild) inChild();
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -26,30 +26,6 @@ constexpr long kDiskBytes = 256 * 1024;
 // machine allows no private mounts, a file size limit makes every write past it fail the same way.
 enum class NoRoom { OwnTmpfs, FileSizeLimit };
 
-/// Mounts a small tmpfs on `folder` in a private mount namespace; false where that is not allowed.
-bool mountSmallDisk(const std::string& folder) {
-    const uid_t uid = ::getuid();
-    const gid_t gid = ::getgid();
-    if (uid != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    if (uid == 0 && ::unshare(CLONE_NEWNS) != 0) return false;
-    if (uid != 0) {
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    }
-    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-    const std::string size = "size=" + std::to_string(kDiskBytes);
-    return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
-}
-
-/// Fills the disk holding `folder` with one file until nothing more fits.
-void fillDisk(const std::string& folder) {
-    std::ofstream filler(folder + "/filler", std::ios::binary);
-    const std::string block(4096, 'f');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-    }
-}
-
 /// The story of one game on a disk that fills up; returns what went wrong, empty when nothing.
 std::string playOnAFillingDisk(const std::string& folder, NoRoom noRoom) {
     const std::string path = folder + "/" + kStoreName;
@@ -94,27 +70,16 @@ std::string playOnAFillingDisk(const std::string& folder, NoRoom noRoom) {
 
 TEST(StoreFullDiskTest, TheSaveThatDoesNotFitFailsAndTheLastGoodSaveStaysWhole) {
     TempDir dir;
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(report[0]);
-        const NoRoom noRoom = mountSmallDisk(dir.path().string()) ? NoRoom::OwnTmpfs : NoRoom::FileSizeLimit;
-        std::string failure = playOnAFillingDisk(dir.path().string(), noRoom);
-        std::string message = (noRoom == NoRoom::OwnTmpfs ? "tmpfs: " : "file size limit: ") + failure;
-        (void)!::write(report[1], message.data(), message.size());
-        ::_exit(failure.empty() ? 0 : 1);
-    }
-    ::close(report[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the game's store crashed on a full disk";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << message;
+    const ChildOutcome outcome = runInChild([&dir](std::string& message) {
+        const std::string folder = dir.path().string();
+        const NoRoom noRoom = mountSmallDisk(folder, kDiskBytes) ? NoRoom::OwnTmpfs : NoRoom::FileSizeLimit;
+        std::string failure = playOnAFillingDisk(folder, noRoom);
+        message = (noRoom == NoRoom::OwnTmpfs ? "tmpfs: " : "file size limit: ") + failure;
+        return failure.empty();
+    });
+    const std::string& message = outcome.message;
+    ASSERT_TRUE(WIFEXITED(outcome.status)) << "the game's store crashed on a full disk";
+    EXPECT_EQ(WEXITSTATUS(outcome.status), 0) << message;
     RecordProperty("no_room", message.substr(0, message.find(':')));
 }
 

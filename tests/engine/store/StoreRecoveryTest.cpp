@@ -89,6 +89,17 @@ std::vector<DamageCase> damageCases() {
          [](const std::string& path) {
              writeDatabase(path, "CREATE TABLE kv (name TEXT, data BLOB); PRAGMA user_version = 1");
          }},
+        {"LinkToAStoreOutsideTheFolder",
+         [](const std::string& path) {
+             const fs::path outside = fs::path(path).parent_path() / "outside";
+             fs::create_directory(outside);
+             writeHealthyStore((outside / kStoreName).string());
+             fs::create_symlink(outside / kStoreName, path);
+         }},
+        {"DanglingLink",
+         [](const std::string& path) {
+             fs::create_symlink(fs::path(path).parent_path() / "nowhere.db", path);
+         }},
         {"UnknownOlderFormat",
          [](const std::string& path) {
              writeHealthyStore(path);
@@ -163,6 +174,39 @@ TEST_F(StoreRecoveryTest, AFolderAtThePathIsMovedAsideWithItsContents) {
     store->setInt("fresh", 1);
     EXPECT_TRUE(store->save());
     EXPECT_TRUE(fs::is_regular_file(path));
+}
+
+// The store is never used through a link: the link is kept aside, its target left as it was.
+TEST_F(StoreRecoveryTest, ALinkInPlaceOfTheStoreIsKeptAsideAndItsTargetLeftAlone) {
+    struct Case {
+        const char* name;
+        bool targetExists;
+    };
+    for (const Case& c : {Case{"to a store outside the folder", true}, Case{"dangling", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir outside;
+        const std::string target = outside.file("elsewhere.db");
+        if (c.targetExists) writeHealthyStore(target);
+        const auto targetBefore = readBytes(target);
+        fs::remove(path);
+        fs::create_symlink(target, path);
+        QuietLog linkLog;
+
+        auto store = KeyValueStore::open(path, linkLog);
+        store->setInt("fresh", 1);
+        ASSERT_TRUE(store->save());
+        store.reset();
+
+        EXPECT_TRUE(loggedErrorMentioning(linkLog, "symbolic link"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        std::vector<std::string> aside = brokenMainFiles(dir.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::read_symlink(dir.path() / aside[0]), target);
+        EXPECT_EQ(fs::exists(target), c.targetExists) << "nothing is made through a dangling link";
+        EXPECT_TRUE(readBytes(target) == targetBefore);
+        for (const std::string& name : namesStartingWith(dir.path(), kStoreName))
+            fs::remove(dir.path() / name);
+    }
 }
 
 TEST_F(StoreRecoveryTest, CompanionFilesMoveAsideWithTheDamagedFile) {

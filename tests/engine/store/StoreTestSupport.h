@@ -1,14 +1,18 @@
 // Helpers shared by the store tests: throwaway folders, file bytes and direct SQLite access.
 #pragma once
 
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -135,5 +139,58 @@ inline std::string integrityOf(const std::string& path) {
 struct QuietLog : eng::Log {
     QuietLog() { setEcho(false); }
 };
+
+/// How a child process of runInChild ended, and the message its story left.
+struct ChildOutcome {
+    int status = 0;  // as waitpid gives it
+    std::string message;
+};
+
+/// Runs `story` in a child process, for tests that change what the process may do (mounts,
+/// privileges, limits). The child exits 0 when the story returns true, 1 otherwise.
+inline ChildOutcome runInChild(const std::function<bool(std::string& message)>& story) {
+    ChildOutcome outcome;
+    int report[2];
+    if (::pipe(report) != 0) return {-1, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        std::string message;
+        const bool ok = story(message);
+        (void)!::write(report[1], message.data(), message.size());
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(report[1]);
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) outcome.message.append(buffer, n);
+    ::close(report[0]);
+    if (child < 0 || ::waitpid(child, &outcome.status, 0) != child) outcome.status = -1;
+    return outcome;
+}
+
+/// Mounts a small tmpfs on `folder` in a private mount namespace; false where that is not allowed.
+/// Call it in a child process (runInChild).
+inline bool mountSmallDisk(const std::string& folder, long bytes) {
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (uid != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    if (uid == 0 && ::unshare(CLONE_NEWNS) != 0) return false;
+    if (uid != 0) {
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+    const std::string size = "size=" + std::to_string(bytes);
+    return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+}
+
+/// Fills the disk holding `folder` with one file until nothing more fits.
+inline void fillDisk(const std::string& folder) {
+    std::ofstream filler(folder + "/filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+}
 
 }  // namespace store_test
