@@ -1,8 +1,11 @@
 #include "game/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
+#include "game/core/SaveGame.h"
 #include "game/debug/DebugConsole.h"
 #include "game/debug/DebugLoadButton.h"
 #include "game/debug/DebugPage.h"
@@ -31,13 +34,13 @@
 #include "game/inventory/ZoomItemBoard.h"
 #include "game/inventory/ZoomMemoBoard.h"
 #include "game/inventory/ZoomObakeBookBoard.h"
+#include "game/links/HalvoBannerButton.h"
+#include "game/links/LineButton.h"
+#include "game/links/PromoBannerButton.h"
 #include "game/locale/ImageLocalizer.h"
 #include "game/locale/LanguageBoard.h"
 #include "game/locale/LanguageButton.h"
 #include "game/locale/TextLocalizer.h"
-#include "game/links/HalvoBannerButton.h"
-#include "game/links/LineButton.h"
-#include "game/links/PromoBannerButton.h"
 #include "game/privacy/ConsentController.h"
 #include "game/privacy/ConsentFormOverlay.h"
 #include "game/privacy/GDPRConsentFormButton.h"
@@ -85,12 +88,12 @@
 #include "game/screens/Screen380.h"
 #include "game/screens/Screen391.h"
 #include "game/screens/Screen410.h"
-#include "game/screens/Screen440.h"
-#include "game/screens/Screen445.h"
 #include "game/screens/Screen420.h"
 #include "game/screens/Screen421.h"
 #include "game/screens/Screen425.h"
 #include "game/screens/Screen430.h"
+#include "game/screens/Screen440.h"
+#include "game/screens/Screen445.h"
 #include "game/screens/Screen450.h"
 #include "game/screens/Screen460.h"
 #include "game/screens/Screen470.h"
@@ -255,6 +258,12 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<AnswerBase>();
     registry.add<Answer7Page>();
     registry.add<AnswerJPN>();
+}
+
+void installGame(eng::Engine& engine) {
+    registerGameComponents(engine.components());
+    GameState& state = engine.services().emplace<GameState>();
+    engine.services().emplace<SaveGame>(engine.store(), engine.log(), state);
 }
 
 }  // namespace game

@@ -199,7 +199,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     Engine& engine = *game->engine;
     // A script reads the sounds of the game's start too.
     if (opt.script == "-") engine.keepSoundLog(true);
-    if (hooks.registerComponents) hooks.registerComponents(engine.components());
+    if (hooks.install) hooks.install(engine);
     engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene);
     engine.startUp();
     if (opt.script == "-") {

@@ -247,7 +247,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         Engine engine({opt.assetDir, opt.debug, opt.seed}, std::move(backends), log, std::move(settings));
         // A script reads the sounds of the game's start too.
         if (!opt.script.empty()) engine.keepSoundLog(true);
-        if (hooks.registerComponents) hooks.registerComponents(engine.components());
+        if (hooks.install) hooks.install(engine);
         engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene);
         engine.startUp();
         auto present = [&engine, window] {

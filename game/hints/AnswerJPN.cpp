@@ -1,8 +1,8 @@
 #include "game/hints/AnswerJPN.h"
 
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void AnswerJPN::update(float) {
 }
 
 void AnswerJPN::HideUnlessJapanese() {
-    if (ApplicationController::language != Const::Language::JAPANESE) object().setActive(false);
+    if (gameState(*this).language != Const::Language::JAPANESE) object().setActive(false);
 }
 
 }  // namespace game

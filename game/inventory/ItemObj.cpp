@@ -2,23 +2,27 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
+#include "game/core/SaveGame.h"
 #include "game/inventory/ZoomItemInfo.h"
 
 namespace game {
 
-using AC = ApplicationController;
 namespace Info = Const::ItemInfo;
 
 namespace {
 constexpr int kSlots = 6;
-int& stateOf(int item) { return AC::itemInfo.at(static_cast<std::size_t>(item)); }
+int& stateOf(GameState& state, int item) {
+    return state.itemInfo.at(static_cast<std::size_t>(item));
+}
 }  // namespace
 
 void ItemObj::handlers(eng::HandlerTable<ItemObj>& t) {
-    t.on("GetItem", &ItemObj::GetItem).on("GetAgainItem", &ItemObj::GetAgainItem).on("UseItem", &ItemObj::UseItem);
+    t.on("GetItem", &ItemObj::GetItem)
+        .on("GetAgainItem", &ItemObj::GetAgainItem)
+        .on("UseItem", &ItemObj::UseItem);
     t.on("PutItem", &ItemObj::PutItem).on("DeleteItem", &ItemObj::DeleteItem);
     t.on("SetItemField", &ItemObj::SetItemField).on("ClearFrameImage", &ItemObj::ClearFrameImage);
     t.on("OnItemButton1", &ItemObj::OnItemButton1).on("OnItemButton2", &ItemObj::OnItemButton2);
@@ -52,7 +56,7 @@ void ItemObj::setFrame(int slot, eng::Color color) {
 void ItemObj::drawSlot(int slot) {
     eng::Image* image = slotImage(slot);
     if (!image) return;
-    int item = AC::itemTBL[static_cast<std::size_t>(slot)];
+    int item = gameState(*this).itemTBL[static_cast<std::size_t>(slot)];
     if (item == EMPTY) {
         image->setColor({1, 1, 1, 0});
         return;
@@ -64,18 +68,18 @@ void ItemObj::drawSlot(int slot) {
 }
 
 void ItemObj::onEnable() {
-    if (AC::onAspect34) {
+    if (gameState(*this).onAspect34) {
         object().setLocalPosition({0, -350, 0});
         object().setLocalScale({1.2f, 1.2f, 1.2f});
     }
-    if (AC::onAspect919) object().setLocalPosition({0, -430, 0});
+    if (gameState(*this).onAspect919) object().setLocalPosition({0, -430, 0});
     for (int slot = 0; slot < kSlots; ++slot) drawSlot(slot);
 }
 
 bool ItemObj::GetItemProc(int item) {
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (AC::itemTBL[static_cast<std::size_t>(slot)] != EMPTY) continue;
-        AC::itemTBL[static_cast<std::size_t>(slot)] = item;
+        if (gameState(*this).itemTBL[static_cast<std::size_t>(slot)] != EMPTY) continue;
+        gameState(*this).itemTBL[static_cast<std::size_t>(slot)] = item;
         SetItemField(slot);
         return true;
     }
@@ -89,17 +93,23 @@ void ItemObj::GetItem(int item) {
                       eng::MessageArg::record(ZoomItemInfo(item, Const::ZoomItemType::GET_ITEM)));
 }
 
-void ItemObj::GetAgainItem(int item) { GetItemProc(item); }
+void ItemObj::GetAgainItem(int item) {
+    GetItemProc(item);
+}
 
-void ItemObj::UseItem(int) { ClearFrameImage(); }
+void ItemObj::UseItem(int) {
+    ClearFrameImage();
+}
 
-void ItemObj::PutItem(int item) { DeleteItem(item); }
+void ItemObj::PutItem(int item) {
+    DeleteItem(item);
+}
 
 void ItemObj::DeleteItem(int item) {
     ClearFrameImage();
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (AC::itemTBL[static_cast<std::size_t>(slot)] != item) continue;
-        AC::itemTBL[static_cast<std::size_t>(slot)] = EMPTY;
+        if (gameState(*this).itemTBL[static_cast<std::size_t>(slot)] != item) continue;
+        gameState(*this).itemTBL[static_cast<std::size_t>(slot)] = EMPTY;
         SaveItemField(slot);
         if (eng::Image* image = slotImage(slot)) image->setColor({1, 1, 1, 0});
         return;
@@ -113,9 +123,7 @@ void ItemObj::SetItemField(int slot) {
 }
 
 void ItemObj::SaveItemField(int slot) {
-    engine().store().setInt(Const::StoreKey::Item[static_cast<std::size_t>(slot)],
-                            AC::itemTBL[static_cast<std::size_t>(slot)]);
-    engine().store().save();
+    saveGame(*this).saveItemSlot(slot);
 }
 
 void ItemObj::ClearFrameImage() {
@@ -124,21 +132,22 @@ void ItemObj::ClearFrameImage() {
 
 void ItemObj::ItemButtonProc(int slot) {
     if (slot < 0 || slot >= kSlots) return;
-    int item = AC::itemTBL[static_cast<std::size_t>(slot)];
+    int item = gameState(*this).itemTBL[static_cast<std::size_t>(slot)];
     if (item == EMPTY) return;
     scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    int state = stateOf(item);
+    int state = stateOf(gameState(*this), item);
     if (state == Info::GET_ITEM) {
         ClearFrameImage();
-        for (int other : AC::itemTBL)
-            if (other != EMPTY && other != item && stateOf(other) == Info::SELECT_ITEM) stateOf(other) = Info::GET_ITEM;
+        for (int other : gameState(*this).itemTBL)
+            if (other != EMPTY && other != item && stateOf(gameState(*this), other) == Info::SELECT_ITEM)
+                stateOf(gameState(*this), other) = Info::GET_ITEM;
         setFrame(slot, selectColor);
-        stateOf(item) = Info::SELECT_ITEM;
+        stateOf(gameState(*this), item) = Info::SELECT_ITEM;
         scene().sendToTag("GameController", "SaveItemInfo");
     } else if (state == Info::SELECT_ITEM) {
-        for (int other : AC::itemTBL)
-            if (other != EMPTY && stateOf(other) == Info::ZOOM_ITEM) {
-                stateOf(other) = Info::GET_ITEM;
+        for (int other : gameState(*this).itemTBL)
+            if (other != EMPTY && stateOf(gameState(*this), other) == Info::ZOOM_ITEM) {
+                stateOf(gameState(*this), other) = Info::GET_ITEM;
                 scene().sendToTag("GameController", "SaveItemInfo");
             }
         scene().sendToTag("UIController", "DispZoomItemBoard",

@@ -2,16 +2,14 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 namespace {
-bool notFound(int item) {
-    return AC::itemInfo.at(static_cast<std::size_t>(item)) == Const::ItemInfo::NO_ITEM;
+bool notFound(const GameState& state, int item) {
+    return state.itemInfo.at(static_cast<std::size_t>(item)) == Const::ItemInfo::NO_ITEM;
 }
 }  // namespace
 
@@ -21,11 +19,11 @@ void ScreenGetItem::show(const std::string& picture) {
 }
 
 void ScreenGetItem::start() {
-    show(notFound(m_ItemNo) ? m_BeforeImage : m_AfterImage);
+    show(notFound(gameState(*this), m_ItemNo) ? m_BeforeImage : m_AfterImage);
 }
 
 void ScreenGetItem::OnGetItemButton() {
-    if (!notFound(m_ItemNo)) return;
+    if (!notFound(gameState(*this), m_ItemNo)) return;
     scene().sendToTag("GameController", "GetItem", eng::MessageArg(m_ItemNo));
     show(m_AfterImage);
 }

@@ -2,16 +2,15 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
 namespace {
 
-void showIfLit(eng::ObjectRef& image, int candle) {
-    bool lit =
-        ApplicationController::candleStatus.at(static_cast<std::size_t>(candle)) == Const::CandleFire::ON;
+void showIfLit(const GameState& state, eng::ObjectRef& image, int candle) {
+    bool lit = state.candleStatus.at(static_cast<std::size_t>(candle)) == Const::CandleFire::ON;
     if (eng::Object* o = image.get()) o->setActive(lit);
 }
 
@@ -19,9 +18,9 @@ void showIfLit(eng::ObjectRef& image, int candle) {
 
 void Screen440::start() {
     scene().sendToTag("EffectController", "DispCandleEffect440");
-    showIfLit(m_Image440aObj, 0);
-    showIfLit(m_Image440cObj, 1);
-    showIfLit(m_Image440bObj, 2);
+    showIfLit(gameState(*this), m_Image440aObj, 0);
+    showIfLit(gameState(*this), m_Image440cObj, 1);
+    showIfLit(gameState(*this), m_Image440bObj, 2);
 }
 
 }  // namespace game

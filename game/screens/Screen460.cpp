@@ -1,18 +1,16 @@
 #include "game/screens/Screen460.h"
 
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 void Screen460::start() {
     if (eng::Object* curtain = m_Image461Obj.get())
-        curtain->setActive(AC::nishiCurtainOpen == Const::Curtain::CLOSE);
+        curtain->setActive(gameState(*this).nishiCurtainOpen == Const::Curtain::CLOSE);
     if (eng::Object* cut = m_Image460aObj.get())
-        cut->setActive(AC::eventInfo.at(Const::Event::SHIKAKE13) == Const::EventInfo::ON);
+        cut->setActive(gameState(*this).eventInfo.at(Const::Event::SHIKAKE13) == Const::EventInfo::ON);
 }
 
 void Screen460::OpenPumpkin() {

@@ -3,14 +3,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void SoundBoard::handlers(eng::HandlerTable<SoundBoard>& t) {
     t.on("OnValueChangeMusicSlider", &SoundBoard::OnValueChangeMusicSlider);
@@ -32,22 +30,24 @@ eng::Slider* SoundBoard::sliderOf(const eng::ObjectRef& ref) {
 
 void SoundBoard::start() {
     // Shown as they are; setting them is no change to pass on.
-    if (eng::Slider* music = sliderOf(m_MusicVolumeSlider)) music->setValue(AC::musicVolume, false);
-    if (eng::Slider* effect = sliderOf(m_EffectVolumeSlider)) effect->setValue(AC::effectVolume, false);
+    if (eng::Slider* music = sliderOf(m_MusicVolumeSlider))
+        music->setValue(gameState(*this).musicVolume, false);
+    if (eng::Slider* effect = sliderOf(m_EffectVolumeSlider))
+        effect->setValue(gameState(*this).effectVolume, false);
 }
 
 void SoundBoard::OnValueChangeMusicSlider() {
     eng::Slider* slider = sliderOf(m_MusicVolumeSlider);
     if (!slider) return;
     scene().sendToTag("AudioMixerController", "SetMusicVolume", eng::MessageArg(slider->value()));
-    AC::musicVolume = slider->value();
+    gameState(*this).musicVolume = slider->value();
 }
 
 void SoundBoard::OnValueChangeSoundSlider() {
     eng::Slider* slider = sliderOf(m_EffectVolumeSlider);
     if (!slider) return;
     scene().sendToTag("AudioMixerController", "SetEffectVolume", eng::MessageArg(slider->value()));
-    AC::effectVolume = slider->value();
+    gameState(*this).effectVolume = slider->value();
 }
 
 void SoundBoard::OnCloseButton() {
@@ -58,10 +58,7 @@ void SoundBoard::OnCloseButton() {
 }
 
 void SoundBoard::finishClose() {
-    eng::KeyValueStore& store = engine().store();
-    store.setFloat(Const::StoreKey::MusicVolume, AC::musicVolume);
-    store.setFloat(Const::StoreKey::EffectVolume, AC::effectVolume);
-    store.save();
+    saveGame(*this).saveVolumes();
     scene().destroy(&object());
 }
 

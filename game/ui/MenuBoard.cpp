@@ -2,13 +2,11 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/privacy/PrivacyPolicyButton.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void MenuBoard::handlers(eng::HandlerTable<MenuBoard>& t) {
     t.on("OnGoTitleButton", &MenuBoard::OnGoTitleButton)
@@ -29,9 +27,11 @@ std::string MenuBoard::versionText(int versionNo, int buildNo) {
 
 void MenuBoard::start() {
     if (eng::Object* o = m_VersionText.get())
-        if (auto* text = o->get<eng::Text>()) text->setText(versionText(AC::versionNo, AC::buildNo));
-    if (eng::Object* debug = m_GrpDebugButtonObj.get()) debug->setActive(AC::onDebugMode);
-    if (eng::Object* thanks = object().find("SpecialThanksButton")) thanks->setActive(!AC::onDebugMode);
+        if (auto* text = o->get<eng::Text>())
+            text->setText(versionText(gameState(*this).versionNo, gameState(*this).buildNo));
+    if (eng::Object* debug = m_GrpDebugButtonObj.get()) debug->setActive(gameState(*this).onDebugMode);
+    if (eng::Object* thanks = object().find("SpecialThanksButton"))
+        thanks->setActive(!gameState(*this).onDebugMode);
 }
 
 void MenuBoard::openAndClose(const char* request) {

@@ -1,14 +1,12 @@
 #include "game/ui/UIController.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/display/GetAspect.h"
 #include "game/links/LinkAddresses.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void UIController::handlers(eng::HandlerTable<UIController>& t) {
     using U = UIController;
@@ -63,7 +61,7 @@ void UIController::show(const eng::ObjectRef& ref, bool on) {
 
 void UIController::DispTitle() {
     if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({0, 0, 0});
-    AC::nowScreenNo = 0;
+    gameState(*this).nowScreenNo = 0;
     show(m_TitleObj, true);
     show(m_TitleUIObj, true);
     show(m_GameObj, false);
@@ -84,9 +82,9 @@ void UIController::DispGamePlay() {
     show(m_GameObj, true);
     show(m_ClearObj, false);
     show(m_BottomBGObj, false);
-    show(m_TopBGObj, !AC::onAspect34);
+    show(m_TopBGObj, !gameState(*this).onAspect34);
     scene().sendToTag("GameController", "GameStart");
-    AC::onStart = false;
+    gameState(*this).onStart = false;
 }
 
 void UIController::UnDispGamePlay() {
@@ -115,7 +113,8 @@ eng::Object* UIController::interfaceBoard(const std::string& name) {
 
 eng::Object* UIController::roomBoard(const std::string& name, float tabletY) {
     eng::Object* layer = canvasParent.get();
-    return layer ? scene().instantiate(name, layer, {0, AC::onAspect34 ? tabletY : 50.f, 0}) : nullptr;
+    return layer ? scene().instantiate(name, layer, {0, gameState(*this).onAspect34 ? tabletY : 50.f, 0})
+                 : nullptr;
 }
 
 void UIController::DispAnswerBoard() {
@@ -124,7 +123,7 @@ void UIController::DispAnswerBoard() {
 }
 
 void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
-    AC::itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::ZOOM_ITEM;
+    gameState(*this).itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::ZOOM_ITEM;
     scene().sendToTag("GameController", "SaveItemInfo");
     if (eng::Object* open = scene().findWithTag("ZoomItemBoard")) scene().destroy(open);
     if (eng::Object* board = roomBoard(m_ZoomItemBoard, 40))

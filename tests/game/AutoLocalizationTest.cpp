@@ -44,7 +44,7 @@ protected:
         backends.device.systemLanguage = deviceLanguage;
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{assetDir, false, 1}, std::move(backends),
                                                log, settings);
-        game::registerGameComponents(engine->components());
+        game::installGame(*engine);
         return *engine;
     }
     LocalizationData& layer() {
