@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -49,6 +50,12 @@ struct GameState {
     int nowScreenNo = 0;
     bool onGDPR = false;
     bool onDispConsentForm = false;
+
+    // Counters of this game's objects, neither saved nor reported.
+    /// Banner pictures downloaded so far: each gets a fresh picture key.
+    std::uint64_t bannerDownloads = 0;
+    /// Where the next candle flame starts its flicker.
+    unsigned flamePhaseSeed = 12345u;
 
     /// The puzzles' start positions, which no saved game holds.
     void NoSaveGameDataInit();

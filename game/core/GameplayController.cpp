@@ -64,24 +64,25 @@ void GameplayController::GameStart() {
 }
 
 void GameplayController::DispScene() {
+    GameState& state = gameState(*this);
     scene().sendToTag("EffectController", "DeleteCandleEffect");
-    int position = gameState(*this).panelWallNo;
+    int position = state.panelWallNo;
     if (position < WALL_START || position > WALL_END) return;
     const WallPosition& wall = kWallPositions[static_cast<std::size_t>(position - 1)];
     if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({wall.containerX, 0, 0});
-    gameState(*this).nowScreenNo = wall.screenNo;
+    state.nowScreenNo = wall.screenNo;
     if (position == 5) scene().sendToTag("EffectController", "DispCandleEffect410");
 }
 
 void GameplayController::RightButtonProc() {
-    gameState(*this).panelWallNo =
-        gameState(*this).panelWallNo + 1 > WALL_END ? WALL_START : gameState(*this).panelWallNo + 1;
+    GameState& state = gameState(*this);
+    state.panelWallNo = state.panelWallNo + 1 > WALL_END ? WALL_START : state.panelWallNo + 1;
     DispScene();
 }
 
 void GameplayController::LeftButtonProc() {
-    gameState(*this).panelWallNo =
-        gameState(*this).panelWallNo - 1 < WALL_START ? WALL_END : gameState(*this).panelWallNo - 1;
+    GameState& state = gameState(*this);
+    state.panelWallNo = state.panelWallNo - 1 < WALL_START ? WALL_END : state.panelWallNo - 1;
     DispScene();
 }
 

@@ -34,10 +34,11 @@ void TestSkipBoard::start() {
 }
 
 void TestSkipBoard::Skip(int n) {
+    GameState& state = gameState(*this);
     SaveGame& saves = saveGame(*this);
     scene().sendToTag("ApplicationController", "DeleteDataProc");
-    applyCheckpointSteps(n, gameState(*this), &saves);
-    gameState(*this).saveGameOn = Const::SaveGame::DATA_ARI;
+    applyCheckpointSteps(n, state, &saves);
+    state.saveGameOn = Const::SaveGame::DATA_ARI;
     saves.saveCheckpointProgress();
     scene().sendToTag("UIController", "DispTitle");
     scene().destroy(&object());

@@ -74,8 +74,9 @@ int HintBoard::ChooseHintNo(const GameState& state) {
 }
 
 void HintBoard::awake() {
-    m_HintNo = ChooseHintNo(gameState(*this));
-    gameState(*this).hintNo = m_HintNo;
+    GameState& state = gameState(*this);
+    m_HintNo = ChooseHintNo(state);
+    state.hintNo = m_HintNo;
     auto i = static_cast<std::size_t>(m_HintNo);
     if (i < m_HintObj.size() && !m_HintObj[i].empty())
         scene().instantiate(m_HintObj[i], &object(), {0, 50, 0});

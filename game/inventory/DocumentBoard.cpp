@@ -32,17 +32,18 @@ void DocumentBoard::start() {
 }
 
 void DocumentBoard::layoutDocument(const char* content) {
+    GameState& state = gameState(*this);
     eng::Object* close = m_CloseButtonObj.get();
     eng::Object* bg = object().find("BG");
     eng::Object* document = object().find(content);
-    if (gameState(*this).onAspect34) {
+    if (state.onAspect34) {
         if (close) close->setLocalPosition({0, -200, 0});
         if (bg) {
             bg->setLocalPosition({0, 110, 0});
             bg->setSize({1000, 860});
         }
         if (document) document->setLocalPosition({0, 125, 0});
-    } else if (gameState(*this).onAspect919) {
+    } else if (state.onAspect919) {
         if (close) close->setLocalPosition({0, -370, 0});
         if (document) document->setLocalPosition({0, 0, 0});
     }

@@ -68,18 +68,20 @@ void ItemObj::drawSlot(int slot) {
 }
 
 void ItemObj::onEnable() {
-    if (gameState(*this).onAspect34) {
+    GameState& state = gameState(*this);
+    if (state.onAspect34) {
         object().setLocalPosition({0, -350, 0});
         object().setLocalScale({1.2f, 1.2f, 1.2f});
     }
-    if (gameState(*this).onAspect919) object().setLocalPosition({0, -430, 0});
+    if (state.onAspect919) object().setLocalPosition({0, -430, 0});
     for (int slot = 0; slot < kSlots; ++slot) drawSlot(slot);
 }
 
 bool ItemObj::GetItemProc(int item) {
+    GameState& state = gameState(*this);
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (gameState(*this).itemTBL[static_cast<std::size_t>(slot)] != EMPTY) continue;
-        gameState(*this).itemTBL[static_cast<std::size_t>(slot)] = item;
+        if (state.itemTBL[static_cast<std::size_t>(slot)] != EMPTY) continue;
+        state.itemTBL[static_cast<std::size_t>(slot)] = item;
         SetItemField(slot);
         return true;
     }
@@ -106,10 +108,11 @@ void ItemObj::PutItem(int item) {
 }
 
 void ItemObj::DeleteItem(int item) {
+    GameState& state = gameState(*this);
     ClearFrameImage();
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (gameState(*this).itemTBL[static_cast<std::size_t>(slot)] != item) continue;
-        gameState(*this).itemTBL[static_cast<std::size_t>(slot)] = EMPTY;
+        if (state.itemTBL[static_cast<std::size_t>(slot)] != item) continue;
+        state.itemTBL[static_cast<std::size_t>(slot)] = EMPTY;
         SaveItemField(slot);
         if (eng::Image* image = slotImage(slot)) image->setColor({1, 1, 1, 0});
         return;
@@ -132,22 +135,23 @@ void ItemObj::ClearFrameImage() {
 
 void ItemObj::ItemButtonProc(int slot) {
     if (slot < 0 || slot >= kSlots) return;
-    int item = gameState(*this).itemTBL[static_cast<std::size_t>(slot)];
+    GameState& state = gameState(*this);
+    int item = state.itemTBL[static_cast<std::size_t>(slot)];
     if (item == EMPTY) return;
     scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    int state = stateOf(gameState(*this), item);
-    if (state == Info::GET_ITEM) {
+    int itemState = stateOf(state, item);
+    if (itemState == Info::GET_ITEM) {
         ClearFrameImage();
-        for (int other : gameState(*this).itemTBL)
-            if (other != EMPTY && other != item && stateOf(gameState(*this), other) == Info::SELECT_ITEM)
-                stateOf(gameState(*this), other) = Info::GET_ITEM;
+        for (int other : state.itemTBL)
+            if (other != EMPTY && other != item && stateOf(state, other) == Info::SELECT_ITEM)
+                stateOf(state, other) = Info::GET_ITEM;
         setFrame(slot, selectColor);
-        stateOf(gameState(*this), item) = Info::SELECT_ITEM;
+        stateOf(state, item) = Info::SELECT_ITEM;
         scene().sendToTag("GameController", "SaveItemInfo");
-    } else if (state == Info::SELECT_ITEM) {
-        for (int other : gameState(*this).itemTBL)
-            if (other != EMPTY && stateOf(gameState(*this), other) == Info::ZOOM_ITEM) {
-                stateOf(gameState(*this), other) = Info::GET_ITEM;
+    } else if (itemState == Info::SELECT_ITEM) {
+        for (int other : state.itemTBL)
+            if (other != EMPTY && stateOf(state, other) == Info::ZOOM_ITEM) {
+                stateOf(state, other) = Info::GET_ITEM;
                 scene().sendToTag("GameController", "SaveItemInfo");
             }
         scene().sendToTag("UIController", "DispZoomItemBoard",

@@ -32,23 +32,24 @@ void ZoomItemBoard::reflect(eng::Reflector& r) {
 }
 
 void ZoomItemBoard::start() {
+    GameState& state = gameState(*this);
     scene().sendToAllWithTag("MoveButton", "HideButton");
     scene().sendToTag("UIController", "UnDispMenuButton");
     if (eng::Object* close = m_CloseButtonObj.get()) {
-        if (gameState(*this).onAspect34)
+        if (state.onAspect34)
             close->setLocalPosition({0, -200, 0});
-        else if (gameState(*this).onAspect919)
+        else if (state.onAspect919)
             close->setLocalPosition({0, -370, 0});
     }
     eng::Object* bg = object().find("BG");
     eng::Object* item = object().find("ItemImage");
-    if (gameState(*this).onAspect34) {
+    if (state.onAspect34) {
         if (bg) {
             bg->setLocalPosition({0, 110, 0});
             bg->setSize({1000, 860});
         }
         if (item) item->setLocalPosition({0, 125, 0});
-    } else if (gameState(*this).onAspect919 && item) {
+    } else if (state.onAspect919 && item) {
         item->setLocalPosition({0, 0, 0});
     }
 }
@@ -62,11 +63,11 @@ void ZoomItemBoard::DispItem(const ZoomItemInfo& info) {
 }
 
 void ZoomItemBoard::OnCombineButton() {
+    GameState& state = gameState(*this);
     using namespace Const::Item;
-    bool halvesTogether = (stateOf(gameState(*this), MEMO1) == Info::ZOOM_ITEM &&
-                           stateOf(gameState(*this), MEMO2) == Info::SELECT_ITEM) ||
-                          (stateOf(gameState(*this), MEMO2) == Info::ZOOM_ITEM &&
-                           stateOf(gameState(*this), MEMO1) == Info::SELECT_ITEM);
+    bool halvesTogether =
+        (stateOf(state, MEMO1) == Info::ZOOM_ITEM && stateOf(state, MEMO2) == Info::SELECT_ITEM) ||
+        (stateOf(state, MEMO2) == Info::ZOOM_ITEM && stateOf(state, MEMO1) == Info::SELECT_ITEM);
     if (!halvesTogether) return;
     scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(MEMO1));
     scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(MEMO2));

@@ -26,11 +26,12 @@ void ZoomObakeBookBoard::startBoard() {
 }
 
 void ZoomObakeBookBoard::layout() {
+    GameState& state = gameState(*this);
     eng::Object* close = m_CloseButtonObj.get();
     if (!close) return;
-    if (gameState(*this).onAspect34)
+    if (state.onAspect34)
         close->setLocalPosition({0, -250, 0});
-    else if (gameState(*this).onAspect919)
+    else if (state.onAspect919)
         close->setLocalPosition({0, -370, 0});
 }
 

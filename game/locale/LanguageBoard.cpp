@@ -66,12 +66,12 @@ void LanguageBoard::setPicture(eng::ObjectRef& ref, const std::string& picture) 
 }
 
 void LanguageBoard::SetCheckImage() {
+    GameState& state = gameState(*this);
     auto images = checkImages();
     for (eng::ObjectRef* image : images) setPicture(*image, m_UnCheckedSprite);
     // A stored number outside the table shows English, as start-up hands "en" to the facility.
-    bool known =
-        gameState(*this).language >= 0 && gameState(*this).language < static_cast<int>(images.size());
-    setPicture(*images[known ? static_cast<std::size_t>(gameState(*this).language) : 0], m_CheckedSprite);
+    bool known = state.language >= 0 && state.language < static_cast<int>(images.size());
+    setPicture(*images[known ? static_cast<std::size_t>(state.language) : 0], m_CheckedSprite);
 }
 
 void LanguageBoard::OnCloseButton() {

@@ -17,11 +17,12 @@ void BackButton::reflect(eng::Reflector& r) {
 }
 
 void BackButton::start() {
+    GameState& state = gameState(*this);
     background_ = object().get<eng::Image>();
     if (eng::Object* image = object().find("Image")) picture_ = image->get<eng::Image>();
     // On tall phones the button row gets a dark bar of its own, drawn under the button.
-    if (eng::Object* bar = object().find("BG")) bar->setActive(gameState(*this).onAspect919);
-    if (gameState(*this).onAspect919) {
+    if (eng::Object* bar = object().find("BG")) bar->setActive(state.onAspect919);
+    if (state.onAspect919) {
         object().setLocalPosition({0, -370, 0});
         if (background_) background_->setColor(eng::Color::from8(60, 60, 60));
     }

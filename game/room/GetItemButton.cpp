@@ -22,13 +22,14 @@ void GetItemButton::start() {
 }
 
 void GetItemButton::OnGetItemButton() {
+    GameState& state = gameState(*this);
     eng::Object* picture = itemPicture();
     if (!picture || !picture->activeSelf()) return;
-    if (m_OnUseItem && stateOf(gameState(*this), m_UseItemNo) != Const::ItemInfo::SELECT_ITEM) return;
-    if (stateOf(gameState(*this), m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
+    if (m_OnUseItem && stateOf(state, m_UseItemNo) != Const::ItemInfo::SELECT_ITEM) return;
+    if (stateOf(state, m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
     picture->setActive(false);
     scene().sendToTag("GameController", "GetItem", eng::MessageArg(m_ItemNo));
-    if (m_OnHint && gameState(*this).hintInfo.at(static_cast<std::size_t>(m_HintNo)) == Const::HintInfo::OFF)
+    if (m_OnHint && state.hintInfo.at(static_cast<std::size_t>(m_HintNo)) == Const::HintInfo::OFF)
         scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(m_HintNo));
     if (m_OnUseItem) scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(m_UseItemNo));
 }

@@ -41,12 +41,13 @@ void PanelWall::ClearScreen() {
 }
 
 void PanelWall::OnScreenButton(int n) {
+    GameState& state = gameState(*this);
     ClearScreen();
     leaving();
-    if (isCurrent()) gameState(*this).nowScreenNo = n;
+    if (isCurrent()) state.nowScreenNo = n;
     int chosen = n;
     if (!route(chosen)) return;
-    if (chosen != n) gameState(*this).nowScreenNo = chosen;
+    if (chosen != n) state.nowScreenNo = chosen;
     build(chosen);
     followUp(n, chosen);
 }

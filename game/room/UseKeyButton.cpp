@@ -8,12 +8,13 @@
 namespace game {
 
 void UseKeyButton::OnUseKeyButton() {
-    if (gameState(*this).itemInfo.at(static_cast<std::size_t>(m_ItemKeyNo)) != Const::ItemInfo::SELECT_ITEM) {
+    GameState& state = gameState(*this);
+    if (state.itemInfo.at(static_cast<std::size_t>(m_ItemKeyNo)) != Const::ItemInfo::SELECT_ITEM) {
         scene().sendToTag("AudioMixerController", "PlayLockKeySound");
         return;
     }
     scene().sendToTag("AudioMixerController", "PlayUnlockKeySound");
-    gameState(*this).eventInfo.at(static_cast<std::size_t>(m_UnlockEventNo)) = Const::EventInfo::ON;
+    state.eventInfo.at(static_cast<std::size_t>(m_UnlockEventNo)) = Const::EventInfo::ON;
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(m_UnlockEventNo));
     scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(m_ItemKeyNo));
     scene().sendToTag(panelWallTagName(m_TagName), "OnScreenButton", eng::MessageArg(m_UnlockScreenNo));

@@ -24,8 +24,9 @@ void Screen130::show(int wheel) {
 }
 
 void Screen130::start() {
+    GameState& state = gameState(*this);
     for (std::size_t k = 0; k < m_ButtonNo.size(); ++k) {
-        char c = k < gameState(*this).shikake3Pass.size() ? gameState(*this).shikake3Pass[k] : '0';
+        char c = k < state.shikake3Pass.size() ? state.shikake3Pass[k] : '0';
         m_ButtonNo[k] = (c >= '0' && c <= '9') ? c - '0' : 0;
         show(static_cast<int>(k));
     }

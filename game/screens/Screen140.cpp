@@ -50,8 +50,9 @@ void Screen140::advanceSetIndex() {
 }
 
 bool Screen140::CheckHint() const {
-    return gameState(*this).itemInfo.at(Const::Item::MEMO1) != Const::ItemInfo::NO_ITEM &&
-           gameState(*this).itemInfo.at(Const::Item::MEMO2) != Const::ItemInfo::NO_ITEM;
+    GameState& state = gameState(*this);
+    return state.itemInfo.at(Const::Item::MEMO1) != Const::ItemInfo::NO_ITEM &&
+           state.itemInfo.at(Const::Item::MEMO2) != Const::ItemInfo::NO_ITEM;
 }
 
 bool Screen140::CheckKaito() const {

@@ -42,10 +42,11 @@ void Screen200::reflect(eng::Reflector& r) {
 }
 
 void Screen200::start() {
+    GameState& state = gameState(*this);
     if (eng::Object* pumpkin = m_Image200fObj.get())
-        pumpkin->setActive(gameState(*this).eventInfo.at(Const::Event::SHIKAKE12) == Const::EventInfo::ON);
+        pumpkin->setActive(state.eventInfo.at(Const::Event::SHIKAKE12) == Const::EventInfo::ON);
     if (eng::Object* broom = m_Image200gObj.get())
-        broom->setActive(gameState(*this).itemInfo.at(Const::Item::HOUKI) == Const::ItemInfo::NO_ITEM);
+        broom->setActive(state.itemInfo.at(Const::Item::HOUKI) == Const::ItemInfo::NO_ITEM);
     drawEggs();
     drawHats();
 }
@@ -67,19 +68,19 @@ void Screen200::drawEggs() {
 }
 
 void Screen200::drawHats() {
+    GameState& state = gameState(*this);
     eng::ObjectRef* hooks[] = {&m_ImageHat1, &m_ImageHat2, &m_ImageHat3, &m_ImageHat4};
     const std::vector<std::string>* hats[] = {&m_Image200hSprite, &m_Image200iSprite, &m_Image200jSprite,
                                               &m_Image200kSprite, &m_Image200lSprite};
     for (auto* hook : hooks)
         if (eng::Image* image = imageOf(*hook)) image->setColor({1, 1, 1, 1});
-    const auto& places =
-        HatPlaces::solved(gameState(*this)) ? HatPlaces::kSolved : gameState(*this).hatStatus;
+    const auto& places = HatPlaces::solved(state) ? HatPlaces::kSolved : state.hatStatus;
     for (int k = 0; k < HatPlaces::kHats; ++k) {
         int p = places[static_cast<std::size_t>(k)];
         if (p >= 0 && p < 4) showPicture(*hooks[p], HatPlaces::pictureAt(*hats[k], p));
     }
-    if (HatPlaces::solved(gameState(*this)) || HatPlaces::capHung(gameState(*this))) return;
-    int cap = gameState(*this).hatStatus[0];
+    if (HatPlaces::solved(state) || HatPlaces::capHung(state)) return;
+    int cap = state.hatStatus[0];
     if (cap >= 0 && cap < 4)
         if (eng::Image* image = imageOf(*hooks[cap])) image->setColor({1, 1, 1, 0});
 }

@@ -20,37 +20,40 @@ bool hammerSelected(const GameState& state) {
 }  // namespace
 
 void Screen211::onPlainEgg(int egg) {
-    if (isBroken(gameState(*this), egg) || !hammerSelected(gameState(*this))) return;
+    GameState& state = gameState(*this);
+    if (isBroken(state, egg) || !hammerSelected(state)) return;
     breakEgg(egg);
     m_Eggs.showPicture(egg, 1);
 }
 
 void Screen211::OnButton3() {
+    GameState& state = gameState(*this);
     constexpr int egg = EggImages::kCrystalEgg;
-    if (isBroken(gameState(*this), egg)) {
+    if (isBroken(state, egg)) {
         auto crystal = static_cast<std::size_t>(Const::Item::CRYSTAL_YELLOW);
-        if (gameState(*this).itemInfo.at(crystal) != Const::ItemInfo::NO_ITEM) return;
+        if (state.itemInfo.at(crystal) != Const::ItemInfo::NO_ITEM) return;
         scene().sendToTag("GameController", "GetItem", eng::MessageArg(Const::Item::CRYSTAL_YELLOW));
         m_Eggs.showPicture(egg, 1);
         return;
     }
-    if (!hammerSelected(gameState(*this))) return;
+    if (!hammerSelected(state)) return;
     breakEgg(egg);
     m_Eggs.showPicture(egg, EggImages::kCrystal);
 }
 
 void Screen211::breakEgg(int egg) {
+    GameState& state = gameState(*this);
     scene().sendToTag("AudioMixerController", "PlayBreakEggSound");
-    gameState(*this).tamagoStatus.at(static_cast<std::size_t>(egg)) = Const::TamagoStatusBreak::ON;
+    state.tamagoStatus.at(static_cast<std::size_t>(egg)) = Const::TamagoStatusBreak::ON;
     saveGame(*this).saveTamagoStatus();
 
-    for (int v : gameState(*this).tamagoStatus)
+    for (int v : state.tamagoStatus)
         if (v != Const::TamagoStatusBreak::ON) return;
-    if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE19) == Const::EventInfo::OFF) {
+    if (state.eventInfo.at(Const::Event::SHIKAKE19) == Const::EventInfo::OFF) {
         scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE19));
         scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Const::Item::HAMMER));
     }
-    if (gameState(*this).hintInfo.at(Const::Hint::SHIKAKE20) == Const::HintInfo::OFF)
+    if (state.hintInfo.at(Const::Hint::SHIKAKE20) == Const::HintInfo::OFF)
         scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(Const::Hint::SHIKAKE20));
 }
 

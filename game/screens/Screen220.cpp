@@ -22,10 +22,11 @@ void Screen220::showCut(bool shown) {
 }
 
 void Screen220::start() {
-    showCut(eventOn(gameState(*this), Const::Event::SHIKAKE12));
+    GameState& state = gameState(*this);
+    showCut(eventOn(state, Const::Event::SHIKAKE12));
     if (eng::Object* ghost = m_ObakeImageObj.get()) ghost->setActive(false);
     if (eng::Object* inner = m_NakanoObakeImageObj.get()) {
-        bool found = eventOn(gameState(*this), Const::Event::SHIKAKE10);
+        bool found = eventOn(state, Const::Event::SHIKAKE10);
         inner->setActive(!found);
         if (!found) driftInnerGhost(*inner);
     }
@@ -50,14 +51,15 @@ void Screen220::driftInnerGhost(eng::Object& ghost) {
 }
 
 void Screen220::OnPumpkinButton() {
+    GameState& state = gameState(*this);
     using namespace Const;
-    if (eventOn(gameState(*this), Event::SHIKAKE12) ||
-        gameState(*this).itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
+    if (eventOn(state, Event::SHIKAKE12) ||
+        state.itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
         return;
     showCut(true);
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE12));
     scene().sendToTag("Screen300", "SetObakeImage");
-    if (eventOn(gameState(*this), Event::SHIKAKE12) && eventOn(gameState(*this), Event::SHIKAKE13))
+    if (eventOn(state, Event::SHIKAKE12) && eventOn(state, Event::SHIKAKE13))
         scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
     scene().sendToTag("AudioMixerController", "PlayCutScissorsSound");
     if (eng::Object* ghost = m_ObakeImageObj.get()) jumpOut(*ghost);

@@ -68,9 +68,10 @@ void Screen280::putDownAll() {
 }
 
 void Screen280::tapPlace(int p) {
-    if (HatPlaces::solved(gameState(*this))) return;
-    const int capPlace = gameState(*this).hatStatus[HAT_TSUBA];
-    const int capState = gameState(*this).itemInfo.at(Const::Item::HAT);
+    GameState& state = gameState(*this);
+    if (HatPlaces::solved(state)) return;
+    const int capPlace = state.hatStatus[HAT_TSUBA];
+    const int capState = state.itemInfo.at(Const::Item::HAT);
     if (capState == Const::ItemInfo::SELECT_ITEM && p == capPlace) {
         scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
         if (m_Image280.size() > HAT_TSUBA && m_Image280[HAT_TSUBA])
@@ -82,15 +83,15 @@ void Screen280::tapPlace(int p) {
         return;
     }
     // Nothing hangs at the cap's place yet: it can be a partner but cannot be lifted.
-    if (p == capPlace && !HatPlaces::capHung(gameState(*this)) && !m_OnFirstTap) return;
+    if (p == capPlace && !HatPlaces::capHung(state) && !m_OnFirstTap) return;
     scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
     if (m_OnFirstTap) {
         m_OnFirstTap = false;
         int a = hatAt(p);
         int b = hatAt(m_FirstTapButtonNo);
         if (a >= 0 && b >= 0)
-            std::swap(gameState(*this).hatStatus[static_cast<std::size_t>(a)],
-                      gameState(*this).hatStatus[static_cast<std::size_t>(b)]);
+            std::swap(state.hatStatus[static_cast<std::size_t>(a)],
+                      state.hatStatus[static_cast<std::size_t>(b)]);
         drawHats();
         putDownAll();
         CheckAngo();
@@ -102,10 +103,11 @@ void Screen280::tapPlace(int p) {
 }
 
 void Screen280::CheckAngo() {
-    if (gameState(*this).hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF) return;
-    if (!HatPlaces::capHung(gameState(*this))) return;
+    GameState& state = gameState(*this);
+    if (state.hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF) return;
+    if (!HatPlaces::capHung(state)) return;
     for (std::size_t k = 0; k < HatPlaces::kSolved.size(); ++k)
-        if (gameState(*this).hatStatus[k] != HatPlaces::kSolved[k]) return;
+        if (state.hatStatus[k] != HatPlaces::kSolved[k]) return;
     if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE21));
     if (eng::Object* b = m_Button270Obj.get()) b->setActive(false);

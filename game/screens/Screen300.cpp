@@ -16,8 +16,9 @@ bool eventOn(const GameState& state, int e) {
 }  // namespace
 
 void Screen300::start() {
-    showIf(m_Image300aObj, gameState(*this).minamiCurtainOpen == Const::Curtain::CLOSE);
-    showIf(m_Image300bObj, gameState(*this).itemInfo.at(Const::Item::MEMO1) == Const::ItemInfo::NO_ITEM);
+    GameState& state = gameState(*this);
+    showIf(m_Image300aObj, state.minamiCurtainOpen == Const::Curtain::CLOSE);
+    showIf(m_Image300bObj, state.itemInfo.at(Const::Item::MEMO1) == Const::ItemInfo::NO_ITEM);
     SetObakeImage();
 }
 

@@ -13,15 +13,16 @@ void Screen310::start() {
 }
 
 void Screen310::OnCurtainButton() {
+    GameState& state = gameState(*this);
     scene().sendToTag("AudioMixerController", "PlayOpenCurtainSound");
     eng::Object* curtain = m_Image311Obj.get();
-    if (gameState(*this).minamiCurtainOpen == Const::Curtain::CLOSE) {
+    if (state.minamiCurtainOpen == Const::Curtain::CLOSE) {
         if (curtain) curtain->setActive(false);
-        gameState(*this).minamiCurtainOpen = Const::Curtain::OPEN;
+        state.minamiCurtainOpen = Const::Curtain::OPEN;
     } else {
         if (curtain) curtain->setActive(true);
-        gameState(*this).minamiCurtainOpen = Const::Curtain::CLOSE;
-        if (gameState(*this).hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF)
+        state.minamiCurtainOpen = Const::Curtain::CLOSE;
+        if (state.hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF)
             scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(Const::Hint::SHIKAKE21));
     }
     saveGame(*this).saveMinamiCurtainOpen();

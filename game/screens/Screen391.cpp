@@ -6,14 +6,15 @@
 namespace game {
 
 void Screen391::start() {
+    GameState& state = gameState(*this);
     if (eng::Object* view = m_ImageObj.get()) {
-        if (gameState(*this).onAspect34)
+        if (state.onAspect34)
             view->setLocalPosition({0, -230, 0});
-        else if (gameState(*this).onAspect919)
+        else if (state.onAspect919)
             view->setLocalPosition({0, -120, 0});
     }
-    if (eng::Object* o = m_TopImageObj.get()) o->setActive(gameState(*this).onAspect919);
-    if (eng::Object* o = m_BottomImageObj.get()) o->setActive(gameState(*this).onAspect919);
+    if (eng::Object* o = m_TopImageObj.get()) o->setActive(state.onAspect919);
+    if (eng::Object* o = m_BottomImageObj.get()) o->setActive(state.onAspect919);
 }
 
 }  // namespace game

@@ -22,12 +22,13 @@ void show(const eng::ObjectRef& ref, bool shown) {
 }  // namespace
 
 void Screen420::start() {
-    bool open = gameState(*this).nishiCurtainOpen == Const::Curtain::OPEN;
+    GameState& state = gameState(*this);
+    bool open = state.nishiCurtainOpen == Const::Curtain::OPEN;
     show(m_Image420aObj, open);
-    show(m_Image420bObj, eventOn(gameState(*this), Const::Event::SHIKAKE9));
+    show(m_Image420bObj, eventOn(state, Const::Event::SHIKAKE9));
     show(m_Image420cObj, false);
     show(m_Image420dObj, false);
-    if (eventOn(gameState(*this), Const::Event::SHIKAKE13)) showCutRibbon();
+    if (eventOn(state, Const::Event::SHIKAKE13)) showCutRibbon();
     show(m_ObakeImageObj, false);
 }
 

@@ -21,9 +21,9 @@ void Screen421::start() {
 }
 
 void Screen421::OnKagamiButton() {
+    GameState& state = gameState(*this);
     using namespace Const;
-    if (wiped(gameState(*this)) ||
-        gameState(*this).itemInfo.at(static_cast<std::size_t>(Item::HANKACHI)) != ItemInfo::SELECT_ITEM)
+    if (wiped(state) || state.itemInfo.at(static_cast<std::size_t>(Item::HANKACHI)) != ItemInfo::SELECT_ITEM)
         return;
     if (eng::Object* o = m_Image421aObj.get()) o->setActive(true);
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE9));

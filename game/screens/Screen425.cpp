@@ -68,8 +68,9 @@ int Screen425::crystalIn(int slot) const {
 }
 
 void Screen425::exchange(int a, int b) {
-    std::swap(gameState(*this).crystalStatus[static_cast<std::size_t>(a)],
-              gameState(*this).crystalStatus[static_cast<std::size_t>(b)]);
+    GameState& state = gameState(*this);
+    std::swap(state.crystalStatus[static_cast<std::size_t>(a)],
+              state.crystalStatus[static_cast<std::size_t>(b)]);
     setSprites();
 }
 
@@ -91,15 +92,15 @@ void Screen425::hideMarker() {
 }
 
 void Screen425::tap(int slot) {
+    GameState& state = gameState(*this);
     using namespace Const;
-    if (gameState(*this).eventInfo.at(static_cast<std::size_t>(Event::SHIKAKE22)) == EventInfo::ON) return;
+    if (state.eventInfo.at(static_cast<std::size_t>(Event::SHIKAKE22)) == EventInfo::ON) return;
     int here = crystalIn(slot);
     bool empty = !isPlaced(here);
     if (empty) {
         for (int c = CRYSTAL_BLUE; c <= CRYSTAL_RED; ++c) {
             int item = itemOf(c);
-            if (gameState(*this).itemInfo.at(static_cast<std::size_t>(item)) != ItemInfo::SELECT_ITEM)
-                continue;
+            if (state.itemInfo.at(static_cast<std::size_t>(item)) != ItemInfo::SELECT_ITEM) continue;
             if (here != c) exchange(here, c);
             scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
             setAlpha(c, 1);

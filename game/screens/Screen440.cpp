@@ -17,10 +17,11 @@ void showIfLit(const GameState& state, eng::ObjectRef& image, int candle) {
 }  // namespace
 
 void Screen440::start() {
+    GameState& state = gameState(*this);
     scene().sendToTag("EffectController", "DispCandleEffect440");
-    showIfLit(gameState(*this), m_Image440aObj, 0);
-    showIfLit(gameState(*this), m_Image440cObj, 1);
-    showIfLit(gameState(*this), m_Image440bObj, 2);
+    showIfLit(state, m_Image440aObj, 0);
+    showIfLit(state, m_Image440cObj, 1);
+    showIfLit(state, m_Image440bObj, 2);
 }
 
 }  // namespace game

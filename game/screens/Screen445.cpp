@@ -15,22 +15,22 @@ void Screen445::start() {
 }
 
 void Screen445::light(int candle) {
+    GameState& state = gameState(*this);
     auto n = static_cast<std::size_t>(candle);
-    if (gameState(*this).candleStatus.at(n) != Const::CandleFire::OFF) return;
-    if (gameState(*this).itemInfo.at(static_cast<std::size_t>(Const::Item::MATCH)) !=
-        Const::ItemInfo::SELECT_ITEM)
+    if (state.candleStatus.at(n) != Const::CandleFire::OFF) return;
+    if (state.itemInfo.at(static_cast<std::size_t>(Const::Item::MATCH)) != Const::ItemInfo::SELECT_ITEM)
         return;
 
-    gameState(*this).candleStatus.at(n) = Const::CandleFire::ON;
+    state.candleStatus.at(n) = Const::CandleFire::ON;
     saveGame(*this).saveCandleStatus();
 
     static constexpr std::array<const char*, 3> kShow = {
         "DispCandleEffect445Candle1", "DispCandleEffect445Candle2", "DispCandleEffect445Candle3"};
     scene().sendToTag("EffectController", kShow.at(n));
 
-    for (int v : gameState(*this).candleStatus)
+    for (int v : state.candleStatus)
         if (v != Const::CandleFire::ON) return;
-    if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE15) == Const::EventInfo::OFF) {
+    if (state.eventInfo.at(Const::Event::SHIKAKE15) == Const::EventInfo::OFF) {
         scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE15));
         scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Const::Item::MATCH));
     }

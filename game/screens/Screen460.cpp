@@ -7,10 +7,11 @@
 namespace game {
 
 void Screen460::start() {
+    GameState& state = gameState(*this);
     if (eng::Object* curtain = m_Image461Obj.get())
-        curtain->setActive(gameState(*this).nishiCurtainOpen == Const::Curtain::CLOSE);
+        curtain->setActive(state.nishiCurtainOpen == Const::Curtain::CLOSE);
     if (eng::Object* cut = m_Image460aObj.get())
-        cut->setActive(gameState(*this).eventInfo.at(Const::Event::SHIKAKE13) == Const::EventInfo::ON);
+        cut->setActive(state.eventInfo.at(Const::Event::SHIKAKE13) == Const::EventInfo::ON);
 }
 
 void Screen460::OpenPumpkin() {

@@ -44,14 +44,15 @@ const std::vector<std::string>& Screen470::sprites(int k) const {
 }
 
 void Screen470::start() {
+    GameState& state = gameState(*this);
     m_OnUnlock = false;
     m_PumpkinNo.assign(kPumpkins, 0);
     if (eng::Object* lock = m_LockImageObj.get()) lock->setActive(true);
-    if (solved(gameState(*this))) {
+    if (solved(state)) {
         std::copy(kSeikai.begin(), kSeikai.end(), m_PumpkinNo.begin());
         if (eng::Object* lock = m_LockImageObj.get()) lock->setActive(false);
     } else {
-        fromDigitString(gameState(*this).shikake14Pass, m_PumpkinNo.data(), kPumpkins, 0);
+        fromDigitString(state.shikake14Pass, m_PumpkinNo.data(), kPumpkins, 0);
         for (int& face : m_PumpkinNo) face %= kFaces;
     }
     for (int k = 0; k < kPumpkins; ++k) showFace(k);

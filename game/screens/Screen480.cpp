@@ -33,22 +33,24 @@ void Screen480::start() {
 }
 
 void Screen480::updateRibbon() {
+    GameState& state = gameState(*this);
     setShown(m_Image480aObj, false);
     setShown(m_Image481aObj, false);
-    if (!eventOn(gameState(*this), Const::Event::SHIKAKE13)) return;
-    setShown(curtainClosed(gameState(*this)) ? m_Image481aObj : m_Image480aObj, true);
+    if (!eventOn(state, Const::Event::SHIKAKE13)) return;
+    setShown(curtainClosed(state) ? m_Image481aObj : m_Image480aObj, true);
 }
 
 void Screen480::OnCurtainButton() {
+    GameState& state = gameState(*this);
     scene().sendToTag("AudioMixerController", "PlayOpenCurtainSound");
-    if (curtainClosed(gameState(*this))) {
+    if (curtainClosed(state)) {
         setShown(m_Image481Obj, false);
-        gameState(*this).nishiCurtainOpen = Const::Curtain::OPEN;
-        if (gameState(*this).hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF)
+        state.nishiCurtainOpen = Const::Curtain::OPEN;
+        if (state.hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF)
             scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(Const::Hint::SHIKAKE8));
     } else {
         setShown(m_Image481Obj, true);
-        gameState(*this).nishiCurtainOpen = Const::Curtain::CLOSE;
+        state.nishiCurtainOpen = Const::Curtain::CLOSE;
     }
     updateRibbon();
     saveGame(*this).saveNishiCurtainOpen();

@@ -74,9 +74,10 @@ void AudioMixerController::followEffects() {
 }
 
 void AudioMixerController::InitSoundVolume() {
-    setMute(gameState(*this).soundOn != Const::Sound::SOUND_ON);
-    SetMusicVolume(gameState(*this).musicVolume);
-    SetEffectVolume(gameState(*this).effectVolume);
+    GameState& state = gameState(*this);
+    setMute(state.soundOn != Const::Sound::SOUND_ON);
+    SetMusicVolume(state.musicVolume);
+    SetEffectVolume(state.effectVolume);
 }
 
 void AudioMixerController::MuteSoundVolume() {

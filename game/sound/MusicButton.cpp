@@ -22,13 +22,14 @@ void MusicButton::showState() {
 }
 
 void MusicButton::OnMusicButton() {
+    GameState& state = gameState(*this);
     if (m_OnButton) return;
     m_OnButton = true;
-    if (gameState(*this).soundOn == Sound::SOUND_ON) {
-        gameState(*this).soundOn = Sound::SOUND_OFF;
+    if (state.soundOn == Sound::SOUND_ON) {
+        state.soundOn = Sound::SOUND_OFF;
         scene().sendToTag("AudioMixerController", "MuteSoundVolume");
     } else {
-        gameState(*this).soundOn = Sound::SOUND_ON;
+        state.soundOn = Sound::SOUND_ON;
         scene().sendToTag("AudioMixerController", "UnmuteSoundVolume");
     }
     showState();

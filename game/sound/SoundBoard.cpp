@@ -29,11 +29,10 @@ eng::Slider* SoundBoard::sliderOf(const eng::ObjectRef& ref) {
 }
 
 void SoundBoard::start() {
+    GameState& state = gameState(*this);
     // Shown as they are; setting them is no change to pass on.
-    if (eng::Slider* music = sliderOf(m_MusicVolumeSlider))
-        music->setValue(gameState(*this).musicVolume, false);
-    if (eng::Slider* effect = sliderOf(m_EffectVolumeSlider))
-        effect->setValue(gameState(*this).effectVolume, false);
+    if (eng::Slider* music = sliderOf(m_MusicVolumeSlider)) music->setValue(state.musicVolume, false);
+    if (eng::Slider* effect = sliderOf(m_EffectVolumeSlider)) effect->setValue(state.effectVolume, false);
 }
 
 void SoundBoard::OnValueChangeMusicSlider() {

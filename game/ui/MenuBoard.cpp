@@ -26,12 +26,11 @@ std::string MenuBoard::versionText(int versionNo, int buildNo) {
 }
 
 void MenuBoard::start() {
+    GameState& state = gameState(*this);
     if (eng::Object* o = m_VersionText.get())
-        if (auto* text = o->get<eng::Text>())
-            text->setText(versionText(gameState(*this).versionNo, gameState(*this).buildNo));
-    if (eng::Object* debug = m_GrpDebugButtonObj.get()) debug->setActive(gameState(*this).onDebugMode);
-    if (eng::Object* thanks = object().find("SpecialThanksButton"))
-        thanks->setActive(!gameState(*this).onDebugMode);
+        if (auto* text = o->get<eng::Text>()) text->setText(versionText(state.versionNo, state.buildNo));
+    if (eng::Object* debug = m_GrpDebugButtonObj.get()) debug->setActive(state.onDebugMode);
+    if (eng::Object* thanks = object().find("SpecialThanksButton")) thanks->setActive(!state.onDebugMode);
 }
 
 void MenuBoard::openAndClose(const char* request) {

@@ -29,9 +29,10 @@ void StartButton::OnStartButton() {
 }
 
 void StartButton::afterPunch() {
+    GameState& state = gameState(*this);
     m_OnButton = false;
-    if (gameState(*this).saveGameOn == Const::SaveGame::DATA_NASHI) {
-        gameState(*this).saveGameOn = Const::SaveGame::DATA_ARI;
+    if (state.saveGameOn == Const::SaveGame::DATA_NASHI) {
+        state.saveGameOn = Const::SaveGame::DATA_ARI;
         saveGame(*this).saveSaveGameOn();
         afterGhostsFlee(*this, "DispGamePlay");
     } else {

@@ -29,15 +29,16 @@ eng::Object* TitleObakeObj::obake(int no) const {
 }
 
 void TitleObakeObj::DispTitleObake() {
-    gameState(*this).onTitleObake = false;
+    GameState& state = gameState(*this);
+    state.onTitleObake = false;
     for (int no = 1; no <= 6; ++no) {
         eng::Object* ghost = obake(no);
         if (!ghost) continue;
         int event = Const::Event::GHOSTS[static_cast<std::size_t>(no - 1)];
-        if (gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON) {
+        if (state.eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON) {
             ghost->setActive(false);
         } else {
-            gameState(*this).onTitleObake = true;
+            state.onTitleObake = true;
             ghost->setActive(true);
             ghost->sendMessage("DispObake");
         }

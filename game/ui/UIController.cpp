@@ -76,15 +76,16 @@ void UIController::DispTitle() {
 }
 
 void UIController::DispGamePlay() {
+    GameState& state = gameState(*this);
     show(m_TitleButtonObj, false);
     show(m_TitleObj, false);
     show(m_TitleUIObj, false);
     show(m_GameObj, true);
     show(m_ClearObj, false);
     show(m_BottomBGObj, false);
-    show(m_TopBGObj, !gameState(*this).onAspect34);
+    show(m_TopBGObj, !state.onAspect34);
     scene().sendToTag("GameController", "GameStart");
-    gameState(*this).onStart = false;
+    state.onStart = false;
 }
 
 void UIController::UnDispGamePlay() {
