@@ -1,4 +1,4 @@
-// The saved game: the one place that reads and writes the store. Owned by the engine next to
+// The saved game: the only game code that reads and writes the store. Owned by the engine next to
 // the GameState it copies (installGame makes both); components ask it to save the part of the
 // state they changed, one save per player action, and start-up asks it to load. Store keys,
 // value types and digit strings are the saved-game format: games saved by earlier builds load.
