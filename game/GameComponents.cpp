@@ -132,6 +132,8 @@
 
 namespace game {
 
+namespace {
+
 void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<ApplicationController>();
     registry.add<GameplayController>();
@@ -259,6 +261,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Answer7Page>();
     registry.add<AnswerJPN>();
 }
+
+}  // namespace
 
 void installGame(eng::Engine& engine) {
     registerGameComponents(engine.components());

@@ -1,8 +1,6 @@
 #include "game/debug/DebugSaveButton.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/Const.h"
-#include "game/core/GameState.h"
 #include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
 

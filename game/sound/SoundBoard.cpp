@@ -3,7 +3,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
