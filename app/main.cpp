@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     hooks.title = "Ghost Room";
     hooks.version = GHOSTROOM_VERSION;
     hooks.scene = "main";
-    hooks.registerComponents = game::registerGameComponents;
+    hooks.install = game::installGame;
     hooks.extendHarness = game::extendHarness;
     return eng::runGame(argc, argv, hooks);
 }

@@ -16,7 +16,6 @@
 #include "engine/scene/Engine.h"
 #include "game/GameComponents.h"
 #include "game/GameHarness.h"
-#include "game/core/ApplicationController.h"
 
 namespace bench {
 
@@ -43,13 +42,12 @@ public:
     BenchGame(int width, int height) {
         static bool sdl = eng::initSdl(true, log);
         (void)sdl;
-        game::ApplicationController::ResetStatics();
         eng::Settings settings = eng::loadSettings(GHOSTROOM_ASSET_DIR, "", log);
         auto backends =
             eng::makeHeadlessBackends(width, height, GHOSTROOM_ASSET_DIR, dir.str(), log, settings);
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{GHOSTROOM_ASSET_DIR, false, 1},
                                                std::move(backends), log, settings);
-        game::registerGameComponents(engine->components());
+        game::installGame(*engine);
         engine->templates().loadScene("main");
         engine->startUp();
         harness = std::make_unique<eng::Harness>(*engine, 1.f / 60.f);
@@ -58,7 +56,6 @@ public:
     ~BenchGame() {
         harness.reset();
         engine.reset();
-        game::ApplicationController::ResetStatics();
     }
 
     /// Runs a harness command; throws when it fails.

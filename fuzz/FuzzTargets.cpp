@@ -22,7 +22,7 @@
 #include "engine/scene/Graphics.h"
 #include "engine/store/StoreFiles.h"
 #include "game/GameComponents.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/links/HalvoBannerButton.h"
 #include "game/links/LinkAddresses.h"
 #include "game/ui/UIController.h"
@@ -200,15 +200,11 @@ public:
         renderer = decoding.get();
         backends.renderer = std::move(decoding);
         backends.device.systemLanguage = "Japanese";
-        game::ApplicationController::ResetStatics();
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{assets, false, 1}, std::move(backends), log,
                                                settings);
-        game::registerGameComponents(engine->components());
+        game::installGame(*engine);
     }
-    ~HeadlessGame() {
-        engine.reset();
-        game::ApplicationController::ResetStatics();
-    }
+    ~HeadlessGame() { engine.reset(); }
 
     eng::Object* build(const std::string& json) {
         return engine->templates().build(nlohmann::json::parse(json), nullptr, "fuzz");
@@ -218,7 +214,7 @@ public:
     void clearScene() {
         for (eng::Object* object : engine->scene().root().children()) engine->scene().destroy(object);
         engine->scene().flushDestroyed();
-        game::ApplicationController::ResetStatics();
+        game::gameState(*engine) = game::GameState{};
     }
 
     eng::Log log;

@@ -1,8 +1,11 @@
 #include "game/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
+#include "game/core/SaveGame.h"
 #include "game/debug/DebugConsole.h"
 #include "game/debug/DebugLoadButton.h"
 #include "game/debug/DebugPage.h"
@@ -241,6 +244,12 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<AnswerBoard>();
     registry.add<AnswerBase>();
     registry.add<Answer7Page>();
+}
+
+void installGame(eng::Engine& engine) {
+    registerGameComponents(engine.components());
+    GameState& state = engine.services().emplace<GameState>();
+    engine.services().emplace<SaveGame>(engine.store(), engine.log(), state);
 }
 
 }  // namespace game

@@ -10,8 +10,10 @@ class Harness;
 
 namespace game {
 
-/// Every static field of the game state under its own name (arrays as JSON arrays).
-nlohmann::json describeGameState();
+struct GameState;
+
+/// Every field of the game state under its own name (arrays as JSON arrays).
+nlohmann::json describeGameState(const GameState& state);
 void extendHarness(eng::Engine& engine, eng::Harness& harness);
 
 }  // namespace game

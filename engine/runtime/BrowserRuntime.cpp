@@ -209,7 +209,7 @@ void startGame(const RunOptions& opt, const GameHooks& hooks) {
     Engine& engine = *game->engine;
     // A script reads the sounds of the game's start too.
     if (opt.script == "-") engine.keepSoundLog(true);
-    if (hooks.registerComponents) hooks.registerComponents(engine.components());
+    if (hooks.install) hooks.install(engine);
     if (!engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene)) {
         // The errors above say what; a game with broken scene data is not played.
         game->log.error("the scene did not load; the game does not start");

@@ -268,7 +268,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         Engine engine({opt.assetDir, opt.debug, opt.seed}, std::move(backends), log, std::move(settings));
         // A script reads the sounds of the game's start too.
         if (!opt.script.empty()) engine.keepSoundLog(true);
-        if (hooks.registerComponents) hooks.registerComponents(engine.components());
+        if (hooks.install) hooks.install(engine);
         if (!engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene)) {
             // The errors above say what; a game with broken scene data is not played.
             log.error("the scene did not load; the game does not start");

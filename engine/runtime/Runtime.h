@@ -18,7 +18,8 @@ struct GameHooks {
     std::string title = "ghostroom";
     std::string version = "0.0.0";
     std::string scene = "main";
-    std::function<void(ComponentRegistry&)> registerComponents;
+    /// Registers the game's component types and attaches its objects to the engine.
+    std::function<void(Engine&)> install;
     std::function<void(Engine&, Harness&)> extendHarness;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
@@ -81,6 +82,8 @@ public:
     KeyValueStore& store() { return *backends_.store; }
     UrlOpener& urls() { return *backends_.urls; }
     Device& device() { return *device_; }
+    /// The objects the game attached to this engine (its state, its saved game).
+    Services& services() { return services_; }
 
     /// Frames run so far and the game time they covered.
     std::uint64_t frameCount() const { return frames_; }
@@ -108,6 +111,8 @@ private:
     Settings settings_;
     Random random_;
     Backends backends_;
+    // After the backends its services may hold, before the scene whose components use them.
+    Services services_;
     ComponentRegistry components_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Scene> scene_;

@@ -1,13 +1,13 @@
 #include "game/core/GameplayController.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
 
 namespace {
-using AC = ApplicationController;
 constexpr float kFirstVoiceTimer = 30;
 constexpr float kVoiceAfterStart = 90;
 constexpr float kVoiceInterval = 40;
@@ -44,7 +44,7 @@ void GameplayController::reflect(eng::Reflector& r) {
 }
 
 void GameplayController::awake() {
-    m_ItemSprite.resize(AC::itemInfo.size());
+    m_ItemSprite.resize(gameState(*this).itemInfo.size());
     music_ = engine().audio().createSource();
     music_->setClip(m_MusicClip);
     music_->setLoop(true);
@@ -55,7 +55,7 @@ void GameplayController::GameStart() {
     for (const char* wall : {"PanelWall1", "PanelWall2", "PanelWall3", "PanelWall4", "PanelWall5"})
         scene().sendToTag(wall, "GameStartInitProc");
     DispScene();
-    for (int& state : AC::itemInfo)
+    for (int& state : gameState(*this).itemInfo)
         if (state == Const::ItemInfo::SELECT_ITEM || state == Const::ItemInfo::ZOOM_ITEM)
             state = Const::ItemInfo::GET_ITEM;
     SaveItemInfo();
@@ -64,28 +64,31 @@ void GameplayController::GameStart() {
 }
 
 void GameplayController::DispScene() {
+    GameState& state = gameState(*this);
     scene().sendToTag("EffectController", "DeleteCandleEffect");
-    int position = AC::panelWallNo;
+    int position = state.panelWallNo;
     if (position < WALL_START || position > WALL_END) return;
     const WallPosition& wall = kWallPositions[static_cast<std::size_t>(position - 1)];
     if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({wall.containerX, 0, 0});
-    AC::nowScreenNo = wall.screenNo;
+    state.nowScreenNo = wall.screenNo;
     if (position == 5) scene().sendToTag("EffectController", "DispCandleEffect410");
 }
 
 void GameplayController::RightButtonProc() {
-    AC::panelWallNo = AC::panelWallNo + 1 > WALL_END ? WALL_START : AC::panelWallNo + 1;
+    GameState& state = gameState(*this);
+    state.panelWallNo = state.panelWallNo + 1 > WALL_END ? WALL_START : state.panelWallNo + 1;
     DispScene();
 }
 
 void GameplayController::LeftButtonProc() {
-    AC::panelWallNo = AC::panelWallNo - 1 < WALL_START ? WALL_END : AC::panelWallNo - 1;
+    GameState& state = gameState(*this);
+    state.panelWallNo = state.panelWallNo - 1 < WALL_START ? WALL_END : state.panelWallNo - 1;
     DispScene();
 }
 
 bool GameplayController::anyGhostFree() const {
     for (int e : Const::Event::GHOSTS)
-        if (AC::eventInfo[static_cast<std::size_t>(e)] == Const::EventInfo::OFF) return true;
+        if (gameState(*this).eventInfo[static_cast<std::size_t>(e)] == Const::EventInfo::OFF) return true;
     return false;
 }
 
@@ -123,7 +126,7 @@ void GameplayController::update(float dt) {
 }
 
 void GameplayController::setItemState(int item, int state) {
-    AC::itemInfo.at(static_cast<std::size_t>(item)) = state;
+    gameState(*this).itemInfo.at(static_cast<std::size_t>(item)) = state;
     SaveItemInfo();
 }
 
@@ -166,22 +169,19 @@ void GameplayController::ClearItemFrame() {
 }
 
 void GameplayController::SaveEventInfo(int event) {
-    AC::eventInfo.at(static_cast<std::size_t>(event)) = Const::EventInfo::ON;
-    engine().store().setString(Const::StoreKey::EventInfo, toDigitString(AC::eventInfo));
-    engine().store().save();
+    gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) = Const::EventInfo::ON;
+    saveGame(*this).saveEventInfo();
 }
 
 void GameplayController::SaveHintInfo(int hint) {
-    int& flag = AC::hintInfo.at(static_cast<std::size_t>(hint));
+    int& flag = gameState(*this).hintInfo.at(static_cast<std::size_t>(hint));
     if (flag == Const::HintInfo::ON) return;
     flag = Const::HintInfo::ON;
-    engine().store().setString(Const::StoreKey::HintInfo, toDigitString(AC::hintInfo));
-    engine().store().save();
+    saveGame(*this).saveHintInfo();
 }
 
 void GameplayController::SaveItemInfo() {
-    engine().store().setString(Const::StoreKey::ItemInfo, toDigitString(AC::itemInfo));
-    engine().store().save();
+    saveGame(*this).saveItemInfo();
 }
 
 const std::string& GameplayController::GetItemImage(int _itemNo) const {

@@ -1,5 +1,5 @@
-// The in-game controller: the one writer of the event flags, hint flags and item states,
-// the turning between the five wall positions, the music and the ghost voice.
+// The in-game controller: sets and saves the event flags, hint flags and item states the
+// screens ask it for, turns between the five wall positions, plays the music and the ghost voice.
 #pragma once
 
 #include <array>

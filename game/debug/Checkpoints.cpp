@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/store/KeyValueStore.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 using Op = CheckpointOp;
@@ -58,48 +56,44 @@ const std::array<Checkpoint, 24>& checkpoints() {
     return table;
 }
 
-void giveItem(int item) {
-    AC::itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::GET_ITEM;
+void giveItem(GameState& state, int item) {
+    state.itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::GET_ITEM;
     auto end =
-        std::stable_partition(AC::itemTBL.begin(), AC::itemTBL.end(), [](int s) { return s != kEmpty; });
-    std::fill(end, AC::itemTBL.end(), kEmpty);
-    if (end != AC::itemTBL.end()) *end = item;
+        std::stable_partition(state.itemTBL.begin(), state.itemTBL.end(), [](int s) { return s != kEmpty; });
+    std::fill(end, state.itemTBL.end(), kEmpty);
+    if (end != state.itemTBL.end()) *end = item;
 }
 
-void useUpItem(int item) {
-    AC::itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::DELETE_ITEM;
-    auto slot = std::find(AC::itemTBL.begin(), AC::itemTBL.end(), item);
-    if (slot != AC::itemTBL.end()) *slot = kEmpty;
+void useUpItem(GameState& state, int item) {
+    state.itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::DELETE_ITEM;
+    auto slot = std::find(state.itemTBL.begin(), state.itemTBL.end(), item);
+    if (slot != state.itemTBL.end()) *slot = kEmpty;
 }
 
-void applyCheckpointSteps(int n, eng::KeyValueStore* store) {
+void applyCheckpointSteps(int n, GameState& state, SaveGame* saves) {
     int last = std::clamp(n, 0, static_cast<int>(checkpoints().size()));
     for (int step = 0; step < last; ++step) {
         for (const Op& op : checkpoints()[static_cast<std::size_t>(step)].ops) {
             switch (op.kind) {
                 case Op::Event:
-                    AC::eventInfo.at(static_cast<std::size_t>(op.number)) = Const::EventInfo::ON;
+                    state.eventInfo.at(static_cast<std::size_t>(op.number)) = Const::EventInfo::ON;
                     break;
                 case Op::Hint:
-                    AC::hintInfo.at(static_cast<std::size_t>(op.number)) = Const::HintInfo::ON;
+                    state.hintInfo.at(static_cast<std::size_t>(op.number)) = Const::HintInfo::ON;
                     break;
                 case Op::Give:
-                    giveItem(op.number);
+                    giveItem(state, op.number);
                     break;
                 case Op::UseUp:
-                    useUpItem(op.number);
+                    useUpItem(state, op.number);
                     break;
                 case Op::AllEggsBroken:
-                    AC::tamagoStatus.fill(Const::TamagoStatusBreak::ON);
-                    if (store)
-                        store->setString(Const::StoreKey::TamagoStatus, toDigitString(AC::tamagoStatus));
-                    if (store) store->save();
+                    state.tamagoStatus.fill(Const::TamagoStatusBreak::ON);
+                    if (saves) saves->saveTamagoStatus();
                     break;
                 case Op::AllCandlesLit:
-                    AC::candleStatus.fill(Const::CandleFire::ON);
-                    if (store)
-                        store->setString(Const::StoreKey::CandleStatus, toDigitString(AC::candleStatus));
-                    if (store) store->save();
+                    state.candleStatus.fill(Const::CandleFire::ON);
+                    if (saves) saves->saveCandleStatus();
                     break;
             }
         }

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-class KeyValueStore;
-}
-
 namespace game {
+
+struct GameState;
+class SaveGame;
 
 struct CheckpointOp {
     enum Kind { Event, Hint, Give, UseUp, AllEggsBroken, AllCandlesLit } kind;
@@ -25,13 +24,13 @@ struct Checkpoint {
 /// Checkpoints 1 to 24, in order.
 const std::array<Checkpoint, 24>& checkpoints();
 
-/// Applies the steps 1 .. min(n, 24) to the in-memory state, on top of what is there
-/// (a skip clears the game first). Steps 10 and 18 also store the eggs and candles.
-void applyCheckpointSteps(int n, eng::KeyValueStore* store);
+/// Applies the steps 1 .. min(n, 24) to `state`, on top of what is there (a skip clears the
+/// game first). With `saves`, steps 10 and 18 also save the eggs and candles.
+void applyCheckpointSteps(int n, GameState& state, SaveGame* saves);
 
 /// *give*: the item is found; the bar is compacted and the item takes the first free slot.
-void giveItem(int item);
+void giveItem(GameState& state, int item);
 /// *use up*: the item is gone; its first slot empties (no compaction).
-void useUpItem(int item);
+void useUpItem(GameState& state, int item);
 
 }  // namespace game

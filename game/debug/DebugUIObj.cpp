@@ -4,7 +4,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void DebugUIObj::update(float dt) {
         m_FrameCount = 0;
         m_PrevTime = realTime_;
     }
-    if (m_DebugScreenText) m_DebugScreenText->setText(std::to_string(ApplicationController::nowScreenNo));
+    if (m_DebugScreenText) m_DebugScreenText->setText(std::to_string(gameState(*this).nowScreenNo));
 }
 
 void DebugUIObj::OnDebugButton() {

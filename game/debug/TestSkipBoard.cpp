@@ -2,14 +2,13 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 #include "game/debug/Checkpoints.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void TestSkipBoard::handlers(eng::HandlerTable<TestSkipBoard>& t) {
     t.on("OnCloseButton", &TestSkipBoard::OnCloseButton);
@@ -35,18 +34,12 @@ void TestSkipBoard::start() {
 }
 
 void TestSkipBoard::Skip(int n) {
-    eng::KeyValueStore& store = engine().store();
+    GameState& state = gameState(*this);
+    SaveGame& saves = saveGame(*this);
     scene().sendToTag("ApplicationController", "DeleteDataProc");
-    applyCheckpointSteps(n, &store);
-    namespace Key = Const::StoreKey;
-    store.setString(Key::EventInfo, toDigitString(AC::eventInfo));
-    store.setString(Key::HintInfo, toDigitString(AC::hintInfo));
-    store.setString(Key::ItemInfo, toDigitString(AC::itemInfo));
-    for (std::size_t slot = 0; slot < AC::itemTBL.size(); ++slot)
-        store.setInt(Key::Item[slot], AC::itemTBL[slot]);
-    AC::saveGameOn = Const::SaveGame::DATA_ARI;
-    store.setInt(Key::SaveGameOn, AC::saveGameOn);
-    store.save();
+    applyCheckpointSteps(n, state, &saves);
+    state.saveGameOn = Const::SaveGame::DATA_ARI;
+    saves.saveCheckpointProgress();
     scene().sendToTag("UIController", "DispTitle");
     scene().destroy(&object());
 }

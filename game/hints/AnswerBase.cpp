@@ -1,13 +1,11 @@
 #include "game/hints/AnswerBase.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void AnswerBase::handlers(eng::HandlerTable<AnswerBase>& t) {
     t.on("OnRightButton", &AnswerBase::OnRightButton).on("OnLeftButton", &AnswerBase::OnLeftButton);
@@ -42,7 +40,8 @@ void AnswerBase::OnLeftButton() {
 
 void AnswerBase::SaveHintInfo() {
     // Unlike hint pages, an entry 0 here means page 0.
-    if (m_OnHint) HintPages::recordFlags(scene(), m_HintNo, m_SaveHintPageNo, pages_.pageNo());
+    if (m_OnHint)
+        HintPages::recordFlags(scene(), gameState(*this), m_HintNo, m_SaveHintPageNo, pages_.pageNo());
 }
 
 }  // namespace game

@@ -1,12 +1,10 @@
 #include "game/hints/AnswerBoard.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void AnswerBoard::reflect(eng::Reflector& r) {
     r.field("m_AnswerObj", m_AnswerObj);
@@ -21,7 +19,7 @@ int AnswerBoard::FindAnswer(int hintNo) const {
 }
 
 void AnswerBoard::awake() {
-    int index = FindAnswer(AC::hintNo);
+    int index = FindAnswer(gameState(*this).hintNo);
     if (index == kNoAnswer || static_cast<std::size_t>(index) >= m_AnswerObj.size()) return;
     const std::string& name = m_AnswerObj[static_cast<std::size_t>(index)];
     if (!name.empty()) scene().instantiate(name, &object(), {0, 50, 0});

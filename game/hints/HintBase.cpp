@@ -1,13 +1,11 @@
 #include "game/hints/HintBase.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void HintBase::handlers(eng::HandlerTable<HintBase>& t) {
     t.on("OnRightButton", &HintBase::OnRightButton).on("OnLeftButton", &HintBase::OnLeftButton);
@@ -26,7 +24,7 @@ void HintBase::reflect(eng::Reflector& r) {
 
 void HintBase::awake() {
     m_AnswerButtonObj = object().find("HintAnswerButton");
-    bool here = m_HintScreenNo != 0 && m_HintScreenNo == AC::nowScreenNo;
+    bool here = m_HintScreenNo != 0 && m_HintScreenNo == gameState(*this).nowScreenNo;
     pages_.open(object(), m_PageObj, here ? m_StartPageNo : 0);
     SetPageButton();
 }
@@ -61,7 +59,7 @@ void HintBase::SetPageButton() {
 
 void HintBase::SaveHintInfo() {
     if (!m_OnHint || m_SaveHintPageNo.empty() || m_SaveHintPageNo.front() == 0) return;
-    HintPages::recordFlags(scene(), m_HintNo, m_SaveHintPageNo, pages_.pageNo());
+    HintPages::recordFlags(scene(), gameState(*this), m_HintNo, m_SaveHintPageNo, pages_.pageNo());
 }
 
 }  // namespace game

@@ -1,13 +1,11 @@
 #include "game/hints/HintBoard.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 
@@ -49,15 +47,15 @@ constexpr Step kSteps[] = {
     {Check::EventOpen, Const::Event::SHIKAKE24, 25},
 };
 
-bool holds(const Step& step) {
+bool holds(const GameState& state, const Step& step) {
     auto i = static_cast<std::size_t>(step.index);
     switch (step.check) {
         case Check::EventOpen:
-            return AC::eventInfo.at(i) == Const::EventInfo::OFF;
+            return state.eventInfo.at(i) == Const::EventInfo::OFF;
         case Check::HintOpen:
-            return AC::hintInfo.at(i) == Const::HintInfo::OFF;
+            return state.hintInfo.at(i) == Const::HintInfo::OFF;
         case Check::ItemMissing:
-            return AC::itemInfo.at(i) == Const::ItemInfo::NO_ITEM;
+            return state.itemInfo.at(i) == Const::ItemInfo::NO_ITEM;
     }
     return false;
 }
@@ -69,15 +67,16 @@ void HintBoard::reflect(eng::Reflector& r) {
     r.field("m_CloseImageObj", m_CloseImageObj);
 }
 
-int HintBoard::ChooseHintNo() {
+int HintBoard::ChooseHintNo(const GameState& state) {
     for (const Step& step : kSteps)
-        if (holds(step)) return step.hintNo;
+        if (holds(state, step)) return step.hintNo;
     return 0;
 }
 
 void HintBoard::awake() {
-    m_HintNo = ChooseHintNo();
-    AC::hintNo = m_HintNo;
+    GameState& state = gameState(*this);
+    m_HintNo = ChooseHintNo(state);
+    state.hintNo = m_HintNo;
     auto i = static_cast<std::size_t>(m_HintNo);
     if (i < m_HintObj.size() && !m_HintObj[i].empty())
         scene().instantiate(m_HintObj[i], &object(), {0, 50, 0});

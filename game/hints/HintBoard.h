@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct GameState;
+
 class HintBoard final : public eng::Behaviour<HintBoard> {
 public:
     static constexpr const char* kTypeName = "HintBoard";
@@ -26,7 +28,7 @@ public:
 
     int HintNo() const { return m_HintNo; }
     /// The hint for the current game state (0 when nothing is left).
-    static int ChooseHintNo();
+    static int ChooseHintNo(const GameState& state);
 
 protected:
     void awake() override;

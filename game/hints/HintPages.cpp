@@ -1,8 +1,8 @@
 #include "game/hints/HintPages.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -47,12 +47,12 @@ void HintPages::show(int page, bool on) {
     setShown((*pages_)[static_cast<std::size_t>(page)], on);
 }
 
-void HintPages::recordFlags(eng::Scene& scene, const std::vector<int>& flags, const std::vector<int>& pages,
-                            int pageNo) {
+void HintPages::recordFlags(eng::Scene& scene, const GameState& state, const std::vector<int>& flags,
+                            const std::vector<int>& pages, int pageNo) {
     for (std::size_t i = 0; i < pages.size() && i < flags.size(); ++i) {
         if (pages[i] != pageNo) continue;
         auto flag = static_cast<std::size_t>(flags[i]);
-        if (ApplicationController::hintInfo.at(flag) == Const::HintInfo::OFF)
+        if (state.hintInfo.at(flag) == Const::HintInfo::OFF)
             scene.sendToTag("GameController", "SaveHintInfo", eng::MessageArg(flags[i]));
     }
 }

@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct GameState;
+
 class HintPages {
 public:
     /// Finds the page buttons under `root`, hides every page and shows page `start`.
@@ -26,8 +28,8 @@ public:
     bool busy = false;
 
     /// Asks for each hint flag in `flags` whose entry of `pages` is `pageNo` and that is still off.
-    static void recordFlags(eng::Scene& scene, const std::vector<int>& flags, const std::vector<int>& pages,
-                            int pageNo);
+    static void recordFlags(eng::Scene& scene, const GameState& state, const std::vector<int>& flags,
+                            const std::vector<int>& pages, int pageNo);
 
 private:
     int count() const { return pages_ ? static_cast<int>(pages_->size()) : 0; }

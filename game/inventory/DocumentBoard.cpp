@@ -3,12 +3,10 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 // The room view's centre on the canvas: the board's blocker covers it wherever the UI
@@ -34,17 +32,18 @@ void DocumentBoard::start() {
 }
 
 void DocumentBoard::layoutDocument(const char* content) {
+    GameState& state = gameState(*this);
     eng::Object* close = m_CloseButtonObj.get();
     eng::Object* bg = object().find("BG");
     eng::Object* document = object().find(content);
-    if (AC::onAspect34) {
+    if (state.onAspect34) {
         if (close) close->setLocalPosition({0, -200, 0});
         if (bg) {
             bg->setLocalPosition({0, 110, 0});
             bg->setSize({1000, 860});
         }
         if (document) document->setLocalPosition({0, 125, 0});
-    } else if (AC::onAspect919) {
+    } else if (state.onAspect919) {
         if (close) close->setLocalPosition({0, -370, 0});
         if (document) document->setLocalPosition({0, 0, 0});
     }

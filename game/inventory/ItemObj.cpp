@@ -2,20 +2,20 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
+#include "game/core/SaveGame.h"
 #include "game/inventory/ZoomItemInfo.h"
 
 namespace game {
 
-using AC = ApplicationController;
 namespace Info = Const::ItemInfo;
 
 namespace {
 constexpr int kSlots = 6;
-int& stateOf(int item) {
-    return AC::itemInfo.at(static_cast<std::size_t>(item));
+int& stateOf(GameState& state, int item) {
+    return state.itemInfo.at(static_cast<std::size_t>(item));
 }
 }  // namespace
 
@@ -56,7 +56,7 @@ void ItemObj::setFrame(int slot, eng::Color color) {
 void ItemObj::drawSlot(int slot) {
     eng::Image* image = slotImage(slot);
     if (!image) return;
-    int item = AC::itemTBL[static_cast<std::size_t>(slot)];
+    int item = gameState(*this).itemTBL[static_cast<std::size_t>(slot)];
     if (item == EMPTY) {
         image->setColor({1, 1, 1, 0});
         return;
@@ -68,18 +68,20 @@ void ItemObj::drawSlot(int slot) {
 }
 
 void ItemObj::onEnable() {
-    if (AC::onAspect34) {
+    GameState& state = gameState(*this);
+    if (state.onAspect34) {
         object().setLocalPosition({0, -350, 0});
         object().setLocalScale({1.2f, 1.2f, 1.2f});
     }
-    if (AC::onAspect919) object().setLocalPosition({0, -430, 0});
+    if (state.onAspect919) object().setLocalPosition({0, -430, 0});
     for (int slot = 0; slot < kSlots; ++slot) drawSlot(slot);
 }
 
 bool ItemObj::GetItemProc(int item) {
+    GameState& state = gameState(*this);
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (AC::itemTBL[static_cast<std::size_t>(slot)] != EMPTY) continue;
-        AC::itemTBL[static_cast<std::size_t>(slot)] = item;
+        if (state.itemTBL[static_cast<std::size_t>(slot)] != EMPTY) continue;
+        state.itemTBL[static_cast<std::size_t>(slot)] = item;
         SetItemField(slot);
         return true;
     }
@@ -106,10 +108,11 @@ void ItemObj::PutItem(int item) {
 }
 
 void ItemObj::DeleteItem(int item) {
+    GameState& state = gameState(*this);
     ClearFrameImage();
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (AC::itemTBL[static_cast<std::size_t>(slot)] != item) continue;
-        AC::itemTBL[static_cast<std::size_t>(slot)] = EMPTY;
+        if (state.itemTBL[static_cast<std::size_t>(slot)] != item) continue;
+        state.itemTBL[static_cast<std::size_t>(slot)] = EMPTY;
         SaveItemField(slot);
         if (eng::Image* image = slotImage(slot)) image->setColor({1, 1, 1, 0});
         return;
@@ -123,9 +126,7 @@ void ItemObj::SetItemField(int slot) {
 }
 
 void ItemObj::SaveItemField(int slot) {
-    engine().store().setInt(Const::StoreKey::Item[static_cast<std::size_t>(slot)],
-                            AC::itemTBL[static_cast<std::size_t>(slot)]);
-    engine().store().save();
+    saveGame(*this).saveItemSlot(slot);
 }
 
 void ItemObj::ClearFrameImage() {
@@ -134,22 +135,23 @@ void ItemObj::ClearFrameImage() {
 
 void ItemObj::ItemButtonProc(int slot) {
     if (slot < 0 || slot >= kSlots) return;
-    int item = AC::itemTBL[static_cast<std::size_t>(slot)];
+    GameState& state = gameState(*this);
+    int item = state.itemTBL[static_cast<std::size_t>(slot)];
     if (item == EMPTY) return;
     scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    int state = stateOf(item);
-    if (state == Info::GET_ITEM) {
+    int itemState = stateOf(state, item);
+    if (itemState == Info::GET_ITEM) {
         ClearFrameImage();
-        for (int other : AC::itemTBL)
-            if (other != EMPTY && other != item && stateOf(other) == Info::SELECT_ITEM)
-                stateOf(other) = Info::GET_ITEM;
+        for (int other : state.itemTBL)
+            if (other != EMPTY && other != item && stateOf(state, other) == Info::SELECT_ITEM)
+                stateOf(state, other) = Info::GET_ITEM;
         setFrame(slot, selectColor);
-        stateOf(item) = Info::SELECT_ITEM;
+        stateOf(state, item) = Info::SELECT_ITEM;
         scene().sendToTag("GameController", "SaveItemInfo");
-    } else if (state == Info::SELECT_ITEM) {
-        for (int other : AC::itemTBL)
-            if (other != EMPTY && stateOf(other) == Info::ZOOM_ITEM) {
-                stateOf(other) = Info::GET_ITEM;
+    } else if (itemState == Info::SELECT_ITEM) {
+        for (int other : state.itemTBL)
+            if (other != EMPTY && stateOf(state, other) == Info::ZOOM_ITEM) {
+                stateOf(state, other) = Info::GET_ITEM;
                 scene().sendToTag("GameController", "SaveItemInfo");
             }
         scene().sendToTag("UIController", "DispZoomItemBoard",

@@ -3,19 +3,18 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
 
-using AC = ApplicationController;
 namespace Info = Const::ItemInfo;
 
 namespace {
-int stateOf(int item) {
-    return AC::itemInfo.at(static_cast<std::size_t>(item));
+int stateOf(const GameState& state, int item) {
+    return state.itemInfo.at(static_cast<std::size_t>(item));
 }
 }  // namespace
 
@@ -33,23 +32,24 @@ void ZoomItemBoard::reflect(eng::Reflector& r) {
 }
 
 void ZoomItemBoard::start() {
+    GameState& state = gameState(*this);
     scene().sendToAllWithTag("MoveButton", "HideButton");
     scene().sendToTag("UIController", "UnDispMenuButton");
     if (eng::Object* close = m_CloseButtonObj.get()) {
-        if (AC::onAspect34)
+        if (state.onAspect34)
             close->setLocalPosition({0, -200, 0});
-        else if (AC::onAspect919)
+        else if (state.onAspect919)
             close->setLocalPosition({0, -370, 0});
     }
     eng::Object* bg = object().find("BG");
     eng::Object* item = object().find("ItemImage");
-    if (AC::onAspect34) {
+    if (state.onAspect34) {
         if (bg) {
             bg->setLocalPosition({0, 110, 0});
             bg->setSize({1000, 860});
         }
         if (item) item->setLocalPosition({0, 125, 0});
-    } else if (AC::onAspect919 && item) {
+    } else if (state.onAspect919 && item) {
         item->setLocalPosition({0, 0, 0});
     }
 }
@@ -63,9 +63,11 @@ void ZoomItemBoard::DispItem(const ZoomItemInfo& info) {
 }
 
 void ZoomItemBoard::OnCombineButton() {
+    GameState& state = gameState(*this);
     using namespace Const::Item;
-    bool halvesTogether = (stateOf(MEMO1) == Info::ZOOM_ITEM && stateOf(MEMO2) == Info::SELECT_ITEM) ||
-                          (stateOf(MEMO2) == Info::ZOOM_ITEM && stateOf(MEMO1) == Info::SELECT_ITEM);
+    bool halvesTogether =
+        (stateOf(state, MEMO1) == Info::ZOOM_ITEM && stateOf(state, MEMO2) == Info::SELECT_ITEM) ||
+        (stateOf(state, MEMO2) == Info::ZOOM_ITEM && stateOf(state, MEMO1) == Info::SELECT_ITEM);
     if (!halvesTogether) return;
     scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(MEMO1));
     scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(MEMO2));
@@ -83,7 +85,7 @@ void ZoomItemBoard::OnCloseButton() {
 
 void ZoomItemBoard::finishClose() {
     scene().sendToAllWithTag("MoveButton", "UnHideButton");
-    for (int& state : AC::itemInfo)
+    for (int& state : gameState(*this).itemInfo)
         if (state == Info::ZOOM_ITEM) {
             state = Info::GET_ITEM;
             scene().sendToTag("GameController", "SaveItemInfo");

@@ -4,12 +4,10 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void ZoomObakeBookBoard::handlers(eng::HandlerTable<ZoomObakeBookBoard>& t) {
     t.on("OnCloseButton", &ZoomObakeBookBoard::OnCloseButton);
@@ -28,16 +26,17 @@ void ZoomObakeBookBoard::startBoard() {
 }
 
 void ZoomObakeBookBoard::layout() {
+    GameState& state = gameState(*this);
     eng::Object* close = m_CloseButtonObj.get();
     if (!close) return;
-    if (AC::onAspect34)
+    if (state.onAspect34)
         close->setLocalPosition({0, -250, 0});
-    else if (AC::onAspect919)
+    else if (state.onAspect919)
         close->setLocalPosition({0, -370, 0});
 }
 
 void ZoomObakeBookBoard::OnObakeButton() {
-    if (AC::eventInfo.at(Const::Event::SHIKAKE1) == Const::EventInfo::ON) return;
+    if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE1) == Const::EventInfo::ON) return;
     // Sets the event at once, so a second tap finds it on.
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE1));
     scene().sendToTag("Screen300", "SetObakeImage");

@@ -5,6 +5,7 @@
 #include "engine/net/PngHeader.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
+#include "game/core/GameState.h"
 #include "game/links/LinkAddresses.h"
 
 namespace game {
@@ -35,8 +36,8 @@ void HalvoBannerButton::OnDownloaded(const eng::HttpResponse& response) {
                                 std::to_string(size->height));
     if (!rawImage) return;
     // A fresh key per download: the renderer keeps decoded pictures by key.
-    static std::uint64_t downloads = 0;
-    const std::string key = std::string(kPicturePath) + "#" + std::to_string(++downloads);
+    const std::string key =
+        std::string(kPicturePath) + "#" + std::to_string(++gameState(*this).bannerDownloads);
     if (!engine().renderer().pictureFromBytes(key, response.body))
         return ShowScenePicture("picture does not decode");
     rawImage->setBytes(key, response.body);

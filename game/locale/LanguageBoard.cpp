@@ -3,12 +3,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
 
-using AC = ApplicationController;
 namespace Lang = Const::Language;
 
 void LanguageBoard::handlers(eng::HandlerTable<LanguageBoard>& t) {
@@ -48,9 +48,8 @@ void LanguageBoard::awake() {
 // Not guarded by m_OnButton: a language tapped while the board is closing still applies.
 void LanguageBoard::chooseLanguage(int language) {
     scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    AC::language = language;
-    engine().store().setInt(Const::StoreKey::Language, language);
-    engine().store().save();
+    gameState(*this).language = language;
+    saveGame(*this).saveLanguage();
     SetCheckImage();
     engine().localization().setLanguage(Lang::CODES.at(static_cast<std::size_t>(language)));
 }
@@ -67,11 +66,12 @@ void LanguageBoard::setPicture(eng::ObjectRef& ref, const std::string& picture) 
 }
 
 void LanguageBoard::SetCheckImage() {
+    GameState& state = gameState(*this);
     auto images = checkImages();
     for (eng::ObjectRef* image : images) setPicture(*image, m_UnCheckedSprite);
     // A stored number outside the table shows English, as start-up hands "en" to the facility.
-    bool known = AC::language >= 0 && AC::language < static_cast<int>(images.size());
-    setPicture(*images[known ? static_cast<std::size_t>(AC::language) : 0], m_CheckedSprite);
+    bool known = state.language >= 0 && state.language < static_cast<int>(images.size());
+    setPicture(*images[known ? static_cast<std::size_t>(state.language) : 0], m_CheckedSprite);
 }
 
 void LanguageBoard::OnCloseButton() {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/store/SmallFile.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ const char* consentStatusName(ConsentStatus status) {
 }
 
 ConsentService::ConsentService(eng::Engine& engine) : engine_(engine) {
-    const std::filesystem::path store(engine.store().path());
+    const std::filesystem::path store(saveGame(engine).storePath());
     if (store.has_parent_path()) path_ = (store.parent_path() / kFileName).string();
 }
 

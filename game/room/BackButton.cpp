@@ -2,13 +2,11 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/room/PanelWall.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void BackButton::reflect(eng::Reflector& r) {
     r.field("m_UseEvent", m_UseEvent);
@@ -19,11 +17,12 @@ void BackButton::reflect(eng::Reflector& r) {
 }
 
 void BackButton::start() {
+    GameState& state = gameState(*this);
     background_ = object().get<eng::Image>();
     if (eng::Object* image = object().find("Image")) picture_ = image->get<eng::Image>();
     // On tall phones the button row gets a dark bar of its own, drawn under the button.
-    if (eng::Object* bar = object().find("BG")) bar->setActive(AC::onAspect919);
-    if (AC::onAspect919) {
+    if (eng::Object* bar = object().find("BG")) bar->setActive(state.onAspect919);
+    if (state.onAspect919) {
         object().setLocalPosition({0, -370, 0});
         if (background_) background_->setColor(eng::Color::from8(60, 60, 60));
     }
@@ -31,8 +30,8 @@ void BackButton::start() {
 
 void BackButton::OnBackButton() {
     const char* wall = panelWallTagName(m_TagName);
-    bool eventOn =
-        m_UseEvent && AC::eventInfo.at(static_cast<std::size_t>(m_EventNo)) == Const::EventInfo::ON;
+    bool eventOn = m_UseEvent &&
+                   gameState(*this).eventInfo.at(static_cast<std::size_t>(m_EventNo)) == Const::EventInfo::ON;
     int target = eventOn ? m_EventScreenNo : m_ScreenNo;
     if (target == 0) return;
     scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
@@ -41,7 +40,7 @@ void BackButton::OnBackButton() {
 
 void BackButton::HideButton() {
     // On tall phones the dark bar behind the buttons stays while a board is open.
-    if (background_ && !AC::onAspect919) background_->setEnabled(false);
+    if (background_ && !gameState(*this).onAspect919) background_->setEnabled(false);
     if (picture_) picture_->setEnabled(false);
 }
 

@@ -1,16 +1,14 @@
 #include "game/room/GetItemButton.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 namespace {
-int stateOf(int item) {
-    return AC::itemInfo.at(static_cast<std::size_t>(item));
+int stateOf(const GameState& state, int item) {
+    return state.itemInfo.at(static_cast<std::size_t>(item));
 }
 }  // namespace
 
@@ -20,17 +18,18 @@ eng::Object* GetItemButton::itemPicture() const {
 
 void GetItemButton::start() {
     if (eng::Object* picture = itemPicture())
-        picture->setActive(stateOf(m_ItemNo) == Const::ItemInfo::NO_ITEM);
+        picture->setActive(stateOf(gameState(*this), m_ItemNo) == Const::ItemInfo::NO_ITEM);
 }
 
 void GetItemButton::OnGetItemButton() {
+    GameState& state = gameState(*this);
     eng::Object* picture = itemPicture();
     if (!picture || !picture->activeSelf()) return;
-    if (m_OnUseItem && stateOf(m_UseItemNo) != Const::ItemInfo::SELECT_ITEM) return;
-    if (stateOf(m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
+    if (m_OnUseItem && stateOf(state, m_UseItemNo) != Const::ItemInfo::SELECT_ITEM) return;
+    if (stateOf(state, m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
     picture->setActive(false);
     scene().sendToTag("GameController", "GetItem", eng::MessageArg(m_ItemNo));
-    if (m_OnHint && AC::hintInfo.at(static_cast<std::size_t>(m_HintNo)) == Const::HintInfo::OFF)
+    if (m_OnHint && state.hintInfo.at(static_cast<std::size_t>(m_HintNo)) == Const::HintInfo::OFF)
         scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(m_HintNo));
     if (m_OnUseItem) scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(m_UseItemNo));
 }

@@ -1,12 +1,10 @@
 #include "game/room/PanelWall.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 const char* panelWallTagName(int tag) {
     static const char* names[] = {"PanelWall1", "PanelWall2", "PanelWall3", "PanelWall4", "PanelWall5"};
@@ -22,15 +20,15 @@ std::string PanelWall::templateName(int n) {
 }
 
 bool PanelWall::isCurrent() const {
-    return AC::panelWallNo == currentAtPosition();
+    return gameState(*this).panelWallNo == currentAtPosition();
 }
 
-bool PanelWall::eventOn(int event) {
-    return AC::eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON;
+bool PanelWall::eventOn(int event) const {
+    return gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON;
 }
 
-bool PanelWall::hintOn(int hint) {
-    return AC::hintInfo.at(static_cast<std::size_t>(hint)) == Const::HintInfo::ON;
+bool PanelWall::hintOn(int hint) const {
+    return gameState(*this).hintInfo.at(static_cast<std::size_t>(hint)) == Const::HintInfo::ON;
 }
 
 void PanelWall::GameStartInitProc() {
@@ -43,12 +41,13 @@ void PanelWall::ClearScreen() {
 }
 
 void PanelWall::OnScreenButton(int n) {
+    GameState& state = gameState(*this);
     ClearScreen();
     leaving();
-    if (isCurrent()) AC::nowScreenNo = n;
+    if (isCurrent()) state.nowScreenNo = n;
     int chosen = n;
     if (!route(chosen)) return;
-    if (chosen != n) AC::nowScreenNo = chosen;
+    if (chosen != n) state.nowScreenNo = chosen;
     build(chosen);
     followUp(n, chosen);
 }

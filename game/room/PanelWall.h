@@ -46,8 +46,8 @@ protected:
     virtual void followUp(int /*requested*/, int /*chosen*/) {}
     /// Closes the open screen, builds `n` under the layout parent, returns the instance.
     eng::Object* build(int n);
-    static bool eventOn(int event);
-    static bool hintOn(int hint);
+    bool eventOn(int event) const;
+    bool hintOn(int hint) const;
 };
 
 /// The message handlers are the same for every wall; each subclass registers them.

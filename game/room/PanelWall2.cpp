@@ -1,7 +1,6 @@
 #include "game/room/PanelWall2.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 
 namespace game {

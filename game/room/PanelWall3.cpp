@@ -1,8 +1,8 @@
 #include "game/room/PanelWall3.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ bool PanelWall3::route(int& n) {
             return true;
         case 380:
             if (!eventOn(SHIKAKE24)) {
-                ApplicationController::shikake24Pass.fill(0);
+                gameState(*this).shikake24Pass.fill(0);
             } else {
                 n = 391;  // the way out was found: the view outside, then the clear view
             }

@@ -1,13 +1,13 @@
 #include "game/room/PanelWall4.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
 void PanelWall4::leaving() {
-    int shown = ApplicationController::nowScreenNo;
+    int shown = gameState(*this).nowScreenNo;
     if (isCurrent() && (shown == 410 || shown == 440 || shown == 445))
         scene().sendToTag("EffectController", "DeleteCandleEffect");
 }

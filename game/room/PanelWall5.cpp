@@ -1,8 +1,8 @@
 #include "game/room/PanelWall5.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ bool PanelWall5::route(int& n) {
             return true;
         case 470:
             // The opened tower shows only while the match still lies in it.
-            if (towerOpen && ApplicationController::itemInfo[Const::Item::MATCH] == Const::ItemInfo::NO_ITEM)
+            if (towerOpen && gameState(*this).itemInfo[Const::Item::MATCH] == Const::ItemInfo::NO_ITEM)
                 n = 471;
             return true;
         case 471:

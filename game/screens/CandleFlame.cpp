@@ -6,6 +6,7 @@
 
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -14,8 +15,7 @@ namespace {
 constexpr float kIgniteTime = 0.3f;
 
 // Each new flame starts at another point of the flicker, so neighbours never move in step.
-float nextPhase() {
-    static unsigned seed = 12345u;
+float nextPhase(unsigned& seed) {
     seed = seed * 1103515245u + 12345u;
     return static_cast<float>((seed >> 8) % 6283u) / 1000.f;
 }
@@ -35,7 +35,7 @@ float CandleFlame::unfold(float degrees) {
 
 void CandleFlame::onEnable() {
     m_Time = 0;
-    m_Phase = nextPhase();
+    m_Phase = nextPhase(gameState(*this).flamePhaseSeed);
     pose();
 }
 

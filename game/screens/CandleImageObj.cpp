@@ -4,12 +4,14 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameState.h"
 #include "game/screens/EffectController.h"
 
 namespace game {
 
 eng::Vec2 CandleImageObj::flameOnScreen() const {
-    eng::Vec2 p = EffectController::shownPosition(m_ScreenNo, m_CandleNo, EffectController::currentClass(),
+    eng::Vec2 p = EffectController::shownPosition(m_ScreenNo, m_CandleNo,
+                                                  EffectController::currentClass(gameState(*this)),
                                                   EffectController::canvasUnitsPerWorldUnit(scene()));
     // The scene root maps like every top-level world object, the flames' pool among them.
     return scene().rootToScreen(scene().root()).apply(p);

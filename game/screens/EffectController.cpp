@@ -4,13 +4,11 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/screens/CandleFlame.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 
@@ -35,15 +33,15 @@ constexpr std::array<FlameRow, 9> kFlames = {{
 
 constexpr eng::Vec3 kFlameRotation{-90, 0, 0};
 
-bool lit(int candle) {
-    return AC::candleStatus.at(static_cast<std::size_t>(candle)) == Const::CandleFire::ON;
+bool lit(const GameState& state, int candle) {
+    return state.candleStatus.at(static_cast<std::size_t>(candle)) == Const::CandleFire::ON;
 }
 
 }  // namespace
 
-EffectController::DisplayClass EffectController::currentClass() {
-    if (AC::onAspect34) return DisplayClass::Aspect34;
-    if (AC::onAspect919) return DisplayClass::Aspect919;
+EffectController::DisplayClass EffectController::currentClass(const GameState& state) {
+    if (state.onAspect34) return DisplayClass::Aspect34;
+    if (state.onAspect919) return DisplayClass::Aspect919;
     return DisplayClass::Standard;
 }
 
@@ -82,7 +80,7 @@ eng::Vec2 EffectController::shownPosition(int view, int candle, DisplayClass dis
 }
 
 void EffectController::spawn(int view, int candle, const char* flameTemplate) {
-    DisplayClass displayClass = currentClass();
+    DisplayClass displayClass = currentClass(gameState(*this));
     eng::Vec2 p = flamePosition(view, candle, displayClass);
     eng::Object* flame = engine().pool().spawn(kPool, flameTemplate, {p.x, p.y, 0}, kFlameRotation);
     if (!flame) return;
@@ -94,11 +92,11 @@ void EffectController::spawn(int view, int candle, const char* flameTemplate) {
 
 void EffectController::spawnLit(int view, const char* flameTemplate) {
     for (int candle = LEFT_CANDLE; candle <= RIGHT_CANDLE; ++candle)
-        if (lit(candle)) spawn(view, candle, flameTemplate);
+        if (lit(gameState(*this), candle)) spawn(view, candle, flameTemplate);
 }
 
 void EffectController::spawn445(int candle) {
-    if (lit(candle)) spawn(445, candle, kFlame445);
+    if (lit(gameState(*this), candle)) spawn(445, candle, kFlame445);
 }
 
 void EffectController::DispCandleEffect445() {

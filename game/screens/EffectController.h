@@ -6,6 +6,8 @@
 
 namespace game {
 
+struct GameState;
+
 class EffectController final : public eng::Behaviour<EffectController> {
 public:
     static constexpr const char* kTypeName = "EffectController";
@@ -30,7 +32,7 @@ public:
     /// Display classes of the position table.
     enum class DisplayClass { Aspect34, Aspect919, Standard };
     /// The class the flags of the game state give (3:4 before 9:19).
-    static DisplayClass currentClass();
+    static DisplayClass currentClass(const GameState& state);
     /// The world position of candle `candle`'s flame on view 410, 440 or 445; (0, 0) for
     /// any other view.
     static eng::Vec2 flamePosition(int view, int candle, DisplayClass displayClass);

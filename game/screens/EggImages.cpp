@@ -2,12 +2,10 @@
 
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void EggImages::reflect(eng::Reflector& r, const std::string& screen) {
     static const char letters[] = "abcd";
@@ -19,17 +17,17 @@ void EggImages::reflect(eng::Reflector& r, const std::string& screen) {
     r.field(("m_Image" + screen + "eSprite").c_str(), crystalSprite);
 }
 
-int EggImages::pictureIndex(int egg) {
-    bool broken = AC::tamagoStatus.at(static_cast<std::size_t>(egg)) == Const::TamagoStatusBreak::ON;
+int EggImages::pictureIndex(const GameState& state, int egg) {
+    bool broken = state.tamagoStatus.at(static_cast<std::size_t>(egg)) == Const::TamagoStatusBreak::ON;
     if (!broken) return 0;
     if (egg == kCrystalEgg &&
-        AC::itemInfo.at(static_cast<std::size_t>(Const::Item::CRYSTAL_YELLOW)) == Const::ItemInfo::NO_ITEM)
+        state.itemInfo.at(static_cast<std::size_t>(Const::Item::CRYSTAL_YELLOW)) == Const::ItemInfo::NO_ITEM)
         return kCrystal;
     return 1;
 }
 
-void EggImages::show(int egg) {
-    showPicture(egg, pictureIndex(egg));
+void EggImages::show(const GameState& state, int egg) {
+    showPicture(egg, pictureIndex(state, egg));
 }
 
 void EggImages::showPicture(int egg, int index) {
@@ -44,8 +42,8 @@ void EggImages::showPicture(int egg, int index) {
     }
 }
 
-void EggImages::showAll() {
-    for (int k = 0; k < kEggs; ++k) show(k);
+void EggImages::showAll(const GameState& state) {
+    for (int k = 0; k < kEggs; ++k) show(state, k);
 }
 
 }  // namespace game

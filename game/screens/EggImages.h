@@ -11,6 +11,8 @@
 
 namespace game {
 
+struct GameState;
+
 struct EggImages {
     static constexpr int kEggs = 4;
     static constexpr int kCrystalEgg = 2;  // egg c
@@ -21,10 +23,10 @@ struct EggImages {
     void reflect(eng::Reflector& r, const std::string& screen);
 
     /// 0 whole, 1 broken, or kCrystal, from the game state.
-    static int pictureIndex(int egg);
+    static int pictureIndex(const GameState& state, int egg);
     /// Shows egg `egg` as the game state says.
-    void show(int egg);
-    void showAll();
+    void show(const GameState& state, int egg);
+    void showAll(const GameState& state);
     /// Shows picture `index` (0 whole, 1 broken, kCrystal) of egg `egg`.
     void showPicture(int egg, int index);
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game::HatPlaces {
 
@@ -16,11 +16,11 @@ inline constexpr int kHats = 5;
 inline constexpr std::array<int, 5> kSolved = {0, 4, 1, 2, 3};
 
 /// The cap is on the rack once its item has been used up on it.
-inline bool capHung() {
-    return ApplicationController::itemInfo.at(Const::Item::HAT) == Const::ItemInfo::DELETE_ITEM;
+inline bool capHung(const GameState& state) {
+    return state.itemInfo.at(Const::Item::HAT) == Const::ItemInfo::DELETE_ITEM;
 }
-inline bool solved() {
-    return ApplicationController::eventInfo.at(Const::Event::SHIKAKE21) == Const::EventInfo::ON;
+inline bool solved(const GameState& state) {
+    return state.eventInfo.at(Const::Event::SHIKAKE21) == Const::EventInfo::ON;
 }
 /// Picture `place` of a per-place list, "" when the list is short.
 inline const std::string& pictureAt(const std::vector<std::string>& list, int place) {

@@ -11,8 +11,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
 
@@ -36,18 +37,17 @@ public:
 
     /// Turns wheel k on by one digit, unless the lock is open.
     void turn(std::size_t k) {
-        using AC = ApplicationController;
-        if (AC::eventInfo.at(static_cast<std::size_t>(T::kEvent)) == Const::EventInfo::ON) return;
+        if (gameState(*this).eventInfo.at(static_cast<std::size_t>(T::kEvent)) == Const::EventInfo::ON)
+            return;
         m_ButtonNo.at(k) = (m_ButtonNo.at(k) + 1) % 10;
         showDigit(k);
         CheckNo();
     }
 
     void CheckNo() {
-        using AC = ApplicationController;
         this->scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
         if (T::kClueHint >= 0 &&
-            AC::hintInfo.at(static_cast<std::size_t>(T::kClueHint)) == Const::HintInfo::OFF)
+            gameState(*this).hintInfo.at(static_cast<std::size_t>(T::kClueHint)) == Const::HintInfo::OFF)
             return;
         for (std::size_t k = 0; k < N; ++k)
             if (m_ButtonNo[k] != T::kSolution[k]) return;
@@ -57,14 +57,14 @@ public:
 
 protected:
     void start() override {
-        const std::string& pass = T::pass();
+        const std::string& pass = T::pass(gameState(*this));
         m_ButtonNo.assign(N, 0);
         fromDigitString(pass, m_ButtonNo.data(), N, 0);
         for (std::size_t k = 0; k < N; ++k) showDigit(k);
     }
     void onDestroy() override {
         m_ButtonNo.resize(N, 0);
-        T::pass() = toDigitString(m_ButtonNo.data(), N);
+        T::pass(gameState(*this)) = toDigitString(m_ButtonNo.data(), N);
     }
 
 private:

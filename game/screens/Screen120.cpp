@@ -2,14 +2,14 @@
 
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
 namespace {
-bool ghostFound() {
-    return ApplicationController::eventInfo.at(Const::Event::SHIKAKE1) == Const::EventInfo::ON;
+bool ghostFound(const GameState& state) {
+    return state.eventInfo.at(Const::Event::SHIKAKE1) == Const::EventInfo::ON;
 }
 }  // namespace
 
@@ -18,11 +18,11 @@ void Screen120::shake() {
 }
 
 void Screen120::start() {
-    if (!ghostFound()) after(1.0f, [this] { shake(); });
+    if (!ghostFound(gameState(*this))) after(1.0f, [this] { shake(); });
 }
 
 void Screen120::update(float dt) {
-    if (ghostFound()) return;
+    if (ghostFound(gameState(*this))) return;
     m_Timer += dt;
     if (m_Timer > 5.0f) {
         shake();
@@ -31,7 +31,7 @@ void Screen120::update(float dt) {
 }
 
 void Screen120::OnBookButton() {
-    if (ghostFound()) return;
+    if (ghostFound(gameState(*this))) return;
     scene().sendToTag("UIController", "DispZoomObakeBookBoard");
 }
 

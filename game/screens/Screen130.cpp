@@ -3,18 +3,16 @@
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 constexpr std::array<int, 5> kAnswer{3, 0, 6, 2, 5};
 
-bool solved() {
-    return AC::eventInfo.at(Const::Event::SHIKAKE3) == Const::EventInfo::ON;
+bool solved(const GameState& state) {
+    return state.eventInfo.at(Const::Event::SHIKAKE3) == Const::EventInfo::ON;
 }
 }  // namespace
 
@@ -26,8 +24,9 @@ void Screen130::show(int wheel) {
 }
 
 void Screen130::start() {
+    GameState& state = gameState(*this);
     for (std::size_t k = 0; k < m_ButtonNo.size(); ++k) {
-        char c = k < AC::shikake3Pass.size() ? AC::shikake3Pass[k] : '0';
+        char c = k < state.shikake3Pass.size() ? state.shikake3Pass[k] : '0';
         m_ButtonNo[k] = (c >= '0' && c <= '9') ? c - '0' : 0;
         show(static_cast<int>(k));
     }
@@ -36,11 +35,11 @@ void Screen130::start() {
 void Screen130::onDestroy() {
     std::string digits;
     for (int d : m_ButtonNo) digits += static_cast<char>('0' + d);
-    AC::shikake3Pass = digits;
+    gameState(*this).shikake3Pass = digits;
 }
 
 void Screen130::turn(int wheel) {
-    if (solved()) return;
+    if (solved(gameState(*this))) return;
     auto k = static_cast<std::size_t>(wheel);
     m_ButtonNo[k] = (m_ButtonNo[k] + 1) % 10;
     show(wheel);

@@ -4,12 +4,10 @@
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void Screen140::start() {
     m_DialNumber = 0;
@@ -52,8 +50,9 @@ void Screen140::advanceSetIndex() {
 }
 
 bool Screen140::CheckHint() const {
-    return AC::itemInfo.at(Const::Item::MEMO1) != Const::ItemInfo::NO_ITEM &&
-           AC::itemInfo.at(Const::Item::MEMO2) != Const::ItemInfo::NO_ITEM;
+    GameState& state = gameState(*this);
+    return state.itemInfo.at(Const::Item::MEMO1) != Const::ItemInfo::NO_ITEM &&
+           state.itemInfo.at(Const::Item::MEMO2) != Const::ItemInfo::NO_ITEM;
 }
 
 bool Screen140::CheckKaito() const {
@@ -70,7 +69,7 @@ void Screen140::CheckAngo() {
 }
 
 void Screen140::turn(const std::string& dir) {
-    if (AC::eventInfo.at(Const::Event::SHIKAKE7) == Const::EventInfo::ON) return;
+    if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE7) == Const::EventInfo::ON) return;
     scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
     if (m_BeforeChar == "CLEAR") m_BeforeChar = dir;
     m_DialNumber = dir == "R" ? (m_DialNumber + 1) % 10 : (m_DialNumber + 9) % 10;

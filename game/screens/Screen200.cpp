@@ -2,13 +2,11 @@
 
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/screens/HatPlaces.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 eng::Image* imageOf(eng::ObjectRef& ref) {
@@ -44,10 +42,11 @@ void Screen200::reflect(eng::Reflector& r) {
 }
 
 void Screen200::start() {
+    GameState& state = gameState(*this);
     if (eng::Object* pumpkin = m_Image200fObj.get())
-        pumpkin->setActive(AC::eventInfo.at(Const::Event::SHIKAKE12) == Const::EventInfo::ON);
+        pumpkin->setActive(state.eventInfo.at(Const::Event::SHIKAKE12) == Const::EventInfo::ON);
     if (eng::Object* broom = m_Image200gObj.get())
-        broom->setActive(AC::itemInfo.at(Const::Item::HOUKI) == Const::ItemInfo::NO_ITEM);
+        broom->setActive(state.itemInfo.at(Const::Item::HOUKI) == Const::ItemInfo::NO_ITEM);
     drawEggs();
     drawHats();
 }
@@ -57,10 +56,11 @@ void Screen200::drawEggs() {
                                                  &m_Image200dSprite};
     eng::ObjectRef* eggs[] = {&m_Image200a, &m_Image200b, &m_Image200c, &m_Image200d};
     for (int k = 0; k < 4; ++k) {
-        int state = AC::tamagoStatus.at(static_cast<std::size_t>(k));
+        int state = gameState(*this).tamagoStatus.at(static_cast<std::size_t>(k));
         const bool broken = state == Const::TamagoStatusBreak::ON;
         // Egg c hides the yellow crystal: it shows in the broken shell until it is taken.
-        if (k == 2 && broken && AC::itemInfo.at(Const::Item::CRYSTAL_YELLOW) == Const::ItemInfo::NO_ITEM)
+        if (k == 2 && broken &&
+            gameState(*this).itemInfo.at(Const::Item::CRYSTAL_YELLOW) == Const::ItemInfo::NO_ITEM)
             showPicture(*eggs[k], m_Image200eSprite);
         else
             showPicture(*eggs[k], HatPlaces::pictureAt(*sprites[k], broken ? 1 : 0));
@@ -68,18 +68,19 @@ void Screen200::drawEggs() {
 }
 
 void Screen200::drawHats() {
+    GameState& state = gameState(*this);
     eng::ObjectRef* hooks[] = {&m_ImageHat1, &m_ImageHat2, &m_ImageHat3, &m_ImageHat4};
     const std::vector<std::string>* hats[] = {&m_Image200hSprite, &m_Image200iSprite, &m_Image200jSprite,
                                               &m_Image200kSprite, &m_Image200lSprite};
     for (auto* hook : hooks)
         if (eng::Image* image = imageOf(*hook)) image->setColor({1, 1, 1, 1});
-    const auto& places = HatPlaces::solved() ? HatPlaces::kSolved : AC::hatStatus;
+    const auto& places = HatPlaces::solved(state) ? HatPlaces::kSolved : state.hatStatus;
     for (int k = 0; k < HatPlaces::kHats; ++k) {
         int p = places[static_cast<std::size_t>(k)];
         if (p >= 0 && p < 4) showPicture(*hooks[p], HatPlaces::pictureAt(*hats[k], p));
     }
-    if (HatPlaces::solved() || HatPlaces::capHung()) return;
-    int cap = AC::hatStatus[0];
+    if (HatPlaces::solved(state) || HatPlaces::capHung(state)) return;
+    int cap = state.hatStatus[0];
     if (cap >= 0 && cap < 4)
         if (eng::Image* image = imageOf(*hooks[cap])) image->setColor({1, 1, 1, 0});
 }

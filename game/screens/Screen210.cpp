@@ -1,9 +1,11 @@
 #include "game/screens/Screen210.h"
 
+#include "game/core/GameState.h"
+
 namespace game {
 
 void Screen210::start() {
-    m_Eggs.showAll();
+    m_Eggs.showAll(gameState(*this));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/GameState.h"
 #include "game/screens/EggImages.h"
 
 namespace game {
@@ -26,7 +27,7 @@ public:
     EggImages m_Eggs;
 
 protected:
-    void start() override { m_Eggs.showAll(); }
+    void start() override { m_Eggs.showAll(gameState(*this)); }
 
 private:
     void onPlainEgg(int egg);

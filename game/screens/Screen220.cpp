@@ -3,17 +3,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 namespace {
 
-bool eventOn(int e) {
-    return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+bool eventOn(const GameState& state, int e) {
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
 }
 
 }  // namespace
@@ -24,10 +22,11 @@ void Screen220::showCut(bool shown) {
 }
 
 void Screen220::start() {
-    showCut(eventOn(Const::Event::SHIKAKE12));
+    GameState& state = gameState(*this);
+    showCut(eventOn(state, Const::Event::SHIKAKE12));
     if (eng::Object* ghost = m_ObakeImageObj.get()) ghost->setActive(false);
     if (eng::Object* inner = m_NakanoObakeImageObj.get()) {
-        bool found = eventOn(Const::Event::SHIKAKE10);
+        bool found = eventOn(state, Const::Event::SHIKAKE10);
         inner->setActive(!found);
         if (!found) driftInnerGhost(*inner);
     }
@@ -52,14 +51,15 @@ void Screen220::driftInnerGhost(eng::Object& ghost) {
 }
 
 void Screen220::OnPumpkinButton() {
+    GameState& state = gameState(*this);
     using namespace Const;
-    if (eventOn(Event::SHIKAKE12) ||
-        AC::itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
+    if (eventOn(state, Event::SHIKAKE12) ||
+        state.itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
         return;
     showCut(true);
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE12));
     scene().sendToTag("Screen300", "SetObakeImage");
-    if (eventOn(Event::SHIKAKE12) && eventOn(Event::SHIKAKE13))
+    if (eventOn(state, Event::SHIKAKE12) && eventOn(state, Event::SHIKAKE13))
         scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
     scene().sendToTag("AudioMixerController", "PlayCutScissorsSound");
     if (eng::Object* ghost = m_ObakeImageObj.get()) jumpOut(*ghost);

@@ -4,12 +4,10 @@
 #include <array>
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void Screen230::start() {
     for (int b = RED_BUTTON; b <= YELLOW_BUTTON; ++b) setUnlit(b, true);
@@ -30,7 +28,9 @@ void Screen230::press(int button, int colour) {
     m_AngoTBL.erase(m_AngoTBL.begin());
     m_AngoTBL.push_back(colour);
     scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
-    if (AC::hintInfo.at(static_cast<std::size_t>(Const::Hint::SHIKAKE10)) == Const::HintInfo::OFF) return;
+    if (gameState(*this).hintInfo.at(static_cast<std::size_t>(Const::Hint::SHIKAKE10)) ==
+        Const::HintInfo::OFF)
+        return;
     if (!CheckAngo()) return;
     if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
     m_OnUnlock = true;

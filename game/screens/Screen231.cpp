@@ -2,16 +2,14 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 void Screen231::start() {
     eng::Object* ghost = m_ObakeImageObj.get();
-    if (AC::eventInfo.at(Const::Event::SHIKAKE10) == Const::EventInfo::ON) {
+    if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE10) == Const::EventInfo::ON) {
         if (ghost) ghost->setActive(false);
         return;
     }

@@ -1,6 +1,7 @@
 // The four-wheel number lock of the cross-shaped window.
 #pragma once
 
+#include "game/core/GameState.h"
 #include "game/screens/NumberLock.h"
 
 namespace game {
@@ -11,7 +12,7 @@ public:
     static constexpr int kEvent = Const::Event::SHIKAKE11;
     static constexpr int kClueHint = -1;  // the code is open to anyone who finds it
     static constexpr std::array<int, 4> kSolution = {4, 7, 5, 3};
-    static std::string& pass() { return ApplicationController::shikake11Pass; }
+    static std::string& pass(GameState& state) { return state.shikake11Pass; }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // candles have shown it.
 #pragma once
 
+#include "game/core/GameState.h"
 #include "game/screens/NumberLock.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
     static constexpr int kEvent = Const::Event::SHIKAKE16;
     static constexpr int kClueHint = Const::Hint::SHIKAKE16;
     static constexpr std::array<int, 3> kSolution = {4, 8, 2};
-    static std::string& pass() { return ApplicationController::shikake16Pass; }
+    static std::string& pass(GameState& state) { return state.shikake16Pass; }
 };
 
 }  // namespace game

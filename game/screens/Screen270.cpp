@@ -2,12 +2,11 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 void setShown(eng::ObjectRef& ref, bool shown) {
@@ -41,7 +40,7 @@ std::vector<eng::ObjectRef>& Screen270::marks(int k) {
 void Screen270::start() {
     for (auto& off : m_ButtonOffImageObj) setShown(off, true);
     m_ButtonCount.assign(4, 0);
-    fromDigitString(AC::shikake8Pass, m_ButtonCount.data(), 4, 0);
+    fromDigitString(gameState(*this).shikake8Pass, m_ButtonCount.data(), 4, 0);
     for (int k = 0; k < 4; ++k) {
         m_ButtonCount[static_cast<std::size_t>(k)] %= kLevels;
         drawGauge(k);
@@ -50,7 +49,7 @@ void Screen270::start() {
 
 void Screen270::onDestroy() {
     m_ButtonCount.resize(4, 0);
-    AC::shikake8Pass = toDigitString(m_ButtonCount.data(), 4);
+    gameState(*this).shikake8Pass = toDigitString(m_ButtonCount.data(), 4);
 }
 
 void Screen270::drawGauge(int k) {
@@ -60,7 +59,7 @@ void Screen270::drawGauge(int k) {
 }
 
 void Screen270::raise(int k) {
-    if (AC::eventInfo.at(Const::Event::SHIKAKE8) == Const::EventInfo::ON) return;
+    if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE8) == Const::EventInfo::ON) return;
     auto index = static_cast<std::size_t>(k);
     if (index < m_ButtonOffImageObj.size()) {
         // The button lights for a moment: its unlit picture goes away and comes back.
@@ -74,7 +73,7 @@ void Screen270::raise(int k) {
 
 void Screen270::CheckAngo() {
     scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
-    if (AC::hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF) return;
+    if (gameState(*this).hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF) return;
     for (std::size_t k = 0; k < 4; ++k)
         if (m_ButtonCount[k] != kSolution[k]) return;
     if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");

@@ -5,13 +5,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/screens/HatPlaces.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void Screen280::reflect(eng::Reflector& r) {
     r.field("m_LockImageObj", m_LockImageObj);
@@ -38,14 +36,15 @@ void Screen280::start() {
     for (int k = 0; k < HatPlaces::kHats; ++k)
         if (eng::Object* o = hatObject(k)) m_Image280[static_cast<std::size_t>(k)] = o->get<eng::Image>();
     drawHats();
-    if (m_Image280[HAT_TSUBA] && !HatPlaces::capHung()) m_Image280[HAT_TSUBA]->setColor({1, 1, 1, 0});
+    if (m_Image280[HAT_TSUBA] && !HatPlaces::capHung(gameState(*this)))
+        m_Image280[HAT_TSUBA]->setColor({1, 1, 1, 0});
     if (eng::Object* b = m_Button270Obj.get()) b->setActive(true);
     if (eng::Object* b = m_Button290Obj.get()) b->setActive(true);
 }
 
 int Screen280::hatAt(int place) const {
     for (int k = 0; k < HatPlaces::kHats; ++k)
-        if (AC::hatStatus[static_cast<std::size_t>(k)] == place) return k;
+        if (gameState(*this).hatStatus[static_cast<std::size_t>(k)] == place) return k;
     return -1;
 }
 
@@ -58,7 +57,7 @@ void Screen280::drawHats() {
                                 : nullptr;
         if (!image) continue;
         const std::string& picture =
-            HatPlaces::pictureAt(*sprites[k], AC::hatStatus[static_cast<std::size_t>(k)]);
+            HatPlaces::pictureAt(*sprites[k], gameState(*this).hatStatus[static_cast<std::size_t>(k)]);
         if (!picture.empty()) image->setPicture(picture);
     }
 }
@@ -69,9 +68,10 @@ void Screen280::putDownAll() {
 }
 
 void Screen280::tapPlace(int p) {
-    if (HatPlaces::solved()) return;
-    const int capPlace = AC::hatStatus[HAT_TSUBA];
-    const int capState = AC::itemInfo.at(Const::Item::HAT);
+    GameState& state = gameState(*this);
+    if (HatPlaces::solved(state)) return;
+    const int capPlace = state.hatStatus[HAT_TSUBA];
+    const int capState = state.itemInfo.at(Const::Item::HAT);
     if (capState == Const::ItemInfo::SELECT_ITEM && p == capPlace) {
         scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
         if (m_Image280.size() > HAT_TSUBA && m_Image280[HAT_TSUBA])
@@ -83,14 +83,15 @@ void Screen280::tapPlace(int p) {
         return;
     }
     // Nothing hangs at the cap's place yet: it can be a partner but cannot be lifted.
-    if (p == capPlace && !HatPlaces::capHung() && !m_OnFirstTap) return;
+    if (p == capPlace && !HatPlaces::capHung(state) && !m_OnFirstTap) return;
     scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
     if (m_OnFirstTap) {
         m_OnFirstTap = false;
         int a = hatAt(p);
         int b = hatAt(m_FirstTapButtonNo);
         if (a >= 0 && b >= 0)
-            std::swap(AC::hatStatus[static_cast<std::size_t>(a)], AC::hatStatus[static_cast<std::size_t>(b)]);
+            std::swap(state.hatStatus[static_cast<std::size_t>(a)],
+                      state.hatStatus[static_cast<std::size_t>(b)]);
         drawHats();
         putDownAll();
         CheckAngo();
@@ -102,10 +103,11 @@ void Screen280::tapPlace(int p) {
 }
 
 void Screen280::CheckAngo() {
-    if (AC::hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF) return;
-    if (!HatPlaces::capHung()) return;
+    GameState& state = gameState(*this);
+    if (state.hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF) return;
+    if (!HatPlaces::capHung(state)) return;
     for (std::size_t k = 0; k < HatPlaces::kSolved.size(); ++k)
-        if (AC::hatStatus[k] != HatPlaces::kSolved[k]) return;
+        if (state.hatStatus[k] != HatPlaces::kSolved[k]) return;
     if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE21));
     if (eng::Object* b = m_Button270Obj.get()) b->setActive(false);

@@ -1,25 +1,24 @@
 #include "game/screens/Screen300.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 void showIf(eng::ObjectRef& ref, bool shown) {
     if (eng::Object* o = ref.get()) o->setActive(shown);
 }
-bool eventOn(int e) {
-    return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+bool eventOn(const GameState& state, int e) {
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
 }
 }  // namespace
 
 void Screen300::start() {
-    showIf(m_Image300aObj, AC::minamiCurtainOpen == Const::Curtain::CLOSE);
-    showIf(m_Image300bObj, AC::itemInfo.at(Const::Item::MEMO1) == Const::ItemInfo::NO_ITEM);
+    GameState& state = gameState(*this);
+    showIf(m_Image300aObj, state.minamiCurtainOpen == Const::Curtain::CLOSE);
+    showIf(m_Image300bObj, state.itemInfo.at(Const::Item::MEMO1) == Const::ItemInfo::NO_ITEM);
     SetObakeImage();
 }
 
@@ -28,7 +27,7 @@ void Screen300::SetObakeImage() {
                                 &m_Image300fObj, &m_Image300gObj, &m_Image300hObj};
     bool all = true;
     for (std::size_t k = 0; k < Const::Event::GHOSTS.size(); ++k) {
-        bool found = eventOn(Const::Event::GHOSTS[k]);
+        bool found = eventOn(gameState(*this), Const::Event::GHOSTS[k]);
         showIf(*images[k], found);
         all = all && found;
     }

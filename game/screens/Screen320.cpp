@@ -4,12 +4,10 @@
 #include <array>
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void Screen320::start() {
     if (eng::Object* b = m_Button321Obj.get()) b->setActive(false);
@@ -21,8 +19,8 @@ void Screen320::start() {
                                 &m_Image320fObj, &m_Image320gObj, &m_Image320hObj};
     m_OnShikake = true;
     for (std::size_t k = 0; k < Const::Event::GHOSTS.size(); ++k) {
-        bool found =
-            AC::eventInfo.at(static_cast<std::size_t>(Const::Event::GHOSTS[k])) == Const::EventInfo::ON;
+        bool found = gameState(*this).eventInfo.at(static_cast<std::size_t>(Const::Event::GHOSTS[k])) ==
+                     Const::EventInfo::ON;
         eng::Object* o = images[k]->get();
         if (o) o->setActive(found);
         m_OnShikake = m_OnShikake && o && o->activeSelf();
@@ -37,7 +35,7 @@ void Screen320::setRaised(int button, bool shown) {
 }
 
 void Screen320::press(int button, int value) {
-    if (AC::eventInfo.at(Const::Event::SHIKAKE18) == Const::EventInfo::ON) return;
+    if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE18) == Const::EventInfo::ON) return;
     setRaised(button, false);
     after(kLightTime, [this, button] { setRaised(button, true); });
     m_AngoTBL.erase(m_AngoTBL.begin());

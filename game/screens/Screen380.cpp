@@ -5,12 +5,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void Screen380::start() {
     if (eng::Object* o = m_LeftDoorImageObj.get()) o->setActive(false);
@@ -33,14 +31,15 @@ void Screen380::door(eng::ObjectRef& openImage, int value) {
 }
 
 void Screen380::passThrough(int value) {
-    if (value == m_SeikaiDoor && m_DoorNo >= 0 && m_DoorNo < static_cast<int>(AC::shikake24Pass.size()))
-        AC::shikake24Pass[static_cast<std::size_t>(m_DoorNo)] = value;
+    if (value == m_SeikaiDoor && m_DoorNo >= 0 &&
+        m_DoorNo < static_cast<int>(gameState(*this).shikake24Pass.size()))
+        gameState(*this).shikake24Pass[static_cast<std::size_t>(m_DoorNo)] = value;
     if (m_DoorNo != LAST_ROOM) {
         scene().sendToTag("PanelWall3", "OnScreenButton", eng::MessageArg(m_MoveToScreenNo));
         return;
     }
     static constexpr std::array<int, 5> kSeikai = {RIGHT_DOOR, LEFT_DOOR, LEFT_DOOR, RIGHT_DOOR, RIGHT_DOOR};
-    if (AC::shikake24Pass != kSeikai) {
+    if (gameState(*this).shikake24Pass != kSeikai) {
         scene().sendToTag("PanelWall3", "OnScreenButton", eng::MessageArg(300));
         return;
     }

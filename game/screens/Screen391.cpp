@@ -1,21 +1,20 @@
 #include "game/screens/Screen391.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 void Screen391::start() {
+    GameState& state = gameState(*this);
     if (eng::Object* view = m_ImageObj.get()) {
-        if (AC::onAspect34)
+        if (state.onAspect34)
             view->setLocalPosition({0, -230, 0});
-        else if (AC::onAspect919)
+        else if (state.onAspect919)
             view->setLocalPosition({0, -120, 0});
     }
-    if (eng::Object* o = m_TopImageObj.get()) o->setActive(AC::onAspect919);
-    if (eng::Object* o = m_BottomImageObj.get()) o->setActive(AC::onAspect919);
+    if (eng::Object* o = m_TopImageObj.get()) o->setActive(state.onAspect919);
+    if (eng::Object* o = m_BottomImageObj.get()) o->setActive(state.onAspect919);
 }
 
 }  // namespace game

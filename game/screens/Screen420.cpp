@@ -3,18 +3,16 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/screens/SecondPumpkin.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 namespace {
 
-bool eventOn(int e) {
-    return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+bool eventOn(const GameState& state, int e) {
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
 }
 
 void show(const eng::ObjectRef& ref, bool shown) {
@@ -24,25 +22,26 @@ void show(const eng::ObjectRef& ref, bool shown) {
 }  // namespace
 
 void Screen420::start() {
-    bool open = AC::nishiCurtainOpen == Const::Curtain::OPEN;
+    GameState& state = gameState(*this);
+    bool open = state.nishiCurtainOpen == Const::Curtain::OPEN;
     show(m_Image420aObj, open);
-    show(m_Image420bObj, eventOn(Const::Event::SHIKAKE9));
+    show(m_Image420bObj, eventOn(state, Const::Event::SHIKAKE9));
     show(m_Image420cObj, false);
     show(m_Image420dObj, false);
-    if (eventOn(Const::Event::SHIKAKE13)) showCutRibbon();
+    if (eventOn(state, Const::Event::SHIKAKE13)) showCutRibbon();
     show(m_ObakeImageObj, false);
 }
 
 void Screen420::showCutRibbon() {
-    bool open = AC::nishiCurtainOpen == Const::Curtain::OPEN;
+    bool open = gameState(*this).nishiCurtainOpen == Const::Curtain::OPEN;
     show(m_Image420cObj, !open);
     show(m_Image420dObj, open);
 }
 
 void Screen420::OnPumpkinButton() {
-    if (!SecondPumpkin::canCut()) return;
+    if (!SecondPumpkin::canCut(gameState(*this))) return;
     showCutRibbon();
-    SecondPumpkin::recordCut(scene());
+    SecondPumpkin::recordCut(scene(), gameState(*this));
     scene().sendToTag("Screen460", "OpenPumpkin");
     if (eng::Object* ghost = m_ObakeImageObj.get())
         rise_ = SecondPumpkin::riseGhost(

@@ -2,29 +2,29 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 namespace {
 
-bool wiped() {
-    return AC::eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE9)) == Const::EventInfo::ON;
+bool wiped(const GameState& state) {
+    return state.eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE9)) == Const::EventInfo::ON;
 }
 
 }  // namespace
 
 void Screen421::start() {
-    if (eng::Object* o = m_Image421aObj.get()) o->setActive(wiped());
+    if (eng::Object* o = m_Image421aObj.get()) o->setActive(wiped(gameState(*this)));
     if (eng::Object* o = m_ObakeImageObj.get()) o->setActive(false);
 }
 
 void Screen421::OnKagamiButton() {
+    GameState& state = gameState(*this);
     using namespace Const;
-    if (wiped() || AC::itemInfo.at(static_cast<std::size_t>(Item::HANKACHI)) != ItemInfo::SELECT_ITEM) return;
+    if (wiped(state) || state.itemInfo.at(static_cast<std::size_t>(Item::HANKACHI)) != ItemInfo::SELECT_ITEM)
+        return;
     if (eng::Object* o = m_Image421aObj.get()) o->setActive(true);
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE9));
     scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HANKACHI));

@@ -1,12 +1,10 @@
 #include "game/screens/Screen425.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 
@@ -59,17 +57,20 @@ void Screen425::start() {
 
 bool Screen425::isPlaced(int crystal) const {
     int item = itemOf(crystal);
-    return item < 0 || AC::itemInfo.at(static_cast<std::size_t>(item)) == Const::ItemInfo::DELETE_ITEM;
+    return item < 0 ||
+           gameState(*this).itemInfo.at(static_cast<std::size_t>(item)) == Const::ItemInfo::DELETE_ITEM;
 }
 
 int Screen425::crystalIn(int slot) const {
     for (int c = 0; c < kCrystals; ++c)
-        if (AC::crystalStatus[static_cast<std::size_t>(c)] == slot) return c;
+        if (gameState(*this).crystalStatus[static_cast<std::size_t>(c)] == slot) return c;
     return 0;
 }
 
 void Screen425::exchange(int a, int b) {
-    std::swap(AC::crystalStatus[static_cast<std::size_t>(a)], AC::crystalStatus[static_cast<std::size_t>(b)]);
+    GameState& state = gameState(*this);
+    std::swap(state.crystalStatus[static_cast<std::size_t>(a)],
+              state.crystalStatus[static_cast<std::size_t>(b)]);
     setSprites();
 }
 
@@ -77,7 +78,7 @@ void Screen425::setSprites() {
     for (int c = 0; c < kCrystals; ++c) {
         eng::Image* image = m_Image425[static_cast<std::size_t>(c)];
         const auto& names = sprites(c);
-        auto slot = static_cast<std::size_t>(AC::crystalStatus[static_cast<std::size_t>(c)]);
+        auto slot = static_cast<std::size_t>(gameState(*this).crystalStatus[static_cast<std::size_t>(c)]);
         if (image && slot < names.size()) image->setPicture(names[slot]);
     }
 }
@@ -91,14 +92,15 @@ void Screen425::hideMarker() {
 }
 
 void Screen425::tap(int slot) {
+    GameState& state = gameState(*this);
     using namespace Const;
-    if (AC::eventInfo.at(static_cast<std::size_t>(Event::SHIKAKE22)) == EventInfo::ON) return;
+    if (state.eventInfo.at(static_cast<std::size_t>(Event::SHIKAKE22)) == EventInfo::ON) return;
     int here = crystalIn(slot);
     bool empty = !isPlaced(here);
     if (empty) {
         for (int c = CRYSTAL_BLUE; c <= CRYSTAL_RED; ++c) {
             int item = itemOf(c);
-            if (AC::itemInfo.at(static_cast<std::size_t>(item)) != ItemInfo::SELECT_ITEM) continue;
+            if (state.itemInfo.at(static_cast<std::size_t>(item)) != ItemInfo::SELECT_ITEM) continue;
             if (here != c) exchange(here, c);
             scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
             setAlpha(c, 1);
@@ -130,7 +132,7 @@ void Screen425::tap(int slot) {
 void Screen425::CheckAngo() {
     for (int c = CRYSTAL_BLUE; c <= CRYSTAL_RED; ++c)
         if (!isPlaced(c)) return;
-    if (AC::crystalStatus != kSeikai) return;
+    if (gameState(*this).crystalStatus != kSeikai) return;
     if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE22));
 }

@@ -4,22 +4,21 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 void Screen430::start() {
     m_ButtonNo.assign(kWheels, 0);
-    fromDigitString(AC::shikake20Pass, m_ButtonNo.data(), kWheels, 0);
+    fromDigitString(gameState(*this).shikake20Pass, m_ButtonNo.data(), kWheels, 0);
     for (int i = 0; i < kWheels; ++i) showWheel(i);
 }
 
 void Screen430::onDestroy() {
     m_ButtonNo.resize(kWheels, 0);
-    AC::shikake20Pass = toDigitString(m_ButtonNo.data(), kWheels);
+    gameState(*this).shikake20Pass = toDigitString(m_ButtonNo.data(), kWheels);
 }
 
 void Screen430::showWheel(int wheel) {
@@ -33,7 +32,9 @@ void Screen430::showWheel(int wheel) {
 }
 
 void Screen430::turn(int wheel) {
-    if (AC::eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE20)) == Const::EventInfo::ON) return;
+    if (gameState(*this).eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE20)) ==
+        Const::EventInfo::ON)
+        return;
     auto k = static_cast<std::size_t>(wheel);
     m_ButtonNo[k] = (m_ButtonNo[k] + 1) % 10;
     showWheel(wheel);
@@ -42,7 +43,9 @@ void Screen430::turn(int wheel) {
 
 void Screen430::CheckNo() {
     scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
-    if (AC::hintInfo.at(static_cast<std::size_t>(Const::Hint::SHIKAKE20)) == Const::HintInfo::OFF) return;
+    if (gameState(*this).hintInfo.at(static_cast<std::size_t>(Const::Hint::SHIKAKE20)) ==
+        Const::HintInfo::OFF)
+        return;
     for (int i = 0; i < kWheels; ++i)
         if (m_ButtonNo[static_cast<std::size_t>(i)] != kSeikai[static_cast<std::size_t>(i)]) return;
     if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");

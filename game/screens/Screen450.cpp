@@ -3,29 +3,27 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 namespace {
 
-bool freed() {
-    return AC::eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE2)) == Const::EventInfo::ON;
+bool freed(const GameState& state) {
+    return state.eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE2)) == Const::EventInfo::ON;
 }
 
 }  // namespace
 
 void Screen450::start() {
     m_Timer = 0;
-    if (!freed()) shake(kFirstShake);
+    if (!freed(gameState(*this))) shake(kFirstShake);
     if (eng::Object* ghost = m_ObakeImageObj.get()) ghost->setActive(false);
 }
 
 void Screen450::update(float dt) {
-    if (freed()) return;
+    if (freed(gameState(*this))) return;
     m_Timer += dt;
     if (m_Timer > kShakeEvery) {
         shake(0);
@@ -40,7 +38,7 @@ void Screen450::shake(float delay) {
 }
 
 void Screen450::OnObakeButton() {
-    if (freed()) return;
+    if (freed(gameState(*this))) return;
     scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE2));
     scene().sendToTag("Screen300", "SetObakeImage");
     if (eng::Object* ghost = m_ObakeImageObj.get()) spinGhost(*ghost);

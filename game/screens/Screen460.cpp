@@ -1,18 +1,17 @@
 #include "game/screens/Screen460.h"
 
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 void Screen460::start() {
+    GameState& state = gameState(*this);
     if (eng::Object* curtain = m_Image461Obj.get())
-        curtain->setActive(AC::nishiCurtainOpen == Const::Curtain::CLOSE);
+        curtain->setActive(state.nishiCurtainOpen == Const::Curtain::CLOSE);
     if (eng::Object* cut = m_Image460aObj.get())
-        cut->setActive(AC::eventInfo.at(Const::Event::SHIKAKE13) == Const::EventInfo::ON);
+        cut->setActive(state.eventInfo.at(Const::Event::SHIKAKE13) == Const::EventInfo::ON);
 }
 
 void Screen460::OpenPumpkin() {

@@ -5,16 +5,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 namespace {
-bool solved() {
-    return AC::eventInfo.at(Const::Event::SHIKAKE14) == Const::EventInfo::ON;
+bool solved(const GameState& state) {
+    return state.eventInfo.at(Const::Event::SHIKAKE14) == Const::EventInfo::ON;
 }
 }  // namespace
 
@@ -45,14 +44,15 @@ const std::vector<std::string>& Screen470::sprites(int k) const {
 }
 
 void Screen470::start() {
+    GameState& state = gameState(*this);
     m_OnUnlock = false;
     m_PumpkinNo.assign(kPumpkins, 0);
     if (eng::Object* lock = m_LockImageObj.get()) lock->setActive(true);
-    if (solved()) {
+    if (solved(state)) {
         std::copy(kSeikai.begin(), kSeikai.end(), m_PumpkinNo.begin());
         if (eng::Object* lock = m_LockImageObj.get()) lock->setActive(false);
     } else {
-        fromDigitString(AC::shikake14Pass, m_PumpkinNo.data(), kPumpkins, 0);
+        fromDigitString(state.shikake14Pass, m_PumpkinNo.data(), kPumpkins, 0);
         for (int& face : m_PumpkinNo) face %= kFaces;
     }
     for (int k = 0; k < kPumpkins; ++k) showFace(k);
@@ -60,7 +60,7 @@ void Screen470::start() {
 
 void Screen470::onDestroy() {
     m_PumpkinNo.resize(kPumpkins, 0);
-    AC::shikake14Pass = toDigitString(m_PumpkinNo.data(), kPumpkins);
+    gameState(*this).shikake14Pass = toDigitString(m_PumpkinNo.data(), kPumpkins);
 }
 
 void Screen470::showFace(int k) {
@@ -74,7 +74,7 @@ void Screen470::showFace(int k) {
 }
 
 void Screen470::turn(int k) {
-    if (solved()) return;
+    if (solved(gameState(*this))) return;
     auto index = static_cast<std::size_t>(k);
     m_PumpkinNo[index] = (m_PumpkinNo[index] + 1) % kFaces;
     showFace(k);

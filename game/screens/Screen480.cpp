@@ -3,23 +3,21 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "engine/store/KeyValueStore.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 #include "game/screens/SecondPumpkin.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 namespace {
 
-bool eventOn(int e) {
-    return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+bool eventOn(const GameState& state, int e) {
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
 }
 
-bool curtainClosed() {
-    return AC::nishiCurtainOpen == Const::Curtain::CLOSE;
+bool curtainClosed(const GameState& state) {
+    return state.nishiCurtainOpen == Const::Curtain::CLOSE;
 }
 
 void setShown(eng::ObjectRef& ref, bool shown) {
@@ -29,39 +27,39 @@ void setShown(eng::ObjectRef& ref, bool shown) {
 }  // namespace
 
 void Screen480::start() {
-    setShown(m_Image481Obj, curtainClosed());
+    setShown(m_Image481Obj, curtainClosed(gameState(*this)));
     updateRibbon();
     setShown(m_ObakeImageObj, false);
 }
 
 void Screen480::updateRibbon() {
+    GameState& state = gameState(*this);
     setShown(m_Image480aObj, false);
     setShown(m_Image481aObj, false);
-    if (!eventOn(Const::Event::SHIKAKE13)) return;
-    setShown(curtainClosed() ? m_Image481aObj : m_Image480aObj, true);
+    if (!eventOn(state, Const::Event::SHIKAKE13)) return;
+    setShown(curtainClosed(state) ? m_Image481aObj : m_Image480aObj, true);
 }
 
 void Screen480::OnCurtainButton() {
+    GameState& state = gameState(*this);
     scene().sendToTag("AudioMixerController", "PlayOpenCurtainSound");
-    if (curtainClosed()) {
+    if (curtainClosed(state)) {
         setShown(m_Image481Obj, false);
-        AC::nishiCurtainOpen = Const::Curtain::OPEN;
-        if (AC::hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF)
+        state.nishiCurtainOpen = Const::Curtain::OPEN;
+        if (state.hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF)
             scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(Const::Hint::SHIKAKE8));
     } else {
         setShown(m_Image481Obj, true);
-        AC::nishiCurtainOpen = Const::Curtain::CLOSE;
+        state.nishiCurtainOpen = Const::Curtain::CLOSE;
     }
     updateRibbon();
-    eng::KeyValueStore& store = engine().store();
-    store.setInt(Const::StoreKey::NishiCurtainOpen, AC::nishiCurtainOpen);
-    store.save();
+    saveGame(*this).saveNishiCurtainOpen();
 }
 
 void Screen480::OnPumpkinButton() {
-    if (!SecondPumpkin::canCut()) return;
-    setShown(curtainClosed() ? m_Image481aObj : m_Image480aObj, true);
-    SecondPumpkin::recordCut(scene());
+    if (!SecondPumpkin::canCut(gameState(*this))) return;
+    setShown(curtainClosed(gameState(*this)) ? m_Image481aObj : m_Image480aObj, true);
+    SecondPumpkin::recordCut(scene(), gameState(*this));
     if (eng::Object* ghost = m_ObakeImageObj.get())
         rise_ = SecondPumpkin::riseGhost(
             *ghost, scene(), {256, -135, 0},

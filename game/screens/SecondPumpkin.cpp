@@ -3,31 +3,29 @@
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game::SecondPumpkin {
 
-using AC = ApplicationController;
-
 namespace {
-bool eventOn(int e) {
-    return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+bool eventOn(const GameState& state, int e) {
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
 }
 }  // namespace
 
-bool canCut() {
+bool canCut(const GameState& state) {
     using namespace Const;
-    return !eventOn(Event::SHIKAKE13) &&
-           AC::itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) == ItemInfo::SELECT_ITEM;
+    return !eventOn(state, Event::SHIKAKE13) &&
+           state.itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) == ItemInfo::SELECT_ITEM;
 }
 
-void recordCut(eng::Scene& scene) {
+void recordCut(eng::Scene& scene, const GameState& state) {
     using namespace Const;
     scene.sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE13));
     scene.sendToTag("Screen300", "SetObakeImage");
     // the scissors cut two ribbons: pumpkin 1's on wall 2 and this one
-    if (eventOn(Event::SHIKAKE12) && eventOn(Event::SHIKAKE13))
+    if (eventOn(state, Event::SHIKAKE12) && eventOn(state, Event::SHIKAKE13))
         scene.sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
     scene.sendToTag("AudioMixerController", "PlayCutScissorsSound");
 }

@@ -12,13 +12,17 @@ class Object;
 class Scene;
 }  // namespace eng
 
+namespace game {
+struct GameState;
+}
+
 namespace game::SecondPumpkin {
 
 /// The ribbon is still whole and the scissors are chosen in the item bar.
-bool canCut();
+bool canCut(const GameState& state);
 /// Records the cut: the ghost's event, the ghost tally of wall 3, the scissors used up once
 /// both pumpkins' ribbons are cut, and the snip.
-void recordCut(eng::Scene& scene);
+void recordCut(eng::Scene& scene, const GameState& state);
 /// The freed ghost appears small and clear at `from`; over 1 s it fades in and grows to full
 /// size while `rise` moves it, then `flee` carries it off over 0.5 s as it calls out.
 eng::SequenceHandle riseGhost(eng::Object& ghost, eng::Scene& scene, eng::Vec3 from,

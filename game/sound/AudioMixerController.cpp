@@ -1,13 +1,11 @@
 #include "game/sound/AudioMixerController.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void AudioMixerController::handlers(eng::HandlerTable<AudioMixerController>& t) {
     using A = AudioMixerController;
@@ -76,9 +74,10 @@ void AudioMixerController::followEffects() {
 }
 
 void AudioMixerController::InitSoundVolume() {
-    setMute(AC::soundOn != Const::Sound::SOUND_ON);
-    SetMusicVolume(AC::musicVolume);
-    SetEffectVolume(AC::effectVolume);
+    GameState& state = gameState(*this);
+    setMute(state.soundOn != Const::Sound::SOUND_ON);
+    SetMusicVolume(state.musicVolume);
+    SetEffectVolume(state.effectVolume);
 }
 
 void AudioMixerController::MuteSoundVolume() {

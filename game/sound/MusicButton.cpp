@@ -1,12 +1,12 @@
 #include "game/sound/MusicButton.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 
 namespace game {
 
-using AC = ApplicationController;
 namespace Sound = Const::Sound;
 
 void MusicButton::reflect(eng::Reflector& r) {
@@ -16,24 +16,24 @@ void MusicButton::reflect(eng::Reflector& r) {
 }
 
 void MusicButton::showState() {
-    bool on = AC::soundOn == Sound::SOUND_ON;
+    bool on = gameState(*this).soundOn == Sound::SOUND_ON;
     if (eng::Object* image = m_OnImageObj.get()) image->setActive(on);
     if (eng::Object* image = m_OffImageObj.get()) image->setActive(!on);
 }
 
 void MusicButton::OnMusicButton() {
+    GameState& state = gameState(*this);
     if (m_OnButton) return;
     m_OnButton = true;
-    if (AC::soundOn == Sound::SOUND_ON) {
-        AC::soundOn = Sound::SOUND_OFF;
+    if (state.soundOn == Sound::SOUND_ON) {
+        state.soundOn = Sound::SOUND_OFF;
         scene().sendToTag("AudioMixerController", "MuteSoundVolume");
     } else {
-        AC::soundOn = Sound::SOUND_ON;
+        state.soundOn = Sound::SOUND_ON;
         scene().sendToTag("AudioMixerController", "UnmuteSoundVolume");
     }
     showState();
-    engine().store().setInt(Const::StoreKey::SoundOn, AC::soundOn);
-    engine().store().save();
+    saveGame(*this).saveSoundOn();
     scene().sendToTag("MenuMusicButton", "SetButtonImage");
     m_OnButton = false;
 }

@@ -3,13 +3,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
-#include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void SoundBoard::handlers(eng::HandlerTable<SoundBoard>& t) {
     t.on("OnValueChangeMusicSlider", &SoundBoard::OnValueChangeMusicSlider);
@@ -30,23 +28,24 @@ eng::Slider* SoundBoard::sliderOf(const eng::ObjectRef& ref) {
 }
 
 void SoundBoard::start() {
+    GameState& state = gameState(*this);
     // Shown as they are; setting them is no change to pass on.
-    if (eng::Slider* music = sliderOf(m_MusicVolumeSlider)) music->setValue(AC::musicVolume, false);
-    if (eng::Slider* effect = sliderOf(m_EffectVolumeSlider)) effect->setValue(AC::effectVolume, false);
+    if (eng::Slider* music = sliderOf(m_MusicVolumeSlider)) music->setValue(state.musicVolume, false);
+    if (eng::Slider* effect = sliderOf(m_EffectVolumeSlider)) effect->setValue(state.effectVolume, false);
 }
 
 void SoundBoard::OnValueChangeMusicSlider() {
     eng::Slider* slider = sliderOf(m_MusicVolumeSlider);
     if (!slider) return;
     scene().sendToTag("AudioMixerController", "SetMusicVolume", eng::MessageArg(slider->value()));
-    AC::musicVolume = slider->value();
+    gameState(*this).musicVolume = slider->value();
 }
 
 void SoundBoard::OnValueChangeSoundSlider() {
     eng::Slider* slider = sliderOf(m_EffectVolumeSlider);
     if (!slider) return;
     scene().sendToTag("AudioMixerController", "SetEffectVolume", eng::MessageArg(slider->value()));
-    AC::effectVolume = slider->value();
+    gameState(*this).effectVolume = slider->value();
 }
 
 void SoundBoard::OnCloseButton() {
@@ -57,10 +56,7 @@ void SoundBoard::OnCloseButton() {
 }
 
 void SoundBoard::finishClose() {
-    eng::KeyValueStore& store = engine().store();
-    store.setFloat(Const::StoreKey::MusicVolume, AC::musicVolume);
-    store.setFloat(Const::StoreKey::EffectVolume, AC::effectVolume);
-    store.save();
+    saveGame(*this).saveVolumes();
     scene().destroy(&object());
 }
 

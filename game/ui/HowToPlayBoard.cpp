@@ -2,11 +2,9 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 constexpr float kPageTurnPunchSeconds = 0.1f;
@@ -39,7 +37,7 @@ void HowToPlayBoard::reflect(eng::Reflector& r) {
 }
 
 void HowToPlayBoard::awake() {
-    if (AC::onAspect34) {
+    if (gameState(*this).onAspect34) {
         // Tablets: the three buttons share one row under the pages.
         place(m_LeftButtonObj, -kTabletSideButtonX, kTabletButtonY);
         place(m_RightButtonObj, kTabletSideButtonX, kTabletButtonY);

@@ -3,12 +3,10 @@
 #include <array>
 
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 namespace {
 constexpr eng::Vec3 kTabletPageMarkPosition{-340, 390, 0};
@@ -69,7 +67,7 @@ float HowToPlayPage::TextPositionX(int pageNo, int language) {
 }
 
 void HowToPlayPage::onEnable() {
-    if (AC::onAspect34) {
+    if (gameState(*this).onAspect34) {
         if (eng::Object* mark = m_PageMarkObj.get()) mark->setLocalPosition(kTabletPageMarkPosition);
     }
     PageProc();
@@ -91,7 +89,7 @@ void HowToPlayPage::Show(const eng::ObjectRef& ref, bool on) {
 
 void HowToPlayPage::SetTextPosition() {
     if (eng::Object* text = object().find("LocalizeObj/Text"))
-        text->setLocalPosition({TextPositionX(PageNo(), AC::language), kTextY, 0});
+        text->setLocalPosition({TextPositionX(PageNo(), gameState(*this).language), kTextY, 0});
 }
 
 }  // namespace game

@@ -1,16 +1,16 @@
 #include "game/ui/LoadGameButton.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 #include "game/ui/StartButton.h"
 
 namespace game {
 
 void LoadGameButton::OnLoadGameButton() {
-    if (m_OnButton || ApplicationController::onStart) return;
+    if (m_OnButton || gameState(*this).onStart) return;
     m_OnButton = true;
-    ApplicationController::onStart = true;
+    gameState(*this).onStart = true;
     playSound(object(), "PlayTapSound");
     pressFeedback(
         &object(),

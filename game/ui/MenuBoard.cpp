@@ -2,13 +2,11 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/privacy/PrivacyPolicyButton.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void MenuBoard::handlers(eng::HandlerTable<MenuBoard>& t) {
     t.on("OnGoTitleButton", &MenuBoard::OnGoTitleButton)
@@ -28,10 +26,11 @@ std::string MenuBoard::versionText(int versionNo, int buildNo) {
 }
 
 void MenuBoard::start() {
+    GameState& state = gameState(*this);
     if (eng::Object* o = m_VersionText.get())
-        if (auto* text = o->get<eng::Text>()) text->setText(versionText(AC::versionNo, AC::buildNo));
-    if (eng::Object* debug = m_GrpDebugButtonObj.get()) debug->setActive(AC::onDebugMode);
-    if (eng::Object* thanks = object().find("SpecialThanksButton")) thanks->setActive(!AC::onDebugMode);
+        if (auto* text = o->get<eng::Text>()) text->setText(versionText(state.versionNo, state.buildNo));
+    if (eng::Object* debug = m_GrpDebugButtonObj.get()) debug->setActive(state.onDebugMode);
+    if (eng::Object* thanks = object().find("SpecialThanksButton")) thanks->setActive(!state.onDebugMode);
 }
 
 void MenuBoard::openAndClose(const char* request) {

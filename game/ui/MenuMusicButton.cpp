@@ -1,14 +1,14 @@
 #include "game/ui/MenuMusicButton.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
 
 void MenuMusicButton::SetButtonImage() {
-    bool on = ApplicationController::soundOn == Const::Sound::SOUND_ON;
+    bool on = gameState(*this).soundOn == Const::Sound::SOUND_ON;
     if (eng::Object* o = m_OnImageObj.get()) o->setActive(on);
     if (eng::Object* o = m_OffImageObj.get()) o->setActive(!on);
 }

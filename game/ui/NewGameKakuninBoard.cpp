@@ -1,16 +1,15 @@
 #include "game/ui/NewGameKakuninBoard.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 void NewGameKakuninBoard::awake() {
-    AC::onStart = false;
+    gameState(*this).onStart = false;
 }
 
 void NewGameKakuninBoard::OnCheckButton() {
@@ -19,9 +18,8 @@ void NewGameKakuninBoard::OnCheckButton() {
     m_OnButton = true;
     pressFeedback(m_CheckButtonObj.get(), [this] {
         scene().sendToTag("ApplicationController", "DeleteDataProc");
-        AC::saveGameOn = Const::SaveGame::DATA_ARI;
-        engine().store().setInt(Const::StoreKey::SaveGameOn, AC::saveGameOn);
-        engine().store().save();
+        gameState(*this).saveGameOn = Const::SaveGame::DATA_ARI;
+        saveGame(*this).saveSaveGameOn();
         scene().sendToTag("UIController", "DispGamePlay");
         scene().destroy(&object());
     });

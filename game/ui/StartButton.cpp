@@ -1,17 +1,16 @@
 #include "game/ui/StartButton.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
 
-using AC = ApplicationController;
-
 void afterGhostsFlee(eng::Component& owner, const char* message) {
     eng::Scene& scene = owner.scene();
-    if (!AC::onTitleObake) {
+    if (!gameState(owner).onTitleObake) {
         scene.sendToTag("UIController", message);
         return;
     }
@@ -21,20 +20,20 @@ void afterGhostsFlee(eng::Component& owner, const char* message) {
 }
 
 void StartButton::OnStartButton() {
-    if (m_OnButton || AC::onStart) return;
+    if (m_OnButton || gameState(*this).onStart) return;
     m_OnButton = true;
-    AC::onStart = true;
+    gameState(*this).onStart = true;
     playSound(object(), "PlayTapSound");
     pressFeedback(
         &object(), [this] { afterPunch(); }, 0.2f);
 }
 
 void StartButton::afterPunch() {
+    GameState& state = gameState(*this);
     m_OnButton = false;
-    if (AC::saveGameOn == Const::SaveGame::DATA_NASHI) {
-        AC::saveGameOn = Const::SaveGame::DATA_ARI;
-        engine().store().setInt(Const::StoreKey::SaveGameOn, AC::saveGameOn);
-        engine().store().save();
+    if (state.saveGameOn == Const::SaveGame::DATA_NASHI) {
+        state.saveGameOn = Const::SaveGame::DATA_ARI;
+        saveGame(*this).saveSaveGameOn();
         afterGhostsFlee(*this, "DispGamePlay");
     } else {
         afterGhostsFlee(*this, "DispNewGameKakuninBoard");

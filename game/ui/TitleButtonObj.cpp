@@ -1,8 +1,8 @@
 #include "game/ui/TitleButtonObj.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -14,14 +14,14 @@ void show(const eng::ObjectRef& ref, bool on) {
 }  // namespace
 
 void TitleButtonObj::onEnable() {
-    bool saved = ApplicationController::saveGameOn != Const::SaveGame::DATA_NASHI;
+    bool saved = gameState(*this).saveGameOn != Const::SaveGame::DATA_NASHI;
     show(m_StartButtonObj, !saved);
     show(m_LoadButtonObj, saved);
     show(m_MoveButtonObj, saved);
 }
 
 void TitleButtonObj::OnMoveButton() {
-    if (ApplicationController::onStart) return;
+    if (gameState(*this).onStart) return;
     playSound(object(), "PlaySystemButtonTapSound");
     eng::Object* start = m_StartButtonObj.get();
     bool startShown = start && start->activeSelf();

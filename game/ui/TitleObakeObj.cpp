@@ -3,12 +3,10 @@
 #include <cstddef>
 
 #include "engine/scene/Object.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void TitleObakeObj::handlers(eng::HandlerTable<TitleObakeObj>& t) {
     t.on("DispTitleObake", &TitleObakeObj::DispTitleObake)
@@ -31,15 +29,16 @@ eng::Object* TitleObakeObj::obake(int no) const {
 }
 
 void TitleObakeObj::DispTitleObake() {
-    AC::onTitleObake = false;
+    GameState& state = gameState(*this);
+    state.onTitleObake = false;
     for (int no = 1; no <= 6; ++no) {
         eng::Object* ghost = obake(no);
         if (!ghost) continue;
         int event = Const::Event::GHOSTS[static_cast<std::size_t>(no - 1)];
-        if (AC::eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON) {
+        if (state.eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON) {
             ghost->setActive(false);
         } else {
-            AC::onTitleObake = true;
+            state.onTitleObake = true;
             ghost->setActive(true);
             ghost->sendMessage("DispObake");
         }
@@ -47,7 +46,7 @@ void TitleObakeObj::DispTitleObake() {
 }
 
 void TitleObakeObj::UnDispTitleObake() {
-    AC::onTitleObake = false;
+    gameState(*this).onTitleObake = false;
     for (int no = 1; no <= 6; ++no)
         if (eng::Object* ghost = obake(no); ghost && ghost->activeSelf()) ghost->sendMessage("RunawayObake");
 }

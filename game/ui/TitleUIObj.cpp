@@ -1,7 +1,7 @@
 #include "game/ui/TitleUIObj.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "game/display/GetAspect.h"
 
 namespace game {
@@ -38,7 +38,7 @@ void TitleUIObj::onEnable() {
 void TitleUIObj::SetTitleMunuButton() {
     eng::Object* row = object().find("TitleUIDynamicCanvas/TitleMenuButtonObj");
     if (!row) return;
-    bool consent = ApplicationController::onDispConsentForm;
+    bool consent = gameState(*this).onDispConsentForm;
     struct Slot {
         const char* name;
         float withConsent, without;

@@ -1,14 +1,12 @@
 #include "game/ui/UIController.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 #include "game/display/GetAspect.h"
 #include "game/links/LinkAddresses.h"
 
 namespace game {
-
-using AC = ApplicationController;
 
 void UIController::handlers(eng::HandlerTable<UIController>& t) {
     using U = UIController;
@@ -64,7 +62,7 @@ void UIController::show(const eng::ObjectRef& ref, bool on) {
 void UIController::DispTitle() {
     closeOpenScreens();
     if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({0, 0, 0});
-    AC::nowScreenNo = 0;
+    gameState(*this).nowScreenNo = 0;
     show(m_TitleObj, true);
     show(m_TitleUIObj, true);
     show(m_GameObj, false);
@@ -85,15 +83,16 @@ void UIController::closeOpenScreens() {
 }
 
 void UIController::DispGamePlay() {
+    GameState& state = gameState(*this);
     show(m_TitleButtonObj, false);
     show(m_TitleObj, false);
     show(m_TitleUIObj, false);
     show(m_GameObj, true);
     show(m_ClearObj, false);
     show(m_BottomBGObj, false);
-    show(m_TopBGObj, !AC::onAspect34);
+    show(m_TopBGObj, !state.onAspect34);
     scene().sendToTag("GameController", "GameStart");
-    AC::onStart = false;
+    state.onStart = false;
 }
 
 void UIController::UnDispGamePlay() {
@@ -122,7 +121,8 @@ eng::Object* UIController::interfaceBoard(const std::string& name) {
 
 eng::Object* UIController::roomBoard(const std::string& name, float tabletY) {
     eng::Object* layer = canvasParent.get();
-    return layer ? scene().instantiate(name, layer, {0, AC::onAspect34 ? tabletY : 50.f, 0}) : nullptr;
+    return layer ? scene().instantiate(name, layer, {0, gameState(*this).onAspect34 ? tabletY : 50.f, 0})
+                 : nullptr;
 }
 
 void UIController::DispAnswerBoard() {
@@ -131,7 +131,7 @@ void UIController::DispAnswerBoard() {
 }
 
 void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
-    AC::itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::ZOOM_ITEM;
+    gameState(*this).itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::ZOOM_ITEM;
     scene().sendToTag("GameController", "SaveItemInfo");
     if (eng::Object* open = scene().findWithTag("ZoomItemBoard")) scene().destroy(open);
     if (eng::Object* board = roomBoard(m_ZoomItemBoard, 40))

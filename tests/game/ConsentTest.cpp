@@ -102,9 +102,9 @@ TEST_F(ConsentTest, ServiceStatesGiveTheirReports) {
         std::filesystem::remove(data.path() / "consent.json");
         if (c.stored) writeChoice(data.path(), c.stored);
         LiveScene& s = start({.region = c.region});
-        EXPECT_FALSE(AC::onGDPR || AC::onDispConsentForm) << "the answer comes in a later frame";
+        EXPECT_FALSE(s.state().onGDPR || s.state().onDispConsentForm) << "the answer comes in a later frame";
         s.frames(4);
-        EXPECT_EQ((Report{AC::onGDPR, AC::onDispConsentForm}), c.report);
+        EXPECT_EQ((Report{s.state().onGDPR, s.state().onDispConsentForm}), c.report);
         EXPECT_TRUE(s.logged(c.logLine));
         EXPECT_EQ(menuRow(s), c.row);
         EXPECT_FALSE(s.shown(kForm));
@@ -157,7 +157,7 @@ TEST_F(ConsentTest, AnUnreadableChoiceAsksAgainAndTheAnswerReplacesIt) {
 
         s.tap(std::string(kForm) + "/ConsentButton");
         s.frames(30);
-        EXPECT_EQ((Report{AC::onGDPR, AC::onDispConsentForm}), (Report{true, true}));
+        EXPECT_EQ((Report{s.state().onGDPR, s.state().onDispConsentForm}), (Report{true, true}));
         EXPECT_FALSE(fs::is_symlink(data.path() / "consent.json"));
         std::ifstream file(data.path() / "consent.json");
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -187,7 +187,7 @@ TEST_F(ConsentTest, RequiredShowsTheFormThenReportsOnceAndReloadsSilently) {
     s.frames(4);
     ASSERT_TRUE(s.shown(kForm));
     EXPECT_TRUE(s.logged("ConsentStatus = Required"));
-    EXPECT_FALSE(AC::onGDPR);
+    EXPECT_FALSE(s.state().onGDPR);
     EXPECT_EQ(menuRow(s), kThreeButtons);
     // Nothing below the form takes a tap while it is up.
     s->display().layout();
@@ -199,7 +199,7 @@ TEST_F(ConsentTest, RequiredShowsTheFormThenReportsOnceAndReloadsSilently) {
     s.tap(std::string(kForm) + "/ConsentButton");
     s.frames(30);
     EXPECT_FALSE(s.shown(kForm));
-    EXPECT_EQ((Report{AC::onGDPR, AC::onDispConsentForm}), (Report{true, true}));
+    EXPECT_EQ((Report{s.state().onGDPR, s.state().onDispConsentForm}), (Report{true, true}));
     EXPECT_EQ(menuRow(s), kFourButtons);
     EXPECT_TRUE(s.logged("ConsentStatus = Obtained"));
     EXPECT_TRUE(controller().m_OnDispConsentForm);
@@ -229,7 +229,7 @@ TEST_F(ConsentTest, ReportsArrivingInTheRoomLayOutTheTitleForItsReturn) {
     LiveScene& s = start({.region = "AT"});
     s->scene().sendToTag("UIController", "DispGamePlay");
     s.frames(4);
-    EXPECT_TRUE(AC::onDispConsentForm);
+    EXPECT_TRUE(s.state().onDispConsentForm);
     s->scene().sendToTag("UIController", "DispTitle");
     s.frames(1);
     EXPECT_EQ(menuRow(s), kFourButtons);
@@ -242,7 +242,7 @@ TEST_F(ConsentTest, FormShownWhileInTheRoomSitsAboveIt) {
     ASSERT_TRUE(s.shown(kForm));
     s.tap(std::string(kForm) + "/ConsentButton");
     s.frames(30);
-    EXPECT_TRUE(AC::onDispConsentForm);
+    EXPECT_TRUE(s.state().onDispConsentForm);
     EXPECT_TRUE(s.shown("/Canvas/Game"));
 }
 

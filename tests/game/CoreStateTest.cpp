@@ -22,8 +22,7 @@ protected:
         log.setEcho(false);
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{GHOSTROOM_ASSET_DIR, false, 1},
                                                std::move(backends), log, settings);
-        game::registerGameComponents(engine->components());
-        AC::ResetStatics();
+        game::installGame(*engine);
         events = recorderOn("GameController");
         sounds = recorderOn("AudioMixerController");
         ui = recorderOn("UIController");
@@ -50,10 +49,8 @@ protected:
         store->save();
     }
     eng::StoredValues saved() { return engine->store().readCommitted(); }
-    void TearDown() override {
-        engine.reset();
-        AC::ResetStatics();
-    }
+    void TearDown() override { engine.reset(); }
+    game::GameState& state() { return game::gameState(*engine); }
 
     testing_support::TempDir data;
     eng::Log log;
@@ -66,18 +63,18 @@ protected:
 
 TEST_F(StartupTest, AFirstStartLoadsDefaultsAndRequestsTheTitle) {
     startGame();
-    EXPECT_EQ(AC::soundOn, Const::Sound::SOUND_ON);
-    EXPECT_EQ(AC::musicVolume, 1.f);
-    EXPECT_EQ(AC::effectVolume, 1.f);
-    EXPECT_EQ(AC::saveGameOn, Const::SaveGame::DATA_NASHI);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
-    EXPECT_EQ(AC::panelWallNo, 1);
-    EXPECT_EQ(AC::minamiCurtainOpen, Const::Curtain::OPEN);
-    EXPECT_EQ(AC::nishiCurtainOpen, Const::Curtain::CLOSE);
-    EXPECT_EQ(AC::shikake14Pass, "14534");
-    EXPECT_EQ(AC::hatStatus, (std::array<int, 5>{3, 4, 1, 0, 2}));
-    EXPECT_EQ(AC::crystalStatus, (std::array<int, 5>{0, 1, 4, 2, 3}));
-    EXPECT_EQ(AC::buildNo, 7);
+    EXPECT_EQ(state().soundOn, Const::Sound::SOUND_ON);
+    EXPECT_EQ(state().musicVolume, 1.f);
+    EXPECT_EQ(state().effectVolume, 1.f);
+    EXPECT_EQ(state().saveGameOn, Const::SaveGame::DATA_NASHI);
+    EXPECT_EQ(state().itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(state().panelWallNo, 1);
+    EXPECT_EQ(state().minamiCurtainOpen, Const::Curtain::OPEN);
+    EXPECT_EQ(state().nishiCurtainOpen, Const::Curtain::CLOSE);
+    EXPECT_EQ(state().shikake14Pass, "14534");
+    EXPECT_EQ(state().hatStatus, (std::array<int, 5>{3, 4, 1, 0, 2}));
+    EXPECT_EQ(state().crystalStatus, (std::array<int, 5>{0, 1, 4, 2, 3}));
+    EXPECT_EQ(state().buildNo, 7);
     EXPECT_EQ(ui->take(), std::vector<std::string>{"DispTitle"});
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"InitSoundVolume"});
     // Only the version is written on a first start.
@@ -89,12 +86,12 @@ TEST_F(StartupTest, AFirstStartLoadsDefaultsAndRequestsTheTitle) {
 TEST_F(StartupTest, TheStoredVersionIsRaisedToTheBuildsButNeverLowered) {
     seed([](eng::KeyValueStore& s) { s.setInt("VersionNo", 105); });
     startGame("English", 110);
-    EXPECT_EQ(AC::versionNo, 110);
+    EXPECT_EQ(state().versionNo, 110);
     EXPECT_EQ(std::get<int>(saved().at("VersionNo")), 110);
     engine.reset();
     seed([](eng::KeyValueStore& s) { s.setInt("VersionNo", 120); });
     startGame("English", 110);
-    EXPECT_EQ(AC::versionNo, 120);
+    EXPECT_EQ(state().versionNo, 120);
     EXPECT_EQ(std::get<int>(saved().at("VersionNo")), 120);
 }
 
@@ -110,13 +107,13 @@ TEST_F(StartupTest, TheLanguageFollowsTheDeviceUntilOneIsChosen) {
     };
     for (const auto& [device, expected] : cases) {
         startGame(device);
-        EXPECT_EQ(AC::language, expected) << device;
+        EXPECT_EQ(state().language, expected) << device;
         EXPECT_EQ(saved().count("Language"), 0u) << device;
         engine.reset();
     }
     seed([](eng::KeyValueStore& s) { s.setInt("Language", Const::Language::KOREAN); });
     startGame("Japanese");
-    EXPECT_EQ(AC::language, Const::Language::KOREAN);
+    EXPECT_EQ(state().language, Const::Language::KOREAN);
     EXPECT_EQ(engine->localization().language(), "ko");
 }
 
@@ -126,7 +123,7 @@ TEST_F(StartupTest, LocalizationCodesPerLanguageNumber) {
         {0, "en"}, {1, "ja"}, {2, "zh-CN"}, {3, "zh-TW"}, {4, "ko"},  {5, "es"},  {6, "de"}, {7, "fr"},
         {8, "ru"}, {9, "it"}, {10, "pt"},   {11, "ar"},   {12, "en"}, {-1, "en"}, {99, "en"}};
     for (const auto& [number, code] : cases) {
-        AC::language = number;
+        state().language = number;
         controller->LocalizeProc();
         EXPECT_EQ(engine->localization().language(), code) << number;
     }
@@ -141,8 +138,8 @@ TEST_F(StartupTest, AUsedUpKeyOpensItsLockAgain) {
         s.setString("EventInfo", std::string(30, '0'));
     });
     startGame();
-    EXPECT_EQ(AC::eventInfo[Const::Event::DOOR], 1);
-    EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE17], 1);
+    EXPECT_EQ(state().eventInfo[Const::Event::DOOR], 1);
+    EXPECT_EQ(state().eventInfo[Const::Event::SHIKAKE17], 1);
     EXPECT_EQ(events->take(), (std::vector<std::string>{"SaveEventInfo 0", "SaveEventInfo 17"}));
 }
 
@@ -154,7 +151,7 @@ TEST_F(StartupTest, BurningCandlesCountTheDrawerCodeAsSeen) {
         s.setString("HintInfo", std::string(30, '0'));
     });
     startGame();
-    EXPECT_EQ(AC::hintInfo[Const::Hint::SHIKAKE16], 1);
+    EXPECT_EQ(state().hintInfo[Const::Hint::SHIKAKE16], 1);
     std::string hints(30, '0');
     hints[Const::Hint::SHIKAKE16] = '1';
     EXPECT_EQ(saved().at("HintInfo"), eng::StoredValue(hints));
@@ -179,21 +176,21 @@ TEST_F(StartupTest, SavedProgressLoadsBackExactly) {
         s.setString("CandleStatus", "011");
     });
     startGame();
-    EXPECT_EQ(AC::soundOn, 0);
-    EXPECT_EQ(AC::musicVolume, 0.25f);
-    EXPECT_EQ(AC::effectVolume, 0.5f);
-    EXPECT_EQ(AC::saveGameOn, 1);
-    EXPECT_EQ(AC::eventInfo[1], 1);
-    EXPECT_EQ(AC::eventInfo[29], 1);
-    EXPECT_EQ(AC::hintInfo[2], 1);
-    EXPECT_EQ(AC::itemInfo[1], 1);
-    EXPECT_EQ(AC::itemInfo[2], 2);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 99, 99, 99, 14}));  // absent Item3..5: empty
-    EXPECT_EQ(AC::panelWallNo, 3);
-    EXPECT_EQ(AC::tamagoStatus, (std::array<int, 4>{1, 0, 1, 0}));
-    EXPECT_EQ(AC::minamiCurtainOpen, 0);
-    EXPECT_EQ(AC::nishiCurtainOpen, 1);
-    EXPECT_EQ(AC::candleStatus, (std::array<int, 3>{0, 1, 1}));
+    EXPECT_EQ(state().soundOn, 0);
+    EXPECT_EQ(state().musicVolume, 0.25f);
+    EXPECT_EQ(state().effectVolume, 0.5f);
+    EXPECT_EQ(state().saveGameOn, 1);
+    EXPECT_EQ(state().eventInfo[1], 1);
+    EXPECT_EQ(state().eventInfo[29], 1);
+    EXPECT_EQ(state().hintInfo[2], 1);
+    EXPECT_EQ(state().itemInfo[1], 1);
+    EXPECT_EQ(state().itemInfo[2], 2);
+    EXPECT_EQ(state().itemTBL, (std::array<int, 6>{1, 2, 99, 99, 99, 14}));  // absent Item3..5: empty
+    EXPECT_EQ(state().panelWallNo, 3);
+    EXPECT_EQ(state().tamagoStatus, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(state().minamiCurtainOpen, 0);
+    EXPECT_EQ(state().nishiCurtainOpen, 1);
+    EXPECT_EQ(state().candleStatus, (std::array<int, 3>{0, 1, 1}));
 }
 
 TEST_F(StartupTest, DamagedStoredValuesFallBackPositionByPosition) {
@@ -214,9 +211,10 @@ TEST_F(StartupTest, DamagedStoredValuesFallBackPositionByPosition) {
         });
         std::size_t errorsBefore = log.errorCount();
         startGame();
-        std::vector<int> got = c.key == "TamagoStatus"
-                                   ? std::vector<int>(AC::tamagoStatus.begin(), AC::tamagoStatus.end())
-                                   : std::vector<int>(AC::candleStatus.begin(), AC::candleStatus.end());
+        std::vector<int> got =
+            c.key == "TamagoStatus"
+                ? std::vector<int>(state().tamagoStatus.begin(), state().tamagoStatus.end())
+                : std::vector<int>(state().candleStatus.begin(), state().candleStatus.end());
         EXPECT_EQ(got, c.expected) << c.key << " = \"" << c.stored << "\"";
         EXPECT_EQ(log.errorCount(), errorsBefore + 1) << c.stored;
         engine.reset();
@@ -229,7 +227,7 @@ TEST_F(StartupTest, DamagedStoredValuesFallBackPositionByPosition) {
         s.setInt("Item3", 4);
     });
     startGame();
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 4, 99, 99, 99}));
+    EXPECT_EQ(state().itemTBL, (std::array<int, 6>{99, 99, 4, 99, 99, 99}));
 }
 
 TEST_F(StartupTest, NumbersOutOfRangeFromTheStoreFollowTheirRules) {
@@ -252,7 +250,7 @@ TEST_F(StartupTest, NumbersOutOfRangeFromTheStoreFollowTheirRules) {
         });
         std::size_t errorsBefore = log.errorCount();
         startGame();
-        EXPECT_EQ(AC::panelWallNo, c.wall) << c.key << " = " << c.stored;
+        EXPECT_EQ(state().panelWallNo, c.wall) << c.key << " = " << c.stored;
         EXPECT_EQ(engine->localization().language(), c.text) << c.key << " = " << c.stored;
         EXPECT_EQ(log.errorCount(), errorsBefore + c.errors) << c.key << " = " << c.stored;
         engine.reset();
@@ -274,16 +272,16 @@ TEST_F(StartupTest, ANewGameErasesProgressButKeepsSettingsAndSnapshot) {
         s.setString("SaveEventInfo", std::string(30, '1'));
     });
     startGame();
-    AC::shikake3Pass = "12345";
+    state().shikake3Pass = "12345";
     engine->scene().sendToTag("ApplicationController", "DeleteDataProc");
     engine->store().save();
-    EXPECT_EQ(AC::saveGameOn, 0);
-    EXPECT_EQ(AC::eventInfo, (std::array<int, 30>{}));
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
-    EXPECT_EQ(AC::panelWallNo, 1);
-    EXPECT_EQ(AC::minamiCurtainOpen, Const::Curtain::OPEN);
-    EXPECT_EQ(AC::nishiCurtainOpen, Const::Curtain::CLOSE);
-    EXPECT_EQ(AC::shikake3Pass, "00000");
+    EXPECT_EQ(state().saveGameOn, 0);
+    EXPECT_EQ(state().eventInfo, (std::array<int, 30>{}));
+    EXPECT_EQ(state().itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(state().panelWallNo, 1);
+    EXPECT_EQ(state().minamiCurtainOpen, Const::Curtain::OPEN);
+    EXPECT_EQ(state().nishiCurtainOpen, Const::Curtain::CLOSE);
+    EXPECT_EQ(state().shikake3Pass, "00000");
     eng::StoredValues left = saved();
     for (const char* gone :
          {"SaveGameOn", "EventInfo", "ItemInfo", "Item1", "PanelWallNo", "MinamiCurtainOpen"})

@@ -97,14 +97,16 @@ TEST_F(DebugToolsTest, EachCheckpointLeavesItsStateAndStore) {
     };
     for (const auto& e : table) {
         skip(e.n);
-        EXPECT_EQ(onesOf(AC::eventInfo), e.events) << e.n;
-        EXPECT_EQ(onesOf(AC::hintInfo), e.hints) << e.n;
-        EXPECT_EQ(AC::itemTBL, e.bar) << e.n;
+        EXPECT_EQ(onesOf(g.state().eventInfo), e.events) << e.n;
+        EXPECT_EQ(onesOf(g.state().hintInfo), e.hints) << e.n;
+        EXPECT_EQ(g.state().itemTBL, e.bar) << e.n;
         for (const auto& [item, state] : e.items)
-            EXPECT_EQ(AC::itemInfo[static_cast<std::size_t>(item)], state) << e.n;
+            EXPECT_EQ(g.state().itemInfo[static_cast<std::size_t>(item)], state) << e.n;
         auto stored = g.store().readCommitted();
-        EXPECT_EQ(std::get<std::string>(stored.at("EventInfo")), game::toDigitString(AC::eventInfo)) << e.n;
-        EXPECT_EQ(std::get<std::string>(stored.at("ItemInfo")), game::toDigitString(AC::itemInfo)) << e.n;
+        EXPECT_EQ(std::get<std::string>(stored.at("EventInfo")), game::toDigitString(g.state().eventInfo))
+            << e.n;
+        EXPECT_EQ(std::get<std::string>(stored.at("ItemInfo")), game::toDigitString(g.state().itemInfo))
+            << e.n;
         EXPECT_EQ(std::get<int>(stored.at("Item1")), e.bar[0]) << e.n;
         EXPECT_EQ(std::get<int>(stored.at("SaveGameOn")), 1) << e.n;
         if (e.eggs)
@@ -119,13 +121,13 @@ TEST_F(DebugToolsTest, EachCheckpointLeavesItsStateAndStore) {
 }
 
 TEST_F(DebugToolsTest, ASkipWipesTheGameInProgressAndTheHiddenButtonsActAs24) {
-    AC::eventInfo.fill(1);
-    AC::itemTBL = {1, 2, 3, 4, 5, 6};
-    AC::nishiCurtainOpen = 1;
+    g.state().eventInfo.fill(1);
+    g.state().itemTBL = {1, 2, 3, 4, 5, 6};
+    g.state().nishiCurtainOpen = 1;
     skip(1);
-    EXPECT_EQ(onesOf(AC::eventInfo), std::vector<int>{1});
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
-    EXPECT_EQ(AC::nishiCurtainOpen, 0);
+    EXPECT_EQ(onesOf(g.state().eventInfo), std::vector<int>{1});
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(g.state().nishiCurtainOpen, 0);
 
     eng::Object* board = skipBoard();
     g.frames(1);
@@ -133,22 +135,21 @@ TEST_F(DebugToolsTest, ASkipWipesTheGameInProgressAndTheHiddenButtonsActAs24) {
         EXPECT_EQ(board->find("SkipButton" + std::to_string(n))->activeSelf(), n <= 24) << n;
     EXPECT_EQ(board->find("SkipButton12/Text")->get<eng::Text>()->text(), "本棚\n数字5桁");
     board->componentByType("TestSkipBoard")->receive("OnSkipButton30", {});
-    EXPECT_EQ(AC::eventInfo[24], 1);
-    EXPECT_EQ(AC::itemInfo[Const::Item::LAST_KEY], Const::ItemInfo::DELETE_ITEM);
+    EXPECT_EQ(g.state().eventInfo[24], 1);
+    EXPECT_EQ(g.state().itemInfo[Const::Item::LAST_KEY], Const::ItemInfo::DELETE_ITEM);
 }
 
 TEST(Checkpoints, AGiveWithAFullBarSetsTheStateButFindsNoSlot) {
-    AC::ResetStatics();
-    AC::itemTBL = {99, 1, 99, 2, 3, 4};
-    game::giveItem(Const::Item::HAT);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 3, 4, 10, 99}));  // compacted, then the first gap
-    game::giveItem(Const::Item::MATCH);
-    game::giveItem(Const::Item::KEY1);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 3, 4, 10, 7}));
-    EXPECT_EQ(AC::itemInfo[Const::Item::KEY1], Const::ItemInfo::GET_ITEM);
-    game::useUpItem(Const::Item::MEMO1);  // slot 1 empties; no compaction
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 99, 3, 4, 10, 7}));
-    AC::ResetStatics();
+    game::GameState state;
+    state.itemTBL = {99, 1, 99, 2, 3, 4};
+    game::giveItem(state, Const::Item::HAT);
+    EXPECT_EQ(state.itemTBL, (std::array<int, 6>{1, 2, 3, 4, 10, 99}));  // compacted, then the first gap
+    game::giveItem(state, Const::Item::MATCH);
+    game::giveItem(state, Const::Item::KEY1);
+    EXPECT_EQ(state.itemTBL, (std::array<int, 6>{1, 2, 3, 4, 10, 7}));
+    EXPECT_EQ(state.itemInfo[Const::Item::KEY1], Const::ItemInfo::GET_ITEM);
+    game::useUpItem(state, Const::Item::MEMO1);  // slot 1 empties; no compaction
+    EXPECT_EQ(state.itemTBL, (std::array<int, 6>{1, 99, 3, 4, 10, 7}));
 }
 
 TEST_F(DebugToolsTest, TheSnapshotRestoresWhatWasSavedAndDefaultsWithoutOne) {
@@ -156,13 +157,13 @@ TEST_F(DebugToolsTest, TheSnapshotRestoresWhatWasSavedAndDefaultsWithoutOne) {
         {"name": "Save", "components": [{"type": "DebugSaveButton"}]},
         {"name": "Load", "components": [{"type": "DebugLoadButton", "m_MenuBoardObj": ".."}]}]})json");
     // Without a snapshot: a new-game state.
-    AC::eventInfo.fill(1);
-    AC::minamiCurtainOpen = 0;
+    g.state().eventInfo.fill(1);
+    g.state().minamiCurtainOpen = 0;
     menu->find("Load")->componentByType("DebugLoadButton")->receive("OnLoadButton", {});
-    EXPECT_EQ(AC::eventInfo, (std::array<int, 30>{}));
-    EXPECT_EQ(AC::minamiCurtainOpen, 1);
-    EXPECT_EQ(AC::nishiCurtainOpen, 0);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(g.state().eventInfo, (std::array<int, 30>{}));
+    EXPECT_EQ(g.state().minamiCurtainOpen, 1);
+    EXPECT_EQ(g.state().nishiCurtainOpen, 0);
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
     EXPECT_EQ(ui->take(), Strings{"DispTitle"});
     g.frames(1);
     EXPECT_EQ(g->scene().findPath("/Menu"), nullptr);
@@ -170,34 +171,34 @@ TEST_F(DebugToolsTest, TheSnapshotRestoresWhatWasSavedAndDefaultsWithoutOne) {
     menu = g.build(R"json({"name": "Menu", "components": [{"type": "MenuBoard"}], "children": [
         {"name": "Save", "components": [{"type": "DebugSaveButton"}]},
         {"name": "Load", "components": [{"type": "DebugLoadButton", "m_MenuBoardObj": ".."}]}]})json");
-    AC::eventInfo[5] = 1;
-    AC::hintInfo[7] = 1;
-    AC::itemInfo[1] = 2;
-    AC::itemTBL = {1, 99, 99, 99, 99, 3};
-    AC::tamagoStatus = {1, 0, 1, 0};
-    AC::candleStatus = {0, 1, 0};
-    AC::nishiCurtainOpen = 1;
-    AC::panelWallNo = 3;
-    AC::shikake3Pass = "12345";
+    g.state().eventInfo[5] = 1;
+    g.state().hintInfo[7] = 1;
+    g.state().itemInfo[1] = 2;
+    g.state().itemTBL = {1, 99, 99, 99, 99, 3};
+    g.state().tamagoStatus = {1, 0, 1, 0};
+    g.state().candleStatus = {0, 1, 0};
+    g.state().nishiCurtainOpen = 1;
+    g.state().panelWallNo = 3;
+    g.state().shikake3Pass = "12345";
     menu->find("Save")->componentByType("DebugSaveButton")->receive("OnSaveButton", {});
     EXPECT_NE(g->scene().findPath("/Menu"), nullptr);  // the board stays open
     // Play on.
-    AC::eventInfo.fill(1);
-    AC::itemTBL.fill(99);
-    AC::tamagoStatus.fill(1);
-    AC::nishiCurtainOpen = 0;
-    AC::panelWallNo = 5;
-    AC::shikake3Pass = "99999";
+    g.state().eventInfo.fill(1);
+    g.state().itemTBL.fill(99);
+    g.state().tamagoStatus.fill(1);
+    g.state().nishiCurtainOpen = 0;
+    g.state().panelWallNo = 5;
+    g.state().shikake3Pass = "99999";
     menu->find("Load")->componentByType("DebugLoadButton")->receive("OnLoadButton", {});
-    EXPECT_EQ(onesOf(AC::eventInfo), std::vector<int>{5});
-    EXPECT_EQ(onesOf(AC::hintInfo), std::vector<int>{7});
-    EXPECT_EQ(AC::itemInfo[1], 2);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 99, 99, 99, 99, 3}));
-    EXPECT_EQ(AC::tamagoStatus, (std::array<int, 4>{1, 0, 1, 0}));
-    EXPECT_EQ(AC::candleStatus, (std::array<int, 3>{0, 1, 0}));
-    EXPECT_EQ(AC::nishiCurtainOpen, 1);
-    EXPECT_EQ(AC::panelWallNo, 5);         // not part of the snapshot
-    EXPECT_EQ(AC::shikake3Pass, "99999");  // nor the lock digits
+    EXPECT_EQ(onesOf(g.state().eventInfo), std::vector<int>{5});
+    EXPECT_EQ(onesOf(g.state().hintInfo), std::vector<int>{7});
+    EXPECT_EQ(g.state().itemInfo[1], 2);
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 99, 99, 99, 99, 3}));
+    EXPECT_EQ(g.state().tamagoStatus, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(g.state().candleStatus, (std::array<int, 3>{0, 1, 0}));
+    EXPECT_EQ(g.state().nishiCurtainOpen, 1);
+    EXPECT_EQ(g.state().panelWallNo, 5);         // not part of the snapshot
+    EXPECT_EQ(g.state().shikake3Pass, "99999");  // nor the lock digits
     auto stored = g.store().readCommitted();
     EXPECT_EQ(std::get<std::string>(stored.at("TamagoStatus")), "1010");
     EXPECT_EQ(std::get<int>(stored.at("Item6")), 3);
@@ -210,7 +211,7 @@ TEST_F(DebugToolsTest, TheOverlayShowsTheFrameRateTwiceASecondAndTheScreenEveryF
     ASSERT_NE(overlay, nullptr);
     auto* fps = overlay->find("DebugUICanvas/DebugFPSText")->get<eng::Text>();
     auto* screen = overlay->find("DebugUICanvas/DebugScreenText")->get<eng::Text>();
-    AC::nowScreenNo = 211;
+    g.state().nowScreenNo = 211;
     g.frames(1);
     EXPECT_EQ(screen->text(), "211");
     std::vector<std::string> seen;
@@ -220,7 +221,7 @@ TEST_F(DebugToolsTest, TheOverlayShowsTheFrameRateTwiceASecondAndTheScreenEveryF
     }
     EXPECT_LE(seen.size(), 5u);  // "" then at most four refreshes in two seconds
     EXPECT_EQ(fps->text(), "60.00");
-    AC::nowScreenNo = 446;
+    g.state().nowScreenNo = 446;
     g.frames(1);
     EXPECT_EQ(screen->text(), "446");
 

@@ -84,7 +84,7 @@ TEST_P(DisplayClassTest, CameraCanvasAndBackdropFollowTheClass) {
     o.width = c.w;
     o.height = c.h;
     testing_support::TestEngine te(o);
-    game::registerGameComponents(te->components());
+    game::installGame(*te);
     nlohmann::json scene = nlohmann::json::parse(R"json({"name": "Main Camera", "components": [
         {"type": "Camera"}, {"type": "AspectCamera", "backgroundColor": [0.2, 0.1, 0.3, 1]}]})json");
     te->templates().build(scene, nullptr, "test");

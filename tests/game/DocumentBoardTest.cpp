@@ -136,7 +136,7 @@ TEST_P(EveryBoard, CoversTheRoomViewSoNoTapReachesTheRoomBelow) {
     // The room view is 1000 x 860 at y 110 on every screen; the board sits at another height
     // on tablets.
     for (bool tablet : {false, true}) {
-        AC::onAspect34 = tablet;
+        g.state().onAspect34 = tablet;
         eng::Object* b = open(GetParam().board);
         ASSERT_NE(b, nullptr);
         eng::Object* blocker = b->find("Blocker");
@@ -175,8 +175,8 @@ TEST_F(BoardTest, EachBoardLaysItselfOutForTheScreenShape) {
     for (const auto& e : boards)
         for (const auto& shape : shapes) {
             SCOPED_TRACE(std::string(e.board) + " on " + shape.name);
-            AC::onAspect34 = shape.aspect34;
-            AC::onAspect919 = shape.aspect919;
+            g.state().onAspect34 = shape.aspect34;
+            g.state().onAspect919 = shape.aspect919;
             json data = loadTemplate(e.board);
             eng::Object* b = open(e.board);
             ASSERT_NE(b, nullptr);
@@ -233,11 +233,11 @@ TEST_F(ObakeBookTest, OpensWithTheGhostHiddenInThePictureAndNoneFree) {
 
 TEST_F(ObakeBookTest, TappingTheHiddenGhostFindsItOnceAndFreesIt) {
     tapGhost();
-    EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE1], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE1], Const::EventInfo::ON);
     auto saved = g->store().readCommitted();
     EXPECT_EQ(std::get<std::string>(saved.at("EventInfo")), "010000000000000000000000000000");
     EXPECT_EQ(saved.count("HintInfo"), 0u);  // finding the ghost gives no clue flag
-    for (int flag : AC::hintInfo) EXPECT_EQ(flag, Const::HintInfo::OFF);
+    for (int flag : g.state().hintInfo) EXPECT_EQ(flag, Const::HintInfo::OFF);
     EXPECT_EQ(screen300->take(), std::vector<std::string>{"SetObakeImage"});
 
     EXPECT_TRUE(freed->activeSelf());
@@ -284,11 +284,11 @@ TEST_F(ObakeBookTest, ClosingDuringTheFlightEndsItWithTheGhostFound) {
     EXPECT_EQ(board("ZoomObakeBookBoard"), nullptr);
     run(6);
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlaySystemButtonTapSound"});
-    EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE1], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE1], Const::EventInfo::ON);
 }
 
 TEST_F(BoardTest, TheGhostPictureBookOpenedAgainAfterTheGhostIsFoundFreesNothing) {
-    AC::eventInfo[Const::Event::SHIKAKE1] = Const::EventInfo::ON;
+    g.state().eventInfo[Const::Event::SHIKAKE1] = Const::EventInfo::ON;
     eng::Object* b = open("ZoomObakeBookBoard");
     sounds->take();
     eng::Object* freed = b->find("Ghosts/Obake");

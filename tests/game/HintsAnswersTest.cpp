@@ -53,43 +53,43 @@ const std::vector<Step> kOrder = {
     {Kind::Event, 0, 24},  {Kind::Event, 24, 25},
 };
 
-void setDone(const Step& s, bool done) {
+void setDone(game::GameState& state, const Step& s, bool done) {
     auto i = static_cast<std::size_t>(s.index);
     switch (s.kind) {
         case Kind::Event:
-            AC::eventInfo.at(i) = done ? Const::EventInfo::ON : Const::EventInfo::OFF;
+            state.eventInfo.at(i) = done ? Const::EventInfo::ON : Const::EventInfo::OFF;
             break;
         case Kind::Hint:
-            AC::hintInfo.at(i) = done ? Const::HintInfo::ON : Const::HintInfo::OFF;
+            state.hintInfo.at(i) = done ? Const::HintInfo::ON : Const::HintInfo::OFF;
             break;
         case Kind::Item:
-            AC::itemInfo.at(i) = done ? Const::ItemInfo::DELETE_ITEM : Const::ItemInfo::NO_ITEM;
+            state.itemInfo.at(i) = done ? Const::ItemInfo::DELETE_ITEM : Const::ItemInfo::NO_ITEM;
             break;
     }
 }
 
 class HintChoiceTest : public ::testing::Test {
 protected:
-    GameEngine g;  // resets the game state
+    game::GameState state;  // a new game's
 };
 
 TEST_F(HintChoiceTest, EveryStepIsReachedInItsOrderAndWinsOverEveryLaterOne) {
     for (std::size_t k = 0; k < kOrder.size(); ++k) {
         SCOPED_TRACE("step " + std::to_string(k + 1));
         // Everything before k done, k and everything after it open.
-        for (std::size_t j = 0; j < kOrder.size(); ++j) setDone(kOrder[j], j < k);
-        EXPECT_EQ(game::HintBoard::ChooseHintNo(), kOrder[k].hintNo);
+        for (std::size_t j = 0; j < kOrder.size(); ++j) setDone(state, kOrder[j], j < k);
+        EXPECT_EQ(game::HintBoard::ChooseHintNo(state), kOrder[k].hintNo);
         // Only k open: still k.
-        for (std::size_t j = k + 1; j < kOrder.size(); ++j) setDone(kOrder[j], true);
-        EXPECT_EQ(game::HintBoard::ChooseHintNo(), kOrder[k].hintNo);
+        for (std::size_t j = k + 1; j < kOrder.size(); ++j) setDone(state, kOrder[j], true);
+        EXPECT_EQ(game::HintBoard::ChooseHintNo(state), kOrder[k].hintNo);
     }
 }
 
 TEST_F(HintChoiceTest, NothingLeftGivesHintZero) {
-    for (const Step& s : kOrder) setDone(s, true);
+    for (const Step& s : kOrder) setDone(state, s, true);
     // Events and hint flags outside the order of play change nothing.
-    for (int e : {4, 5, 6, 23}) AC::eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::OFF;
-    EXPECT_EQ(game::HintBoard::ChooseHintNo(), 0);
+    for (int e : {4, 5, 6, 23}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::OFF;
+    EXPECT_EQ(game::HintBoard::ChooseHintNo(state), 0);
 }
 
 struct ChoiceCase {
@@ -100,36 +100,36 @@ struct ChoiceCase {
 
 TEST_F(HintChoiceTest, StatesFromPlay) {
     const std::vector<ChoiceCase> cases = {
-        {"new game", [] {}, 1},
+        {"new game", [this] {}, 1},
         {"west curtain clue unseen although its puzzle is open",
-         [] {
-             for (int e : {1, 2, 10}) AC::eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
+         [this] {
+             for (int e : {1, 2, 10}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
          },
          27},
         {"curtain clue seen: the gauge puzzle",
-         [] {
-             for (int e : {1, 2, 10}) AC::eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
-             AC::hintInfo.at(8) = Const::HintInfo::ON;
+         [this] {
+             for (int e : {1, 2, 10}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
+             state.hintInfo.at(8) = Const::HintInfo::ON;
          },
          8},
         {"broom never found, bookshelf lock open",
-         [] {
-             for (std::size_t j = 0; j < 15; ++j) setDone(kOrder[j], true);
+         [this] {
+             for (std::size_t j = 0; j < 15; ++j) setDone(state, kOrder[j], true);
          },
          4},
         {"items only picked up, not used up, count as found",
-         [] {
-             for (const Step& s : kOrder) setDone(s, true);
-             AC::itemInfo.at(Const::Item::HOUKI) = Const::ItemInfo::GET_ITEM;
-             AC::itemInfo.at(Const::Item::CRYSTAL_YELLOW) = Const::ItemInfo::SELECT_ITEM;
+         [this] {
+             for (const Step& s : kOrder) setDone(state, s, true);
+             state.itemInfo.at(Const::Item::HOUKI) = Const::ItemInfo::GET_ITEM;
+             state.itemInfo.at(Const::Item::CRYSTAL_YELLOW) = Const::ItemInfo::SELECT_ITEM;
          },
          0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AC::ResetStatics();
+        state = game::GameState{};
         c.setup();
-        EXPECT_EQ(game::HintBoard::ChooseHintNo(), c.hintNo);
+        EXPECT_EQ(game::HintBoard::ChooseHintNo(state), c.hintNo);
     }
 }
 
@@ -171,11 +171,11 @@ protected:
 };
 
 TEST_F(HintBoardsTest, BoardShowsTheChosenHintAndRemembersIt) {
-    for (int e : {1, 2}) AC::eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
+    for (int e : {1, 2}) g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
     send("DispHintBoard");
     eng::Object* board = g->scene().findWithTag("HintBoard");
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(AC::hintNo, 10);
+    EXPECT_EQ(g.state().hintNo, 10);
     eng::Object* hint = board->find("Hint10");
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->localPosition().y, 50);
@@ -183,24 +183,24 @@ TEST_F(HintBoardsTest, BoardShowsTheChosenHintAndRemembersIt) {
 }
 
 TEST_F(HintBoardsTest, AnswerRequestReplacesTheHintBoard) {
-    AC::eventInfo.fill(Const::EventInfo::ON);
-    AC::eventInfo.at(Const::Event::SHIKAKE3) = Const::EventInfo::OFF;
-    AC::hintInfo.fill(Const::HintInfo::ON);
+    g.state().eventInfo.fill(Const::EventInfo::ON);
+    g.state().eventInfo.at(Const::Event::SHIKAKE3) = Const::EventInfo::OFF;
+    g.state().hintInfo.fill(Const::HintInfo::ON);
     send("DispHintBoard");
-    ASSERT_EQ(AC::hintNo, 3);
+    ASSERT_EQ(g.state().hintNo, 3);
     send("DispAnswerBoard");
     EXPECT_EQ(boards(), (std::vector<std::string>{"AnswerBoard"}));
     eng::Object* board = layer()->find("AnswerBoard");
     ASSERT_NE(board, nullptr);
     EXPECT_NE(board->find("Answer3"), nullptr);
-    EXPECT_EQ(AC::hintNo, 3) << "the answer board does not choose again";
+    EXPECT_EQ(g.state().hintNo, 3) << "the answer board does not choose again";
 }
 
 TEST_F(HintBoardsTest, AnswerButtonOnTheLastPageAsksForTheAnswer) {
-    AC::nowScreenNo = 130;  // hint 3 starts on its last page at the lock
-    AC::eventInfo.fill(Const::EventInfo::ON);
-    AC::hintInfo.fill(Const::HintInfo::ON);
-    AC::eventInfo.at(Const::Event::SHIKAKE3) = Const::EventInfo::OFF;
+    g.state().nowScreenNo = 130;  // hint 3 starts on its last page at the lock
+    g.state().eventInfo.fill(Const::EventInfo::ON);
+    g.state().hintInfo.fill(Const::HintInfo::ON);
+    g.state().eventInfo.at(Const::Event::SHIKAKE3) = Const::EventInfo::OFF;
     send("DispHintBoard");
     eng::Object* hint = g->scene().findWithTag("HintBoard")->find("Hint3");
     ASSERT_TRUE(hint->find("HintAnswerButton")->activeSelf());
@@ -328,7 +328,7 @@ TEST_F(PagesTest, StartPageOnlyAtTheHintsOwnScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        AC::nowScreenNo = c.now;
+        g.state().nowScreenNo = c.now;
         hint({.screenNo = c.screenNo, .startPage = c.startPage});
         EXPECT_EQ(view(), c.view);
         EXPECT_TRUE(saved().empty()) << "opening records nothing";
@@ -376,14 +376,14 @@ TEST_F(PagesTest, HintFlagsAreRecordedOnRightTurnsOntoTheirPageOnly) {
 }
 
 TEST_F(PagesTest, OnlyOpenFlagsAreRecorded) {
-    AC::hintInfo.at(10) = Const::HintInfo::ON;
+    g.state().hintInfo.at(10) = Const::HintInfo::ON;
     hint({});
     right();
     EXPECT_EQ(saved(), Messages{"SaveHintInfo 16"});
 }
 
 TEST_F(PagesTest, LeftTurnOntoTheRecordingPageRecordsNothing) {
-    AC::nowScreenNo = 300;
+    g.state().nowScreenNo = 300;
     hint({.screenNo = 300, .startPage = 2});
     left();
     EXPECT_EQ(view(), "1 <>");
@@ -428,10 +428,10 @@ TEST_F(PagesTest, AnswerPagesRecordOnEveryPageReached) {
 }
 
 TEST_F(PagesTest, AnswerLeftTurnRecordsToo) {
-    AC::hintInfo.at(8) = Const::HintInfo::ON;
+    g.state().hintInfo.at(8) = Const::HintInfo::ON;
     answer(2, true, "[8, 16]", "[0, 0]");
     EXPECT_EQ(saved(), Messages{"SaveHintInfo 16"});
-    AC::hintInfo.at(16) = Const::HintInfo::OFF;  // as if it had not been stored
+    g.state().hintInfo.at(16) = Const::HintInfo::OFF;  // as if it had not been stored
     right();
     left();
     EXPECT_EQ(saved(), Messages{"SaveHintInfo 16"});
@@ -476,7 +476,7 @@ TEST_F(AnswerLookupTest, FirstMatchWinsAndNoMatchShowsNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hintNo);
-        AC::hintNo = c.hintNo;
+        g.state().hintNo = c.hintNo;
         eng::Object* b = board(c.answerNo);
         EXPECT_EQ(shown(b), c.shown);
         if (!c.shown.empty()) {

@@ -32,8 +32,8 @@ class HowToPlayTest : public ::testing::Test {
 protected:
     explicit HowToPlayTest(testing_support::EngineOptions options = {}) : g(options) {
         game::GetAspect aspect(options.width, options.height);
-        AC::onAspect34 = aspect.CheckAspect34();
-        AC::onAspect919 = !AC::onAspect34 && aspect.CheckAspect919();
+        g.state().onAspect34 = aspect.CheckAspect34();
+        g.state().onAspect919 = !g.state().onAspect34 && aspect.CheckAspect919();
         sounds = g.recorder("AudioMixerController");
         g.build(
             R"json({"name": "Main Camera", "components": [{"type": "Camera"}, {"type": "AspectCamera"}]})json");
@@ -304,7 +304,7 @@ TEST_F(HowToPlayTest, TipTextsSitWhereTheirLanguageRowPutsThem) {
         {42, {115, 109, 39, 128, 57}},  // unknown: English
     };
     for (const Row& row : rows) {
-        AC::language = row.language;
+        g.state().language = row.language;
         open();
         for (int n = 1; n <= 5; ++n) {
             showPage(n);
@@ -407,7 +407,7 @@ protected:
 
 TEST_P(HowToPlayShape, ButtonsAndPageMarksTakeTheirPlacesAndEverythingFitsTheScreen) {
     const bool tablet = GetParam().tablet;
-    EXPECT_EQ(AC::onAspect34, tablet);
+    EXPECT_EQ(g.state().onAspect34, tablet);
     open();
     const std::pair<const char*, eng::Vec3> buttons[] = {
         {"LeftButton", tablet ? eng::Vec3{-310, -340, 0} : eng::Vec3{-380, 0, 0}},

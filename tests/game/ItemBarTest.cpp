@@ -18,7 +18,7 @@ class ItemBarTest : public ::testing::Test {
 protected:
     ItemBarTest() {
         sounds = g.recorder("AudioMixerController");
-        AC::itemTBL.fill(99);
+        g.state().itemTBL.fill(99);
         std::string slots;
         for (int i = 1; i <= 6; ++i)
             slots += std::string(i > 1 ? "," : "") + "{\"name\": \"Slot" + std::to_string(i) +
@@ -74,17 +74,17 @@ TEST_F(ItemBarTest, FoundItemsFillTheFirstGapAndOpenTheirZoomBoard) {
     get(Item::HOUKI);
     get(Item::MEMO1);
     get(Item::HASAMI);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 6, 99, 99, 99}));
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 2, 6, 99, 99, 99}));
     EXPECT_EQ(boardPicture(), "items/hasami");
-    EXPECT_EQ(AC::itemInfo[Item::HASAMI], Info::ZOOM_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::HASAMI], Info::ZOOM_ITEM);
     EXPECT_EQ(std::get<int>(g->store().readCommitted().at("Item3")), 6);
 
     g->scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::MEMO1));
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 99, 6, 99, 99, 99}));
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 99, 6, 99, 99, 99}));
     EXPECT_EQ(std::get<int>(g->store().readCommitted().at("Item2")), 99);
     EXPECT_EQ(g->scene().findPath("/Canvas/Bar/Slot2/Item")->get<eng::Image>()->color().a, 0.f);
     get(Item::HAT);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 10, 6, 99, 99, 99}));
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 10, 6, 99, 99, 99}));
     EXPECT_EQ(boards().size(), 1u);  // each new board replaced the last
 }
 
@@ -93,7 +93,7 @@ TEST_F(ItemBarTest, ASeventhItemDoesNotFitButStillOpensItsBoard) {
         get(item);
     std::size_t serial = g.log.lastSerial();
     get(Item::HAMMER);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 3, 5, 6, 7}));
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 2, 3, 5, 6, 7}));
     bool logged = false;
     for (const auto& line : g.log.since(serial)) logged |= line.text == "*** ERROR -> ITEM OVER ***";
     EXPECT_TRUE(logged);
@@ -101,18 +101,18 @@ TEST_F(ItemBarTest, ASeventhItemDoesNotFitButStillOpensItsBoard) {
 }
 
 TEST_F(ItemBarTest, ATapSelectsASecondTapZoomsAndAnEmptySlotIsSilent) {
-    AC::itemTBL = {1, 2, 99, 6, 99, 99};
+    g.state().itemTBL = {1, 2, 99, 6, 99, 99};
     for (int item : {Item::HOUKI, Item::MEMO1, Item::HASAMI})
-        AC::itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
+        g.state().itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
     sounds->take();
     tapSlot(2);
     EXPECT_TRUE(sounds->take().empty());
 
     tapSlot(0);
-    EXPECT_EQ(AC::itemInfo[Item::HOUKI], Info::SELECT_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::HOUKI], Info::SELECT_ITEM);
     tapSlot(3);
-    EXPECT_EQ(AC::itemInfo[Item::HOUKI], Info::GET_ITEM);
-    EXPECT_EQ(AC::itemInfo[Item::HASAMI], Info::SELECT_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::HOUKI], Info::GET_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::HASAMI], Info::SELECT_ITEM);
     EXPECT_EQ(frame(0), bar->noSelectColor);
     EXPECT_EQ(frame(3), bar->selectColor);
     EXPECT_EQ(sounds->take(),
@@ -120,15 +120,15 @@ TEST_F(ItemBarTest, ATapSelectsASecondTapZoomsAndAnEmptySlotIsSilent) {
     EXPECT_EQ(g->store().getString("ItemInfo").substr(0, 7), "0110002");
 
     tapSlot(3);
-    EXPECT_EQ(AC::itemInfo[Item::HASAMI], Info::ZOOM_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::HASAMI], Info::ZOOM_ITEM);
     EXPECT_EQ(boardPicture(), "items/hasami");
     EXPECT_EQ(frame(3), bar->selectColor);  // the frame keeps its colour while zoomed
 }
 
 TEST_F(ItemBarTest, ClosingTheBoardReturnsTheZoomedItemAndClearsTheFrames) {
-    AC::itemTBL = {1, 6, 99, 99, 99, 99};
-    AC::itemInfo[Item::HOUKI] = Info::GET_ITEM;
-    AC::itemInfo[Item::HASAMI] = Info::GET_ITEM;
+    g.state().itemTBL = {1, 6, 99, 99, 99, 99};
+    g.state().itemInfo[Item::HOUKI] = Info::GET_ITEM;
+    g.state().itemInfo[Item::HASAMI] = Info::GET_ITEM;
     tapSlot(0);
     tapSlot(0);  // zoom the broom
     tapSlot(1);  // select the scissors during the zoom
@@ -141,28 +141,28 @@ TEST_F(ItemBarTest, ClosingTheBoardReturnsTheZoomedItemAndClearsTheFrames) {
     EXPECT_EQ(boards().size(), 1u);  // closes when the punch is over
     g.frames(30);
     EXPECT_TRUE(boards().empty());
-    EXPECT_EQ(AC::itemInfo[Item::HOUKI], Info::GET_ITEM);
-    EXPECT_EQ(AC::itemInfo[Item::HASAMI], Info::SELECT_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::HOUKI], Info::GET_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::HASAMI], Info::SELECT_ITEM);
     for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(frame(slot), bar->noSelectColor) << slot;
 }
 
 TEST_F(ItemBarTest, TheTwoMemoHalvesCombineIntoTheWholeMemo) {
-    AC::itemTBL = {1, 2, 3, 99, 99, 99};
+    g.state().itemTBL = {1, 2, 3, 99, 99, 99};
     for (int item : {Item::HOUKI, Item::MEMO1, Item::MEMO2})
-        AC::itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
+        g.state().itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
     // Combine needs one half zoomed and the other selected.
     tapSlot(1);
     tapSlot(1);  // MEMO1 on the board
     boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCombineButton", {});
     g.frames(1);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 2, 3, 99, 99, 99}));  // MEMO2 not selected: nothing
-    tapSlot(2);                                                         // select MEMO2 while MEMO1 is zoomed
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 2, 3, 99, 99, 99}));  // MEMO2 not selected: nothing
+    tapSlot(2);  // select MEMO2 while MEMO1 is zoomed
     boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCombineButton", {});
     g.frames(1);
-    EXPECT_EQ(AC::itemTBL, (std::array<int, 6>{1, 4, 99, 99, 99, 99}));
-    EXPECT_EQ(AC::itemInfo[Item::MEMO1], Info::DELETE_ITEM);
-    EXPECT_EQ(AC::itemInfo[Item::MEMO2], Info::DELETE_ITEM);
-    EXPECT_EQ(AC::itemInfo[Item::MEMO], Info::ZOOM_ITEM);
+    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 4, 99, 99, 99, 99}));
+    EXPECT_EQ(g.state().itemInfo[Item::MEMO1], Info::DELETE_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::MEMO2], Info::DELETE_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::MEMO], Info::ZOOM_ITEM);
     EXPECT_EQ(boardPicture(), "items/memo");
 }
 
@@ -186,9 +186,9 @@ TEST(ItemBarLayout, TabletsAndTallPhonesPlaceTheBarAndBoard) {
         o.width = c.w;
         o.height = c.h;
         testing_support::GameEngine g(o);
-        AC::onAspect34 = c.w == 1536;
-        AC::onAspect919 = c.h == 2340;
-        AC::itemTBL.fill(99);
+        g.state().onAspect34 = c.w == 1536;
+        g.state().onAspect919 = c.h == 2340;
+        g.state().itemTBL.fill(99);
         g.build(R"json({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Bar", "position": [0, -420], "components": [{"type": "ItemObj"}]}, {"name": "RoomLayer"}]})json");
         g.build(R"json({"name": "GameController", "tag": "GameController",

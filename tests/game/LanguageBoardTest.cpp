@@ -92,17 +92,17 @@ TEST_F(LanguageBoardTest, OpeningChecksTheCurrentLanguageOnly) {
                           {99, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("language " + std::to_string(c.language));
-        AC::language = c.language;
+        g.state().language = c.language;
         ASSERT_NE(open(), nullptr);
         EXPECT_EQ(checked(), std::vector<int>{c.marked});
-        EXPECT_EQ(AC::language, c.language);  // opening changes nothing
+        EXPECT_EQ(g.state().language, c.language);  // opening changes nothing
         g->scene().destroy(board());
         g.frames(1);
     }
 }
 
 TEST_F(LanguageBoardTest, TappingKoreanStoresItMovesTheCheckAndSwitchesTheTexts) {
-    AC::language = Lang::JAPANESE;
+    g.state().language = Lang::JAPANESE;
     g->localization().setLanguage("ja");
     open();
     EXPECT_EQ(shownTitle(), "言語");
@@ -110,7 +110,7 @@ TEST_F(LanguageBoardTest, TappingKoreanStoresItMovesTheCheckAndSwitchesTheTexts)
 
     tap(Lang::KOREAN);
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlaySystemButtonTapSound"});
-    EXPECT_EQ(AC::language, 4);
+    EXPECT_EQ(g.state().language, 4);
     EXPECT_EQ(storedLanguage(), 4);
     EXPECT_FALSE(g->store().hasUnsavedChanges());
     EXPECT_EQ(checked(), std::vector<int>{Lang::KOREAN});
@@ -124,7 +124,7 @@ TEST_F(LanguageBoardTest, EveryButtonChoosesItsOwnLanguageAndShowsItsNameInIt) {
     for (int n = 0; n < 12; ++n) {
         SCOPED_TRACE(kButtons[static_cast<std::size_t>(n)]);
         tap(n);
-        EXPECT_EQ(AC::language, n);
+        EXPECT_EQ(g.state().language, n);
         EXPECT_EQ(storedLanguage(), n);
         EXPECT_EQ(g->localization().language(), Lang::CODES[static_cast<std::size_t>(n)]);
         EXPECT_EQ(checked(), std::vector<int>{n});
@@ -136,7 +136,7 @@ TEST_F(LanguageBoardTest, EveryButtonChoosesItsOwnLanguageAndShowsItsNameInIt) {
 }
 
 TEST_F(LanguageBoardTest, ChoosingTheCurrentLanguageAgainRepeatsEveryStep) {
-    AC::language = Lang::KOREAN;
+    g.state().language = Lang::KOREAN;
     open();
     // Undo by hand what the choice will have to redo.
     g->store().setInt("Language", Lang::ENGLISH);
@@ -182,7 +182,7 @@ TEST_F(LanguageBoardTest, DoubleCloseClosesOnceAndALanguageTappedMeanwhileStillA
     tap(Lang::FRENCH);
     EXPECT_EQ(sounds->take(),
               (std::vector<std::string>{"PlaySystemButtonTapSound", "PlaySystemButtonTapSound"}));
-    EXPECT_EQ(AC::language, Lang::FRENCH);
+    EXPECT_EQ(g.state().language, Lang::FRENCH);
     EXPECT_EQ(storedLanguage(), Lang::FRENCH);
     EXPECT_EQ(g->localization().language(), "fr");
     EXPECT_EQ(checked(), std::vector<int>{Lang::FRENCH});

@@ -49,7 +49,7 @@ protected:
         g.build(R"json({"name": "GameController", "tag": "GameController",
             "components": [{"type": "GameplayController", "m_PanelWallsObj": "/Walls", "m_MusicClip": "tap"}]})json");
         controller = g->scene().findPath("/GameController")->get<game::GameplayController>();
-        AC::panelWallNo = 1;
+        g.state().panelWallNo = 1;
         g.frames(1);
     }
     /// The screen a wall shows, "" when none.
@@ -62,7 +62,7 @@ protected:
         g->scene().sendToTag("PanelWall" + std::to_string(wall), "OnScreenButton", eng::MessageArg(n));
         g.frames(1);
     }
-    void setEvent(int e, int v = 1) { AC::eventInfo[static_cast<std::size_t>(e)] = v; }
+    void setEvent(int e, int v = 1) { g.state().eventInfo[static_cast<std::size_t>(e)] = v; }
 
     GameEngine g;
     MessageRecorder* sounds;
@@ -87,9 +87,9 @@ TEST_F(RoomTest, TurningGoesThroughFivePositionsInTheRoomsOrder) {
     for (const auto& s : steps) {
         effects->take();
         g->scene().sendToTag("GameController", s.message);
-        EXPECT_EQ(AC::panelWallNo, s.position) << s.message;
+        EXPECT_EQ(g.state().panelWallNo, s.position) << s.message;
         EXPECT_EQ(g->scene().findPath("/Walls")->localPosition().x, s.containerX) << s.position;
-        EXPECT_EQ(AC::nowScreenNo, s.screenNo) << s.position;
+        EXPECT_EQ(g.state().nowScreenNo, s.screenNo) << s.position;
         auto expected = s.position == 5
                             ? std::vector<std::string>{"DeleteCandleEffect", "DispCandleEffect410"}
                             : std::vector<std::string>{"DeleteCandleEffect"};
@@ -131,13 +131,13 @@ TEST_F(RoomTest, EveryWallRoutesItsNumbersToTheirScreensOrSolvedViews) {
         {5, 480, {}, "Screen480", 130},
     };
     for (const auto& r : routes) {
-        AC::eventInfo.fill(0);
+        g.state().eventInfo.fill(0);
         for (int e : r.events) setEvent(e);
         open(1, 130);  // wall 1 is current: nowScreenNo follows it
-        AC::nowScreenNo = 130;
+        g.state().nowScreenNo = 130;
         open(r.wall, r.n);
         EXPECT_EQ(shown(r.wall), r.screen) << "wall " << r.wall << " n " << r.n;
-        EXPECT_EQ(AC::nowScreenNo, r.wall == 1 ? r.nowScreenNo : r.nowScreenNo)
+        EXPECT_EQ(g.state().nowScreenNo, r.wall == 1 ? r.nowScreenNo : r.nowScreenNo)
             << "wall " << r.wall << " n " << r.n;
     }
 }
@@ -145,17 +145,17 @@ TEST_F(RoomTest, EveryWallRoutesItsNumbersToTheirScreensOrSolvedViews) {
 TEST_F(RoomTest, SpecialRowsOfWallsThreeFourAndFive) {
     using namespace Const::Event;
     // 380 resets the doors taken every time while the way is not found.
-    AC::panelWallNo = 3;
-    AC::shikake24Pass = {1, 2, 1, 2, 0};
+    g.state().panelWallNo = 3;
+    g.state().shikake24Pass = {1, 2, 1, 2, 0};
     open(3, 380);
-    EXPECT_EQ(AC::shikake24Pass, (std::array<int, 5>{}));
+    EXPECT_EQ(g.state().shikake24Pass, (std::array<int, 5>{}));
     EXPECT_EQ(shown(3), "Screen380");
     // Once found, 380 shows the view outside and the clear view follows.
     setEvent(SHIKAKE24);
     ui->take();
     open(3, 380);
     EXPECT_EQ(shown(3), "Screen391");
-    EXPECT_EQ(AC::nowScreenNo, 391);
+    EXPECT_EQ(g.state().nowScreenNo, 391);
     EXPECT_EQ(ui->take(), (std::vector<std::string>{"UnDispGamePlay", "DispGameClear"}));
     sounds->take();
     open(3, 372);
@@ -164,34 +164,34 @@ TEST_F(RoomTest, SpecialRowsOfWallsThreeFourAndFive) {
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlayOpenShikakeSound"});
 
     // Wall 4 current on 440: leaving it removes the flames; 410 asks for them only when current.
-    AC::panelWallNo = 5;
+    g.state().panelWallNo = 5;
     open(4, 440);
     effects->take();
     open(4, 445);
     EXPECT_EQ(effects->take(), std::vector<std::string>{"DeleteCandleEffect"});
-    AC::panelWallNo = 1;
+    g.state().panelWallNo = 1;
     open(4, 410);
     EXPECT_TRUE(effects->take().empty());
-    AC::panelWallNo = 5;
+    g.state().panelWallNo = 5;
     open(4, 410);  // it still counts as leaving 445, the last screen it showed while current
     EXPECT_EQ(effects->take(), (std::vector<std::string>{"DeleteCandleEffect", "DispCandleEffect410"}));
 
     // Hint flags recorded by 446 (asked for directly) and 450, once.
     g.recorder("Unused");
     open(4, 446);
-    EXPECT_EQ(AC::hintInfo[Const::Hint::SHIKAKE16], 1);
-    AC::hintInfo.fill(0);
+    EXPECT_EQ(g.state().hintInfo[Const::Hint::SHIKAKE16], 1);
+    g.state().hintInfo.fill(0);
     setEvent(SHIKAKE15);
     open(4, 445);  // becomes 446 without the hint step
-    EXPECT_EQ(AC::hintInfo[Const::Hint::SHIKAKE16], 0);
+    EXPECT_EQ(g.state().hintInfo[Const::Hint::SHIKAKE16], 0);
     open(4, 450);
-    EXPECT_EQ(AC::hintInfo[Const::Hint::SHIKAKE10], 1);
+    EXPECT_EQ(g.state().hintInfo[Const::Hint::SHIKAKE10], 1);
 
     // Wall 5: the opened tower only while the match is still in it.
     setEvent(SHIKAKE14);
     open(5, 470);
     EXPECT_EQ(shown(5), "Screen471");
-    AC::itemInfo[Const::Item::MATCH] = Const::ItemInfo::GET_ITEM;
+    g.state().itemInfo[Const::Item::MATCH] = Const::ItemInfo::GET_ITEM;
     open(5, 470);
     EXPECT_EQ(shown(5), "Screen470");
     setEvent(SHIKAKE14, 0);
@@ -205,7 +205,7 @@ TEST_F(RoomTest, ClearScreenEmptiesAWallAndGameStartReopensEveryBase) {
     for (int wall = 1; wall <= 5; ++wall) EXPECT_FALSE(shown(wall).empty()) << wall;
     EXPECT_EQ(shown(1), "Screen100");
     EXPECT_EQ(shown(5), "Screen460");
-    EXPECT_EQ(AC::nowScreenNo, 100);
+    EXPECT_EQ(g.state().nowScreenNo, 100);
     g->scene().sendToTag("PanelWall2", "ClearScreen");
     g.frames(1);
     EXPECT_EQ(shown(2), "");
@@ -214,15 +214,15 @@ TEST_F(RoomTest, ClearScreenEmptiesAWallAndGameStartReopensEveryBase) {
 TEST_F(RoomTest, GameStartTurnsSelectedAndZoomedItemsBackAndStartsTheMusic) {
     namespace Item = Const::Item;
     namespace Info = Const::ItemInfo;
-    AC::itemInfo[Item::MEMO1] = Info::ZOOM_ITEM;
-    AC::itemInfo[Item::HAT] = Info::SELECT_ITEM;
-    AC::itemInfo[Item::KEY1] = Info::DELETE_ITEM;
-    AC::itemInfo[Item::MATCH] = Info::PUT_ITEM;
+    g.state().itemInfo[Item::MEMO1] = Info::ZOOM_ITEM;
+    g.state().itemInfo[Item::HAT] = Info::SELECT_ITEM;
+    g.state().itemInfo[Item::KEY1] = Info::DELETE_ITEM;
+    g.state().itemInfo[Item::MATCH] = Info::PUT_ITEM;
     g->scene().sendToTag("GameController", "GameStart");
-    EXPECT_EQ(AC::itemInfo[Item::MEMO1], Info::GET_ITEM);
-    EXPECT_EQ(AC::itemInfo[Item::HAT], Info::GET_ITEM);
-    EXPECT_EQ(AC::itemInfo[Item::KEY1], Info::DELETE_ITEM);
-    EXPECT_EQ(AC::itemInfo[Item::MATCH], Info::PUT_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::MEMO1], Info::GET_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::HAT], Info::GET_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::KEY1], Info::DELETE_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::MATCH], Info::PUT_ITEM);
     EXPECT_EQ(g->store().getString("ItemInfo"), "00100003901000000000");
     EXPECT_TRUE(controller->m_AudioSource()->isPlaying());
 }
@@ -321,18 +321,18 @@ TEST_F(ScreenPartsTest, AKeySpotOpensOnlyWithItsKeySelected) {
     namespace Info = Const::ItemInfo;
     eng::Object* s = screen(R"json({"name": "Lock", "components": [{"type": "UseKeyButton",
         "m_ItemKeyNo": 8, "m_UnlockEventNo": 17, "m_TagName": 0, "m_UnlockScreenNo": 131}]})json");
-    AC::itemInfo[Const::Item::KEY1] = Info::GET_ITEM;
+    g.state().itemInfo[Const::Item::KEY1] = Info::GET_ITEM;
     sounds->take();
     tap(s->find("Lock"), "UseKeyButton", "OnUseKeyButton");
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlayLockKeySound"});
-    EXPECT_EQ(AC::eventInfo[17], 0);
+    EXPECT_EQ(g.state().eventInfo[17], 0);
     EXPECT_EQ(shown(1), "TestScreen");
 
-    AC::itemInfo[Const::Item::KEY1] = Info::SELECT_ITEM;
+    g.state().itemInfo[Const::Item::KEY1] = Info::SELECT_ITEM;
     tap(s->find("Lock"), "UseKeyButton", "OnUseKeyButton");
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlayUnlockKeySound"});
-    EXPECT_EQ(AC::eventInfo[17], 1);
-    EXPECT_EQ(AC::itemInfo[Const::Item::KEY1], Info::DELETE_ITEM);
+    EXPECT_EQ(g.state().eventInfo[17], 1);
+    EXPECT_EQ(g.state().itemInfo[Const::Item::KEY1], Info::DELETE_ITEM);
     EXPECT_EQ(g->store().getString("EventInfo")[17], '1');
     EXPECT_EQ(shown(1), "Screen131");
 }
@@ -346,14 +346,14 @@ TEST_F(ScreenPartsTest, APickUpSpotNeedsItsToolAndRecordsItsHint) {
     g.frames(1);
     eng::Object* memo = s->find("Memo");
     EXPECT_TRUE(memo->find("ItemImage")->activeSelf());
-    AC::itemInfo[Const::Item::HOUKI] = Info::GET_ITEM;  // the broom is carried but not selected
+    g.state().itemInfo[Const::Item::HOUKI] = Info::GET_ITEM;  // the broom is carried but not selected
     tap(memo, "GetItemButton", "OnGetItemButton");
-    EXPECT_EQ(AC::itemInfo[Const::Item::MEMO1], Info::NO_ITEM);
-    AC::itemInfo[Const::Item::HOUKI] = Info::SELECT_ITEM;
+    EXPECT_EQ(g.state().itemInfo[Const::Item::MEMO1], Info::NO_ITEM);
+    g.state().itemInfo[Const::Item::HOUKI] = Info::SELECT_ITEM;
     tap(memo, "GetItemButton", "OnGetItemButton");
-    EXPECT_EQ(AC::itemInfo[Const::Item::MEMO1], Info::GET_ITEM);
-    EXPECT_EQ(AC::itemInfo[Const::Item::HOUKI], Info::DELETE_ITEM);
-    EXPECT_EQ(AC::hintInfo[6], 1);
+    EXPECT_EQ(g.state().itemInfo[Const::Item::MEMO1], Info::GET_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Const::Item::HOUKI], Info::DELETE_ITEM);
+    EXPECT_EQ(g.state().hintInfo[6], 1);
     EXPECT_FALSE(memo->find("ItemImage")->activeSelf());
     // Opened again, the taken item is not there.
     eng::Object* again = screen(spot);
@@ -376,7 +376,7 @@ TEST_F(ScreenPartsTest, MovementButtonsHideTheirPicturesButKeepTheirTaps) {
     EXPECT_TRUE(s->find("Left/Image")->get<eng::Image>()->enabled());
     EXPECT_TRUE(s->find("Back")->get<eng::Image>()->enabled());
     tap(s->find("Left"), "LeftButton", "OnButton");
-    EXPECT_EQ(AC::panelWallNo, 5);
+    EXPECT_EQ(g.state().panelWallNo, 5);
 }
 
 }  // namespace
@@ -398,8 +398,8 @@ TEST(RoomLayout, TallPhonesAndTabletsMoveTheButtonsAndTheWalls) {
         o.width = c.w;
         o.height = c.h;
         GameEngine g(o);
-        AC::onAspect34 = c.w == 1536;
-        AC::onAspect919 = c.h == 2340;
+        g.state().onAspect34 = c.w == 1536;
+        g.state().onAspect919 = c.h == 2340;
         g.build(R"json({"name": "Walls", "components": [{"type": "PanelWallCanvas"}], "children": [
             {"name": "Back", "position": [0, -380], "components": [{"type": "Image"}, {"type": "BackButton"}],
              "children": [{"name": "Image", "components": [{"type": "Image"}]}]},

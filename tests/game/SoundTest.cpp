@@ -26,8 +26,8 @@ constexpr float kVoiceVolume = 0.8f;
 class SoundTest : public ::testing::Test {
 protected:
     SoundTest() {
-        AC::soundOn = Const::Sound::SOUND_ON;
-        AC::musicVolume = AC::effectVolume = 1;
+        g.state().soundOn = Const::Sound::SOUND_ON;
+        g.state().musicVolume = g.state().effectVolume = 1;
         g.build(R"json({"name": "GameController", "tag": "GameController",
             "components": [{"type": "GameplayController", "m_MusicClip": "music_room"}]})json");
         g.build(R"json({"name": "AudioMixerController", "tag": "AudioMixerController",
@@ -224,7 +224,7 @@ TEST(SoundStartTest, StartUpAppliesTheStoredSwitchAndVolumes) {
         auto* mixer =
             g->scene().findPath("/GameSystem/AudioMixerController")->get<game::AudioMixerController>();
         bool muted = c.soundOn != Const::Sound::SOUND_ON;
-        EXPECT_EQ(AC::soundOn, c.soundOn);
+        EXPECT_EQ(g.state().soundOn, c.soundOn);
         EXPECT_EQ(mixer->musicSource()->mute(), muted);
         EXPECT_EQ(mixer->effectSource()->mute(), muted);
         EXPECT_EQ(mixer->obakeVoiceSource()->mute(), muted);
@@ -306,8 +306,8 @@ protected:
 };
 
 TEST_F(SoundBoardTest, TheSlidersOpenAtTheCurrentVolumesWithoutChangingThem) {
-    AC::musicVolume = 0.3f;
-    AC::effectVolume = 0.7f;
+    g.state().musicVolume = 0.3f;
+    g.state().effectVolume = 0.7f;
     send("SetMusicVolume", eng::MessageArg(0.3f));
     open();
     ASSERT_NE(board(), nullptr);
@@ -325,11 +325,11 @@ TEST_F(SoundBoardTest, DraggingASliderSetsItsVolumeAtOnceAndStoresNothingUntilCl
     drag("MusicSlider", 0.9f, 0.25f);
     EXPECT_NEAR(slider("MusicSlider")->value(), 0.25f, 0.01f);
     EXPECT_NEAR(music().volume(), 0.25f, 0.01f);
-    EXPECT_FLOAT_EQ(AC::musicVolume, slider("MusicSlider")->value());
+    EXPECT_FLOAT_EQ(g.state().musicVolume, slider("MusicSlider")->value());
     EXPECT_FLOAT_EQ(effects().volume(), 1.f);
     drag("EffectSlider", 0.5f, 0.6f);
     EXPECT_NEAR(effects().volume(), 0.6f, 0.01f);
-    EXPECT_FLOAT_EQ(AC::effectVolume, slider("EffectSlider")->value());
+    EXPECT_FLOAT_EQ(g.state().effectVolume, slider("EffectSlider")->value());
     EXPECT_FLOAT_EQ(std::get<float>(stored().at("MusicVolume")), 1.f);
     EXPECT_EQ(stored().count("EffectVolume"), 0u);
 }
@@ -345,10 +345,10 @@ TEST_F(SoundBoardTest, ClosingStoresBothVolumesOnceThePunchIsOver) {
     ASSERT_NE(board(), nullptr);
     g.frames(30);
     EXPECT_EQ(board(), nullptr);
-    EXPECT_FLOAT_EQ(std::get<float>(stored().at("MusicVolume")), AC::musicVolume);
-    EXPECT_FLOAT_EQ(std::get<float>(stored().at("EffectVolume")), AC::effectVolume);
-    EXPECT_NEAR(AC::musicVolume, 0.4f, 0.01f);
-    EXPECT_NEAR(AC::effectVolume, 0.8f, 0.01f);
+    EXPECT_FLOAT_EQ(std::get<float>(stored().at("MusicVolume")), g.state().musicVolume);
+    EXPECT_FLOAT_EQ(std::get<float>(stored().at("EffectVolume")), g.state().effectVolume);
+    EXPECT_NEAR(g.state().musicVolume, 0.4f, 0.01f);
+    EXPECT_NEAR(g.state().effectVolume, 0.8f, 0.01f);
 }
 
 TEST_F(SoundBoardTest, TheSwitchTurnsAllSoundOffAndOnAndTellsTheTopBarButton) {
@@ -357,7 +357,7 @@ TEST_F(SoundBoardTest, TheSwitchTurnsAllSoundOffAndOnAndTellsTheTopBarButton) {
     EXPECT_TRUE(switchShowsOn());
 
     tapSwitch();
-    EXPECT_EQ(AC::soundOn, Const::Sound::SOUND_OFF);
+    EXPECT_EQ(g.state().soundOn, Const::Sound::SOUND_OFF);
     EXPECT_FALSE(switchShowsOn());
     EXPECT_TRUE(music().mute());
     EXPECT_FALSE(music().isPlaying());
@@ -367,7 +367,7 @@ TEST_F(SoundBoardTest, TheSwitchTurnsAllSoundOffAndOnAndTellsTheTopBarButton) {
     EXPECT_EQ(menuButton->take(), std::vector<std::string>{"SetButtonImage"});
 
     tapSwitch();
-    EXPECT_EQ(AC::soundOn, Const::Sound::SOUND_ON);
+    EXPECT_EQ(g.state().soundOn, Const::Sound::SOUND_ON);
     EXPECT_TRUE(switchShowsOn());
     EXPECT_FALSE(music().mute());
     EXPECT_TRUE(music().isPlaying());
@@ -397,7 +397,7 @@ TEST(SoundBoardTextTest, EveryTextOfTheBoardIsWrittenInEveryLanguage) {
 }
 
 TEST_F(SoundBoardTest, TheSwitchShowsTheStoredSettingWhenTheBoardOpens) {
-    AC::soundOn = Const::Sound::SOUND_OFF;
+    g.state().soundOn = Const::Sound::SOUND_OFF;
     open();
     EXPECT_FALSE(switchShowsOn());
 }

@@ -48,7 +48,7 @@ TEST_F(TitleTest, TheStartGroupOffersNewGameOrContinueAndTheSwitchFlipsThem) {
     EXPECT_FALSE(group->find("Load")->activeSelf());
     EXPECT_FALSE(group->find("Switch")->activeSelf());
 
-    AC::saveGameOn = Const::SaveGame::DATA_ARI;
+    g.state().saveGameOn = Const::SaveGame::DATA_ARI;
     group->setActive(false);
     group->setActive(true);  // shown again: chosen afresh
     EXPECT_FALSE(group->find("Start")->activeSelf());
@@ -60,7 +60,7 @@ TEST_F(TitleTest, TheStartGroupOffersNewGameOrContinueAndTheSwitchFlipsThem) {
     tap(group, "TitleButtonObj", "OnMoveButton");
     EXPECT_TRUE(group->find("Load")->activeSelf());
     EXPECT_EQ(sounds->take(), (Strings{"PlaySystemButtonTapSound", "PlaySystemButtonTapSound"}));
-    AC::onStart = true;
+    g.state().onStart = true;
     tap(group, "TitleButtonObj", "OnMoveButton");
     EXPECT_TRUE(group->find("Load")->activeSelf());
     EXPECT_TRUE(sounds->take().empty());
@@ -71,17 +71,17 @@ TEST_F(TitleTest, ANewGameWithoutGhostsStartsRightAfterThePunch) {
     g.frames(1);
     tap(group->find("Start"), "StartButton", "OnStartButton");
     EXPECT_EQ(sounds->take(), Strings{"PlayTapSound"});
-    EXPECT_TRUE(AC::onStart);
+    EXPECT_TRUE(g.state().onStart);
     EXPECT_TRUE(ui->take().empty());  // not before the punch ends
     seconds(0.25f);
     EXPECT_EQ(ui->take(), Strings{"DispGamePlay"});
-    EXPECT_EQ(AC::saveGameOn, 1);
+    EXPECT_EQ(g.state().saveGameOn, 1);
     EXPECT_EQ(std::get<int>(g.store().readCommitted().at("SaveGameOn")), 1);
 }
 
 TEST_F(TitleTest, WithGhostsShownTheRoomOpensAfterTheirFlightAndTapsWaitMeanwhile) {
     eng::Object* group = titleButtons();
-    AC::onTitleObake = true;
+    g.state().onTitleObake = true;
     g.frames(1);
     tap(group->find("Start"), "StartButton", "OnStartButton");
     seconds(0.25f);
@@ -96,10 +96,10 @@ TEST_F(TitleTest, WithGhostsShownTheRoomOpensAfterTheirFlightAndTapsWaitMeanwhil
 }
 
 TEST_F(TitleTest, ANewGameOverASavedOneAsksFirst) {
-    AC::saveGameOn = Const::SaveGame::DATA_ARI;
-    AC::onTitleObake = true;
+    g.state().saveGameOn = Const::SaveGame::DATA_ARI;
+    g.state().onTitleObake = true;
     eng::Object* group = titleButtons();
-    AC::saveGameOn = Const::SaveGame::DATA_ARI;
+    g.state().saveGameOn = Const::SaveGame::DATA_ARI;
     g.frames(1);
     tap(group->find("Start"), "StartButton", "OnStartButton");
     seconds(2.8f);
@@ -108,22 +108,22 @@ TEST_F(TitleTest, ANewGameOverASavedOneAsksFirst) {
 }
 
 TEST_F(TitleTest, ContinueFollowsTheSameFlight) {
-    AC::saveGameOn = Const::SaveGame::DATA_ARI;
+    g.state().saveGameOn = Const::SaveGame::DATA_ARI;
     eng::Object* group = titleButtons();
     g.frames(1);
     tap(group->find("Load"), "LoadGameButton", "OnLoadGameButton");
     seconds(0.25f);
     EXPECT_EQ(ui->take(), Strings{"DispGamePlay"});
-    EXPECT_EQ(AC::saveGameOn, 1);
+    EXPECT_EQ(g.state().saveGameOn, 1);
     EXPECT_FALSE(g.store().hasKey("SaveGameOn"));  // continuing writes nothing
 }
 
 TEST_F(TitleTest, TheConfirmationBoardErasesAndStartsOrCancelsOnce) {
     std::string board = R"json({"name": "Kakunin", "components": [{"type": "NewGameKakuninBoard",
         "m_CheckButtonObj": "Check", "m_CloseButtonObj": "Close"}], "children": [{"name": "Check"}, {"name": "Close"}]})json";
-    AC::onStart = true;
+    g.state().onStart = true;
     eng::Object* b = g.build(board);
-    EXPECT_FALSE(AC::onStart);  // the title's buttons work again
+    EXPECT_FALSE(g.state().onStart);  // the title's buttons work again
     tap(b, "NewGameKakuninBoard", "OnCheckButton");
     tap(b, "NewGameKakuninBoard", "OnCheckButton");
     seconds(0.3f);
@@ -158,7 +158,7 @@ TEST_F(TitleTest, TheMenuRowMakesRoomForTheConsentButton) {
     };
     EXPECT_EQ(xs(), (std::vector<float>{-200, 0, 200, 0}));
     EXPECT_FALSE(row->find("GDPRConsentFormButton")->activeSelf());
-    AC::onDispConsentForm = true;
+    g.state().onDispConsentForm = true;
     root->sendMessage("SetTitleMunuButton");
     EXPECT_EQ(xs(), (std::vector<float>{-225, -75, 75, 225}));
     EXPECT_TRUE(row->find("GDPRConsentFormButton")->activeSelf());
@@ -208,9 +208,9 @@ TEST_F(TitleTest, TheMenuBoardShowsTheVersionAndTheDebugGroupOnlyInDebugBuilds) 
         "m_GrpDebugButtonObj": "Debug"}], "children": [{"name": "Version", "components": [{"type": "Text"}]},
         {"name": "Debug"}, {"name": "SpecialThanksButton"}]})json";
     for (bool debug : {false, true}) {
-        AC::onDebugMode = debug;
-        AC::versionNo = 104;
-        AC::buildNo = 7;
+        g.state().onDebugMode = debug;
+        g.state().versionNo = 104;
+        g.state().buildNo = 7;
         eng::Object* b = g.build(board);
         g.frames(1);
         EXPECT_EQ(b->find("Version")->get<eng::Text>()->text(), "Ver.1.0.4 (7)");
@@ -229,13 +229,13 @@ TEST_F(TitleTest, TheMenuBoardShowsTheVersionAndTheDebugGroupOnlyInDebugBuilds) 
 }
 
 TEST_F(TitleTest, TheTopBarSoundButtonFollowsTheSoundSwitch) {
-    AC::soundOn = Const::Sound::SOUND_ON;
+    g.state().soundOn = Const::Sound::SOUND_ON;
     eng::Object* b =
         g.build(R"json({"name": "Music", "tag": "MenuMusicButton", "components": [{"type": "MenuMusicButton",
         "m_OnImageObj": "On", "m_OffImageObj": "Off"}], "children": [{"name": "On"}, {"name": "Off"}]})json");
     EXPECT_TRUE(b->find("On")->activeSelf());
     EXPECT_FALSE(b->find("Off")->activeSelf());
-    AC::soundOn = Const::Sound::SOUND_OFF;
+    g.state().soundOn = Const::Sound::SOUND_OFF;
     g->scene().sendToTag("MenuMusicButton", "SetButtonImage");
     EXPECT_FALSE(b->find("On")->activeSelf());
     EXPECT_TRUE(b->find("Off")->activeSelf());

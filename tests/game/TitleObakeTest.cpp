@@ -58,7 +58,8 @@ protected:
         now = 0;
     }
     void setFound(int no) {
-        AC::eventInfo[static_cast<std::size_t>(Const::Event::GHOSTS[static_cast<std::size_t>(no - 1)])] =
+        g.state()
+            .eventInfo[static_cast<std::size_t>(Const::Event::GHOSTS[static_cast<std::size_t>(no - 1)])] =
             Const::EventInfo::ON;
     }
     /// Runs frames of one fixed step until `t` seconds after the last message.
@@ -111,9 +112,9 @@ TEST_F(TitleObakeTest, ShowsExactlyTheGhostsNotFoundYet) {
         {{}, {true, true, true, true, true, true}},  // a new game after all were found
     };
     for (const auto& c : cases) {
-        AC::eventInfo.fill(Const::EventInfo::OFF);
-        for (int e : c.events) AC::eventInfo[static_cast<std::size_t>(e)] = Const::EventInfo::ON;
-        AC::onTitleObake = !AC::onTitleObake;  // must be decided afresh
+        g.state().eventInfo.fill(Const::EventInfo::OFF);
+        for (int e : c.events) g.state().eventInfo[static_cast<std::size_t>(e)] = Const::EventInfo::ON;
+        g.state().onTitleObake = !g.state().onTitleObake;  // must be decided afresh
         send("DispTitleObake");
         bool any = false;
         for (int no = 1; no <= 6; ++no) {
@@ -121,23 +122,23 @@ TEST_F(TitleObakeTest, ShowsExactlyTheGhostsNotFoundYet) {
                 << "ghost " << no << " with " << c.events.size() << " events";
             any = any || c.shown[static_cast<std::size_t>(no - 1)];
         }
-        EXPECT_EQ(AC::onTitleObake, any) << c.events.size() << " events";
+        EXPECT_EQ(g.state().onTitleObake, any) << c.events.size() << " events";
         runTo(0.5f);
     }
 }
 
 TEST_F(TitleObakeTest, OnTitleObakeFollowsShowingAndFleeing) {
     send("DispTitleObake");
-    EXPECT_TRUE(AC::onTitleObake);
+    EXPECT_TRUE(g.state().onTitleObake);
     runTo(3);
     send("UnDispTitleObake");
-    EXPECT_FALSE(AC::onTitleObake);
+    EXPECT_FALSE(g.state().onTitleObake);
     runTo(3);
     send("DispTitleObake");
-    EXPECT_TRUE(AC::onTitleObake);
+    EXPECT_TRUE(g.state().onTitleObake);
     for (int no = 1; no <= 6; ++no) setFound(no);
     send("DispTitleObake");
-    EXPECT_FALSE(AC::onTitleObake);
+    EXPECT_FALSE(g.state().onTitleObake);
 }
 
 TEST_F(TitleObakeTest, OnlyShownGhostsFlee) {

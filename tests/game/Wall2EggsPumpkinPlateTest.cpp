@@ -38,9 +38,9 @@ protected:
     static std::string picture(eng::Object* screen, const std::string& path) {
         return screen->find(path)->get<eng::Image>()->picture();
     }
-    void hold(int item, int state) { AC::itemInfo.at(static_cast<std::size_t>(item)) = state; }
+    void hold(int item, int state) { g.state().itemInfo.at(static_cast<std::size_t>(item)) = state; }
     void selectHammer() { hold(Const::Item::HAMMER, Const::ItemInfo::SELECT_ITEM); }
-    static void setEvent(int e) { AC::eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
+    void setEvent(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
 
     GameEngine g;
     MessageRecorder* sounds;
@@ -71,7 +71,7 @@ TEST_F(Wall2Screens, EggViewsShowEachEggWholeBrokenOrWithTheCrystal) {
     };
     for (int n : {210, 211})
         for (const auto& c : cases) {
-            AC::tamagoStatus = c.status;
+            g.state().tamagoStatus = c.status;
             hold(Const::Item::CRYSTAL_YELLOW, c.crystal);
             eng::Object* s = open(n);
             for (int k = 0; k < 4; ++k)
@@ -90,7 +90,7 @@ TEST_F(Wall2Screens, EggTapsWithoutTheSelectedHammerDoNothing) {
         screen->OnButton2();
         screen->OnButton3();
         screen->OnButton4();
-        EXPECT_EQ(AC::tamagoStatus, (std::array<int, 4>{0, 0, 0, 0})) << state;
+        EXPECT_EQ(g.state().tamagoStatus, (std::array<int, 4>{0, 0, 0, 0})) << state;
         EXPECT_TRUE(sounds->take().empty()) << state;
         EXPECT_TRUE(controller->take().empty()) << state;
         EXPECT_FALSE(g.store().hasKey("TamagoStatus"));
@@ -104,7 +104,7 @@ TEST_F(Wall2Screens, BreakingTheEggsInAnyOrderFinishesOnlyOnTheFourthBreak) {
     using Order = std::array<int, 4>;
     const Order orders[] = {{0, 1, 2, 3}, {3, 2, 1, 0}, {2, 0, 3, 1}};
     for (const Order& order : orders) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         g.store().deleteKey("TamagoStatus");
         selectHammer();
         hold(Const::Item::CRYSTAL_YELLOW, Const::ItemInfo::GET_ITEM);
@@ -154,10 +154,10 @@ TEST_F(Wall2Screens, TheLastBreakSkipsWhatIsAlreadyRecorded) {
                           {false, true, {"SaveEventInfo 19", "DeleteItem 9"}},
                           {true, true, {}}};
     for (const auto& c : cases) {
-        AC::ResetStatics();
-        AC::tamagoStatus = {1, 1, 1, 0};
+        g.state() = game::GameState{};
+        g.state().tamagoStatus = {1, 1, 1, 0};
         if (c.event19) setEvent(Const::Event::SHIKAKE19);
-        if (c.hint20) AC::hintInfo[Const::Hint::SHIKAKE20] = Const::HintInfo::ON;
+        if (c.hint20) g.state().hintInfo[Const::Hint::SHIKAKE20] = Const::HintInfo::ON;
         selectHammer();
         eng::Object* s = open(211);
         s->get<game::Screen211>()->OnButton4();
@@ -196,7 +196,7 @@ TEST(Wall2Eggs, TheEggStatesSurviveARestart) {
     o.dataDir = data.str();
     {
         GameEngine g(o);
-        AC::itemInfo[Const::Item::HAMMER] = Const::ItemInfo::SELECT_ITEM;
+        g.state().itemInfo[Const::Item::HAMMER] = Const::ItemInfo::SELECT_ITEM;
         eng::Object* s = g->scene().instantiate("screens/211", nullptr, {0, 0, 0});
         g.frames(1);
         s->get<game::Screen211>()->OnButton2();
@@ -232,7 +232,7 @@ TEST_F(Wall2Screens, PumpkinCutWithTheScissors) {
         {"already cut", Const::ItemInfo::SELECT_ITEM, true, false, {}, {}},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         setEvent(Const::Event::SHIKAKE10);  // keep the inner ghost out of the way
         hold(Const::Item::HASAMI, c.scissors);
         if (c.cut) setEvent(Const::Event::SHIKAKE12);
@@ -321,8 +321,8 @@ TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
         {"right code then more", true, {G, R, R, Y, Y, G, R}, true},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
-        if (c.clue) AC::hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
+        g.state() = game::GameState{};
+        if (c.clue) g.state().hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
         eng::Object* s = open(230);
         auto* plate = s->get<Screen230>();
         int accepted = 0;
@@ -359,7 +359,7 @@ TEST_F(Wall2Screens, ColourButtonsLightForAMomentEachPress) {
 }
 
 TEST_F(Wall2Screens, PlateBackLeadsToTheOpenedBoxOnlyOnceOpened) {
-    AC::hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
+    g.state().hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
     eng::Object* s = open(230);
     auto* plate = s->get<game::Screen230>();
     plate->OnBackButton();

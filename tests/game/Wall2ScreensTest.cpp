@@ -48,11 +48,11 @@ protected:
             if (m == "PlayUnlockKeySound") out.push_back(m);
         return out;
     }
-    static void event(int e, int v = Const::EventInfo::ON) {
-        AC::eventInfo.at(static_cast<std::size_t>(e)) = v;
+    void event(int e, int v = Const::EventInfo::ON) {
+        g.state().eventInfo.at(static_cast<std::size_t>(e)) = v;
     }
-    static void hint(int h) { AC::hintInfo.at(static_cast<std::size_t>(h)) = Const::HintInfo::ON; }
-    static void item(int i, int state) { AC::itemInfo.at(static_cast<std::size_t>(i)) = state; }
+    void hint(int h) { g.state().hintInfo.at(static_cast<std::size_t>(h)) = Const::HintInfo::ON; }
+    void item(int i, int state) { g.state().itemInfo.at(static_cast<std::size_t>(i)) = state; }
 
     GameEngine g;
     MessageRecorder* sounds;
@@ -74,7 +74,9 @@ struct LockCase {
 
 class NumberLockTest : public Wall2Test, public ::testing::WithParamInterface<LockCase> {
 protected:
-    std::string& pass() const { return GetParam().screen == 240 ? AC::shikake11Pass : AC::shikake16Pass; }
+    std::string& pass() const {
+        return GetParam().screen == 240 ? g.state().shikake11Pass : g.state().shikake16Pass;
+    }
     std::string labels() const {
         std::string s;
         for (int k = 1; k <= GetParam().wheels; ++k) s += text("Wheel" + std::to_string(k) + "/Digit");
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(Wall2Test, DrawerLockIgnoresItsCodeUntilTheCandlesHaveShownIt) {
-    AC::shikake16Pass = "472";
+    g.state().shikake16Pass = "472";
     open(250);
     tap("OnButton2");  // 4 8 2, but the clue is not known yet
     EXPECT_EQ(tapSounds(), 1);
@@ -142,7 +144,7 @@ TEST_F(Wall2Test, DrawerLockIgnoresItsCodeUntilTheCandlesHaveShownIt) {
 // ---- gauges ----
 
 TEST_F(Wall2Test, GaugeMarksFollowTheLevelAndWrapFromFourToNone) {
-    AC::shikake8Pass = "0124";
+    g.state().shikake8Pass = "0124";
     open(270);
     auto lit = [&](int gauge) {
         int n = 0;
@@ -160,7 +162,7 @@ TEST_F(Wall2Test, GaugeMarksFollowTheLevelAndWrapFromFourToNone) {
     EXPECT_EQ(lit(1), 1);
     EXPECT_EQ(tapSounds(), 2);
     close();
-    EXPECT_EQ(AC::shikake8Pass, "1120");
+    EXPECT_EQ(g.state().shikake8Pass, "1120");
 }
 
 TEST_F(Wall2Test, GaugeButtonLightsForAMoment) {
@@ -173,7 +175,7 @@ TEST_F(Wall2Test, GaugeButtonLightsForAMoment) {
 }
 
 TEST_F(Wall2Test, GaugesAtTheCodeNeedTheCurtainClueAndThenAFullCycle) {
-    AC::shikake8Pass = "4131";
+    g.state().shikake8Pass = "4131";
     open(270);
     tap("OnButton4");  // 4 1 3 2 without the clue
     EXPECT_TRUE(game->take().empty());
@@ -192,7 +194,7 @@ TEST_F(Wall2Test, GaugesAtTheCodeNeedTheCurtainClueAndThenAFullCycle) {
 
 class HatTest : public Wall2Test {
 protected:
-    HatTest() { AC::hatStatus = {3, 4, 1, 0, 2}; }  // as every start-up leaves it
+    HatTest() { g.state().hatStatus = {3, 4, 1, 0, 2}; }  // as every start-up leaves it
     /// The place each hat picture is drawn at, from the picture's name ("..._3").
     std::array<int, 5> drawnPlaces(const std::string& prefix) const {
         std::array<int, 5> out{};
@@ -223,8 +225,8 @@ TEST_F(HatTest, LiftingAHatOntoTheEmptyPlaceMovesTheEmptyPlace) {
     open(280);
     tap("OnButton1");  // lift the ears
     tap("OnButton4");  // put them at the empty place
-    EXPECT_EQ(AC::hatStatus, (std::array<int, 5>{0, 4, 1, 3, 2}));
-    EXPECT_EQ(drawnPlaces("Hat"), AC::hatStatus);
+    EXPECT_EQ(g.state().hatStatus, (std::array<int, 5>{0, 4, 1, 3, 2}));
+    EXPECT_EQ(drawnPlaces("Hat"), g.state().hatStatus);
     EXPECT_EQ(y("Hat3"), 0.f);
     EXPECT_EQ(alpha("Hat0"), 0.f);
     item(Const::Item::HAT, Const::ItemInfo::SELECT_ITEM);
@@ -235,7 +237,7 @@ TEST_F(HatTest, LiftingAHatOntoTheEmptyPlaceMovesTheEmptyPlace) {
     EXPECT_EQ(game->take(), std::vector<std::string>{"DeleteItem 10"});
     EXPECT_EQ(alpha("Hat0"), 1.f);
     EXPECT_EQ(y("Hat3"), 0.f);
-    EXPECT_EQ(AC::hatStatus, (std::array<int, 5>{0, 4, 1, 3, 2}));
+    EXPECT_EQ(g.state().hatStatus, (std::array<int, 5>{0, 4, 1, 3, 2}));
 }
 
 TEST_F(HatTest, TheShownWaySolvesTheRackAndHidesItsButtons) {
@@ -249,7 +251,7 @@ TEST_F(HatTest, TheShownWaySolvesTheRackAndHidesItsButtons) {
     EXPECT_TRUE(game->take().empty());
     tap("OnButton3");
     tap("OnButton4");  // witch's hat <-> ears
-    EXPECT_EQ(AC::hatStatus, (std::array<int, 5>{0, 4, 1, 2, 3}));
+    EXPECT_EQ(g.state().hatStatus, (std::array<int, 5>{0, 4, 1, 2, 3}));
     EXPECT_EQ(game->take(), std::vector<std::string>{"SaveEventInfo 21"});
     EXPECT_EQ(picture("Lock"), "screens/280_unlock");
     EXPECT_FALSE(node("Button270")->activeSelf());
@@ -260,7 +262,7 @@ TEST_F(HatTest, TheShownWaySolvesTheRackAndHidesItsButtons) {
 }
 
 TEST_F(HatTest, SolvedOrderBeforeTheClueOpensOnTheNextExchangeAfterIt) {
-    AC::hatStatus = {0, 4, 1, 2, 3};
+    g.state().hatStatus = {0, 4, 1, 2, 3};
     item(Const::Item::HAT, Const::ItemInfo::DELETE_ITEM);
     open(280);
     tap("OnButton1");
@@ -273,7 +275,7 @@ TEST_F(HatTest, SolvedOrderBeforeTheClueOpensOnTheNextExchangeAfterIt) {
 }
 
 TEST_F(HatTest, HangingTheCapWithoutTheClueDoesNotOpen) {
-    AC::hatStatus = {0, 4, 1, 2, 3};
+    g.state().hatStatus = {0, 4, 1, 2, 3};
     item(Const::Item::HAT, Const::ItemInfo::SELECT_ITEM);
     open(280);
     tap("OnButton1");
@@ -294,7 +296,7 @@ TEST_F(HatTest, CloseViewDrawsTheSolutionFromTheEventAloneAndHidesAnUnhungCap) {
     };
     const std::string names = "abcde";
     for (const auto& c : cases) {
-        AC::hatStatus = {3, 4, 1, 0, 2};  // after a restart
+        g.state().hatStatus = {3, 4, 1, 0, 2};  // after a restart
         event(Const::Event::SHIKAKE21, c.solved);
         item(Const::Item::HAT, c.capState);
         open(260);
@@ -332,7 +334,7 @@ TEST_F(HatTest, BaseViewRackEggsBroomAndPumpkinFollowTheState) {
         close();
     }
     // Eggs b and c broken, the crystal still in c; pumpkin cut; broom taken.
-    AC::tamagoStatus = {0, 1, 1, 0};
+    g.state().tamagoStatus = {0, 1, 1, 0};
     event(Const::Event::SHIKAKE12);
     item(Const::Item::HOUKI, Const::ItemInfo::GET_ITEM);
     open(200);

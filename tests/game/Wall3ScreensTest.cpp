@@ -42,8 +42,8 @@ protected:
         for (const auto& m : from->take()) n += m == message;
         return n;
     }
-    static void event(int e) { AC::eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
-    static void findGhosts(int count) {
+    void event(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
+    void findGhosts(int count) {
         for (int k = 0; k < count; ++k) event(Const::Event::GHOSTS[static_cast<std::size_t>(k)]);
     }
 
@@ -74,9 +74,9 @@ TEST_F(Wall3Test, WallViewShowsCurtainMemoAndEachFoundGhostInItsPlace) {
         {"the last ghost alone", Const::Curtain::CLOSE, Const::ItemInfo::NO_ITEM, {5}},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
-        AC::minamiCurtainOpen = c.curtain;
-        AC::itemInfo[Const::Item::MEMO1] = c.memo;
+        g.state() = game::GameState{};
+        g.state().minamiCurtainOpen = c.curtain;
+        g.state().itemInfo[Const::Item::MEMO1] = c.memo;
         for (int k : c.ghosts) event(Const::Event::GHOSTS[static_cast<std::size_t>(k)]);
         open(300);
         EXPECT_EQ(active("Image300a"), c.curtain == Const::Curtain::CLOSE) << c.name;
@@ -105,7 +105,7 @@ TEST_F(Wall3Test, AGhostFoundElsewhereAppearsAtOnceAndTheSixthStopsTheVoice) {
 // ---- 310: the south curtain ----
 
 TEST_F(Wall3Test, CurtainTogglesRecordsItsClueOnceAndStoresEachState) {
-    AC::minamiCurtainOpen = Const::Curtain::OPEN;  // as a new game starts
+    g.state().minamiCurtainOpen = Const::Curtain::OPEN;  // as a new game starts
     open(310);
     EXPECT_FALSE(active("Image311"));
     struct Step {
@@ -117,7 +117,7 @@ TEST_F(Wall3Test, CurtainTogglesRecordsItsClueOnceAndStoresEachState) {
     for (const auto& s : steps) {
         tap("OnCurtainButton");
         EXPECT_EQ(active("Image311"), s.drawn);
-        EXPECT_EQ(AC::minamiCurtainOpen, s.curtain);
+        EXPECT_EQ(g.state().minamiCurtainOpen, s.curtain);
         EXPECT_EQ(g.store().getInt(Const::StoreKey::MinamiCurtainOpen, -1), s.curtain);
         EXPECT_EQ(sounds->take(), Messages{"PlayOpenCurtainSound"});
     }
@@ -134,7 +134,7 @@ TEST_F(Wall3Test, TheStoredCurtainSurvivesARestart) {
         testing_support::EngineOptions o;
         o.dataDir = data.str();
         GameEngine first(o);
-        AC::minamiCurtainOpen = Const::Curtain::OPEN;
+        first.state().minamiCurtainOpen = Const::Curtain::OPEN;
         first.controllerStandIn();
         first.build(R"json({"name": "S", "children": [{"template": "screens/310"}]})json");
         first.frames(1);
@@ -168,7 +168,7 @@ TEST_F(Wall3Test, GhostPictureOpensOnTheLastSixPressesOnlyWithAllSixGhosts) {
         {"one wrong in the middle", 6, {R, L, R, L, R, L}, false},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         findGhosts(c.ghosts);
         open(320);
         auto* lock = current()->get<S>();
@@ -177,7 +177,7 @@ TEST_F(Wall3Test, GhostPictureOpensOnTheLastSixPressesOnlyWithAllSixGhosts) {
         EXPECT_FALSE(active("Button321")) << c.name;
         for (Press p : c.presses) (lock->*p)();
         EXPECT_EQ(taken("PlayButtonTapSound", sounds), static_cast<int>(c.presses.size())) << c.name;
-        EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE18] == Const::EventInfo::ON, c.opens) << c.name;
+        EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE18] == Const::EventInfo::ON, c.opens) << c.name;
         EXPECT_EQ(active("Button321"), c.opens) << c.name;
         EXPECT_EQ(picture("Latch"), c.opens ? "screens/320_unlock" : "screens/320_lock") << c.name;
         Messages saved = c.opens ? Messages{"SaveEventInfo 18"} : Messages{};
@@ -238,10 +238,10 @@ TEST_F(Wall3Test, TheLastKeyOpensTheExitDoorIntoTheCorridor) {
     current()->find("Spot371")->sendMessage("OnButton");
     g.frames(1);
     EXPECT_EQ(shown(), "Screen371");
-    AC::itemInfo[Const::Item::LAST_KEY] = Const::ItemInfo::SELECT_ITEM;
+    g.state().itemInfo[Const::Item::LAST_KEY] = Const::ItemInfo::SELECT_ITEM;
     current()->find("Keyhole")->sendMessage("OnUseKeyButton");
     g.frames(1);
-    EXPECT_EQ(AC::eventInfo[Const::Event::DOOR], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::DOOR], Const::EventInfo::ON);
     EXPECT_EQ(shown(), "Screen372");
     open(370);
     EXPECT_EQ(open(371)->name(), "Screen372");  // the door stays open
@@ -293,7 +293,7 @@ TEST_F(CorridorTest, OnlyTheLastRoomDecides) {
         {"wrong first door", "LLLRR", false},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         open(380);
         for (std::size_t k = 0; k < 4; ++k) {
             walk(std::string(1, c.doors[k]));
@@ -303,10 +303,10 @@ TEST_F(CorridorTest, OnlyTheLastRoomDecides) {
         walk(std::string(1, c.doors[4]));
         if (!c.escapes) {
             EXPECT_EQ(shown(), "Screen300") << c.name;
-            EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::OFF) << c.name;
+            EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::OFF) << c.name;
             continue;
         }
-        EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::ON) << c.name;
+        EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::ON) << c.name;
         EXPECT_EQ(shown(), "Screen384") << c.name;  // the flash first
         EXPECT_TRUE(active("Flash")) << c.name;
         finishFlash();
@@ -337,7 +337,7 @@ TEST_F(CorridorTest, AGoodWalkAfterAFailedOneSucceeds) {
     ASSERT_EQ(shown(), "Screen300");
     open(380);
     walk("RLLRR");
-    EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::ON);
     finishFlash();
     EXPECT_EQ(shown(), "Screen391");
 }
@@ -348,12 +348,12 @@ TEST_F(CorridorTest, EveryWalkStartsFromAnEmptyRecord) {
     open(380);
     walk("RLLRL");
     ASSERT_EQ(shown(), "Screen300");
-    EXPECT_EQ(AC::shikake24Pass, (std::array<int, 5>{2, 1, 1, 2, 0}));  // a wrong door records nothing
+    EXPECT_EQ(g.state().shikake24Pass, (std::array<int, 5>{2, 1, 1, 2, 0}));  // a wrong door records nothing
     open(380);
-    EXPECT_EQ(AC::shikake24Pass, (std::array<int, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(g.state().shikake24Pass, (std::array<int, 5>{0, 0, 0, 0, 0}));
     walk("LRRLR");
     EXPECT_EQ(shown(), "Screen300");
-    EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::OFF);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::OFF);
 }
 
 TEST_F(CorridorTest, RoomsKnowTheirNumberTheirDoorAndTheNextRoom) {
@@ -389,8 +389,8 @@ TEST(Wall3Outside, ViewFitsTallAndTabletScreens) {
     };
     for (const auto& c : cases) {
         GameEngine g;
-        AC::onAspect34 = c.aspect34;
-        AC::onAspect919 = c.aspect919;
+        g.state().onAspect34 = c.aspect34;
+        g.state().onAspect919 = c.aspect919;
         g.build(R"json({"name": "S", "children": [{"template": "screens/391"}]})json");
         g.frames(1);
         eng::Object* s = g->scene().findPath("/S/Screen391");

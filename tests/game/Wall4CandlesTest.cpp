@@ -24,8 +24,8 @@ using testing_support::GameEngine;
 using testing_support::MessageRecorder;
 using Class = EffectController::DisplayClass;
 
-void candles(int left, int centre, int right) {
-    AC::candleStatus = {left, centre, right};
+void candles(game::GameState& state, int left, int centre, int right) {
+    state.candleStatus = {left, centre, right};
 }
 
 class EffectControllerTest : public ::testing::Test {
@@ -69,10 +69,10 @@ struct ClassCase {
 class EffectClassTest : public EffectControllerTest, public ::testing::WithParamInterface<ClassCase> {};
 
 TEST_P(EffectClassTest, StandFlamesOfTheLeftAndRightCandlesAtTheClassPositions) {
-    AC::onAspect34 = GetParam().aspect34;
-    AC::onAspect919 = GetParam().aspect919;
-    ASSERT_EQ(EffectController::currentClass(), GetParam().expected);
-    candles(1, 0, 1);
+    g.state().onAspect34 = GetParam().aspect34;
+    g.state().onAspect919 = GetParam().aspect919;
+    ASSERT_EQ(EffectController::currentClass(g.state()), GetParam().expected);
+    candles(g.state(), 1, 0, 1);
     send("DispCandleEffect440");
     auto f = flames();
     ASSERT_EQ(f.size(), 2u);
@@ -109,7 +109,7 @@ TEST(EffectPositions, TableRowsOfEachClass) {
 TEST_F(EffectControllerTest, DeleteWithNoFlameAndAfterFlames) {
     send("DeleteCandleEffect");
     EXPECT_TRUE(flames().empty());
-    candles(1, 1, 1);
+    candles(g.state(), 1, 1, 1);
     send("DispCandleEffect410");
     ASSERT_EQ(flames().size(), 3u);
     send("DeleteCandleEffect");
@@ -117,10 +117,10 @@ TEST_F(EffectControllerTest, DeleteWithNoFlameAndAfterFlames) {
 }
 
 TEST_F(EffectControllerTest, LightingTheCentreOn445AddsOneFlameThere) {
-    candles(1, 0, 1);
+    candles(g.state(), 1, 0, 1);
     send("DispCandleEffect445");
     ASSERT_EQ(flames().size(), 2u);
-    AC::candleStatus[1] = Const::CandleFire::ON;
+    g.state().candleStatus[1] = Const::CandleFire::ON;
     send("DispCandleEffect445Candle2");
     auto f = flames();
     ASSERT_EQ(f.size(), 3u);
@@ -134,7 +134,7 @@ TEST_F(EffectControllerTest, LightingTheCentreOn445AddsOneFlameThere) {
 }
 
 TEST_F(EffectControllerTest, ReturnedFlamesAreReused) {
-    candles(1, 1, 1);
+    candles(g.state(), 1, 1, 1);
     send("DispCandleEffect410");
     send("DeleteCandleEffect");
     send("DispCandleEffect440");
@@ -147,7 +147,7 @@ TEST_F(EffectControllerTest, ReturnedFlamesAreReused) {
 
 // A flame turned a quarter about X still shows upright and keeps flickering.
 TEST_F(EffectControllerTest, TurnedFlameFacesTheViewerAndFlickers) {
-    candles(1, 0, 0);
+    candles(g.state(), 1, 0, 0);
     send("DispCandleEffect410");
     auto f = flames();
     ASSERT_EQ(f.size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(Screen445Test, OpensWithTheFlamesOfTheLitCandles) {
 
 TEST_F(Screen445Test, LeftRightCentreWithTheMatch) {
     effects->take();
-    AC::itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
+    g.state().itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
     struct Step {
         const char* tap;
         const char* stored;
@@ -206,28 +206,28 @@ TEST_F(Screen445Test, LeftRightCentreWithTheMatch) {
         EXPECT_EQ(effects->take(), std::vector<std::string>{s.effect});
     }
     EXPECT_EQ(game->take(), (std::vector<std::string>{"SaveEventInfo 15", "DeleteItem 7"}));
-    EXPECT_EQ(AC::eventInfo[Const::Event::SHIKAKE15], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE15], Const::EventInfo::ON);
 }
 
 TEST_F(Screen445Test, NothingWithoutTheMatchOrOnALitCandle) {
     effects->take();
     for (int state : {Const::ItemInfo::NO_ITEM, Const::ItemInfo::GET_ITEM, Const::ItemInfo::DELETE_ITEM}) {
-        AC::itemInfo[Const::Item::MATCH] = state;
+        g.state().itemInfo[Const::Item::MATCH] = state;
         screen->sendMessage("OnCandleButton1");
     }
-    EXPECT_EQ(AC::candleStatus[0], Const::CandleFire::OFF);
+    EXPECT_EQ(g.state().candleStatus[0], Const::CandleFire::OFF);
     EXPECT_EQ(stored(), "");
-    AC::itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
-    candles(1, 1, 0);
+    g.state().itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
+    candles(g.state(), 1, 1, 0);
     screen->sendMessage("OnCandleButton2");
     EXPECT_TRUE(effects->take().empty());
     EXPECT_EQ(stored(), "");
 }
 
 TEST_F(Screen445Test, AllLitWithTheEventAlreadyOnKeepsTheMatch) {
-    candles(1, 1, 0);
-    AC::eventInfo[Const::Event::SHIKAKE15] = Const::EventInfo::ON;
-    AC::itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
+    candles(g.state(), 1, 1, 0);
+    g.state().eventInfo[Const::Event::SHIKAKE15] = Const::EventInfo::ON;
+    g.state().itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
     screen->sendMessage("OnCandleButton3");
     EXPECT_EQ(stored(), "111");
     EXPECT_TRUE(game->take().empty());
@@ -243,7 +243,7 @@ class Screen440Test : public ::testing::TestWithParam<StandCase> {};
 TEST_P(Screen440Test, LitPicturesFollowTheCandles) {
     GameEngine g;
     MessageRecorder* effects = g.recorder("EffectController");
-    AC::candleStatus = GetParam().lit;
+    g.state().candleStatus = GetParam().lit;
     eng::Object* screen = g->scene().instantiate("screens/440", nullptr);
     g.frames(1);
     EXPECT_EQ(effects->take(), std::vector<std::string>{"DispCandleEffect440"});
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Candles, Screen440Test,
 TEST(Screen410, WipedMirrorOnlyOnceEventNineIsOn) {
     for (int event : {Const::EventInfo::OFF, Const::EventInfo::ON}) {
         GameEngine g;
-        AC::eventInfo[Const::Event::SHIKAKE9] = event;
+        g.state().eventInfo[Const::Event::SHIKAKE9] = event;
         eng::Object* screen = g->scene().instantiate("screens/410", nullptr);
         g.frames(1);
         EXPECT_EQ(screen->find("MirrorWiped")->activeSelf(), event == Const::EventInfo::ON);
@@ -284,9 +284,9 @@ TEST_P(FlameOnWickTest, EveryFlameBurnsOnItsWick) {
     o.height = GetParam().h;
     GameEngine g(o);
     game::GetAspect shape(o.width, o.height);
-    AC::onAspect34 = shape.CheckAspect34();
-    AC::onAspect919 = shape.CheckAspect919();
-    candles(1, 1, 1);
+    g.state().onAspect34 = shape.CheckAspect34();
+    g.state().onAspect919 = shape.CheckAspect919();
+    candles(g.state(), 1, 1, 1);
     eng::Object* effects = g->scene().create("EffectController");
     effects->setTag("EffectController");
     effects->addComponent(std::make_unique<EffectController>());

@@ -47,10 +47,10 @@ protected:
         g.frames(1);
     }
     void seconds(float s) { g.frames(static_cast<int>(std::lround(s * 60))); }
-    static void hold(int item, int state) { AC::itemInfo.at(static_cast<std::size_t>(item)) = state; }
-    static void setEvent(int e) { AC::eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
-    static bool eventOn(int e) {
-        return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+    void hold(int item, int state) { g.state().itemInfo.at(static_cast<std::size_t>(item)) = state; }
+    void setEvent(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
+    bool eventOn(int e) {
+        return g.state().eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
     }
     static bool shown(eng::Object* s, const char* path) { return s->find(path)->activeSelf(); }
     static std::string picture(eng::Object* s, const std::string& path) {
@@ -84,8 +84,8 @@ TEST_F(Wall4Screens, MirrorCornerShowsCurtainMirrorAndRibbonByTheState) {
                           {Const::Curtain::OPEN, true, true},
                           {Const::Curtain::OPEN, false, true}};
     for (const auto& c : cases) {
-        AC::ResetStatics();
-        AC::nishiCurtainOpen = c.curtain;
+        g.state() = game::GameState{};
+        g.state().nishiCurtainOpen = c.curtain;
         if (c.wiped) setEvent(Const::Event::SHIKAKE9);
         if (c.cut) setEvent(Const::Event::SHIKAKE13);
         bool curtainOpen = c.curtain == Const::Curtain::OPEN;
@@ -114,7 +114,7 @@ TEST_F(Wall4Screens, PumpkinTwoIsCutOnlyWithTheSelectedScissorsAndKeepsThemForTh
         {"already cut", SEL, true, true, {}},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         hold(Item::HASAMI, c.scissors);
         if (c.firstCut) setEvent(Const::Event::SHIKAKE12);
         if (c.alreadyCut) setEvent(Const::Event::SHIKAKE13);
@@ -127,7 +127,7 @@ TEST_F(Wall4Screens, PumpkinTwoIsCutOnlyWithTheSelectedScissorsAndKeepsThemForTh
         EXPECT_EQ(wall5->take(), cuts ? Messages{"OpenPumpkin"} : Messages{}) << c.name;
         EXPECT_EQ(shown(s, "RibbonCut"), cuts || c.alreadyCut) << c.name;
         EXPECT_EQ(shown(s, "PumpkinGhost"), cuts) << c.name;
-        EXPECT_EQ(AC::itemInfo[Item::HASAMI], c.firstCut && cuts ? DEL : c.scissors) << c.name;
+        EXPECT_EQ(g.state().itemInfo[Item::HASAMI], c.firstCut && cuts ? DEL : c.scissors) << c.name;
         close(s);
     }
 }
@@ -167,7 +167,7 @@ TEST_F(Wall4Screens, OnlyTheHandkerchiefWipesTheMirrorAndOnlyOnce) {
         {"nothing selected", GET, GET, false},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         hold(Item::HANKACHI, c.handkerchief);
         hold(Item::HASAMI, c.scissors);
         eng::Object* s = open(421);
@@ -253,7 +253,7 @@ protected:
                                               "CrystalRed"};
     static constexpr const char* kNames[] = {"purple", "blue", "yellow", "white", "red"};
     void openBox(std::array<int, 5> status, std::array<int, 5> items) {
-        AC::crystalStatus = status;
+        g.state().crystalStatus = status;
         for (int c = S::CRYSTAL_BLUE; c <= S::CRYSTAL_RED; ++c)
             hold(S::itemOf(c), items[static_cast<std::size_t>(c)]);
         s = open(425);
@@ -277,7 +277,7 @@ protected:
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(picture(s, kImages[c]),
                       std::string("screens/425_") + kNames[c] + "_" +
-                          std::to_string(AC::crystalStatus[static_cast<std::size_t>(c)]))
+                          std::to_string(g.state().crystalStatus[static_cast<std::size_t>(c)]))
                 << c;
     }
     bool opened() { return picture(s, "Lock") == "screens/425_unlock" && eventOn(Const::Event::SHIKAKE22); }
@@ -299,7 +299,7 @@ TEST_F(CrystalBox, TappingAnEmptyPlaceFirstDoesNothing) {
     for (int slot : {1, 2, 3, 4}) tap(slot);
     EXPECT_TRUE(sounds->take().empty());
     EXPECT_FALSE(shown(s, "Marker"));
-    EXPECT_EQ(AC::crystalStatus, (std::array<int, 5>{0, 1, 4, 2, 3}));
+    EXPECT_EQ(g.state().crystalStatus, (std::array<int, 5>{0, 1, 4, 2, 3}));
 }
 
 TEST_F(CrystalBox, TappingTheSameCrystalTwicePutsItBack) {
@@ -311,7 +311,7 @@ TEST_F(CrystalBox, TappingTheSameCrystalTwicePutsItBack) {
     tap(2);
     EXPECT_FALSE(shown(s, "Marker"));
     EXPECT_EQ(sounds->take(), (Messages{"PlayButtonTapSound", "PlayButtonTapSound"}));
-    EXPECT_EQ(AC::crystalStatus, (std::array<int, 5>{0, 1, 4, 2, 3}));
+    EXPECT_EQ(g.state().crystalStatus, (std::array<int, 5>{0, 1, 4, 2, 3}));
     EXPECT_TRUE(controller->take().empty());
 }
 
@@ -328,11 +328,11 @@ TEST_F(CrystalBox, PickedCrystalsSwapWithPlacedOnesAndWithEmptyPlaces) {
         {"the purple one onto blue's empty place", {0, NO, DEL, DEL, DEL}, 0, 1, {1, 0, 4, 2, 3}},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         openBox({0, 1, 4, 2, 3}, c.items);
         tap(c.first);
         tap(c.second);
-        EXPECT_EQ(AC::crystalStatus, c.after) << c.name;
+        EXPECT_EQ(g.state().crystalStatus, c.after) << c.name;
         EXPECT_EQ(sounds->take(), (Messages{"PlayButtonTapSound", "PlayButtonTapSound"})) << c.name;
         EXPECT_FALSE(shown(s, "Marker")) << c.name;
         expectSprites();
@@ -353,12 +353,12 @@ TEST_F(CrystalBox, ASelectedCrystalIsSetIntoTheEmptyPlaceTapped) {
         {"another crystal's empty place", 4, {0, 4, 1, 2, 3}},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         openBox({0, 1, 4, 2, 3}, {0, SEL, GET, DEL, DEL});
         tap(2);  // a crystal picked up beforehand is dropped by the placing
         sounds->take();
         tap(c.slot);
-        EXPECT_EQ(AC::crystalStatus, c.after) << c.name;
+        EXPECT_EQ(g.state().crystalStatus, c.after) << c.name;
         EXPECT_EQ(sounds->take(), Messages{"PlayButtonTapSound"}) << c.name;
         EXPECT_EQ(controller->take(), Messages{"DeleteItem 14"}) << c.name;
         EXPECT_EQ(alpha(s, "CrystalBlue"), 1) << c.name;
@@ -368,7 +368,7 @@ TEST_F(CrystalBox, ASelectedCrystalIsSetIntoTheEmptyPlaceTapped) {
         // the next tap on the box is a fresh pick-up, not a swap with the dropped crystal
         tap(3);
         EXPECT_TRUE(shown(s, "Marker")) << c.name;
-        EXPECT_EQ(AC::crystalStatus, c.after) << c.name;
+        EXPECT_EQ(g.state().crystalStatus, c.after) << c.name;
         close(s);
     }
 }
@@ -387,7 +387,7 @@ TEST_F(CrystalBox, TheBoxOpensOnTheTapThatCompletesTheArrangement) {
         {"placed but wrong places", {0, 1, 4, 2, 3}, {0, DEL, DEL, DEL, SEL}, {3}, -1},
     };
     for (const auto& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         openBox(c.status, c.items);
         for (std::size_t k = 0; k < c.taps.size(); ++k) {
             tap(c.taps[k]);
@@ -397,11 +397,11 @@ TEST_F(CrystalBox, TheBoxOpensOnTheTapThatCompletesTheArrangement) {
         EXPECT_EQ(count(heard, "SaveEventInfo 22"), c.opensOn >= 0 ? 1 : 0) << c.name;
         if (c.opensOn >= 0) {
             // once open, the box takes no more taps
-            auto before = AC::crystalStatus;
+            auto before = g.state().crystalStatus;
             sounds->take();
             tap(0);
             tap(1);
-            EXPECT_EQ(AC::crystalStatus, before);
+            EXPECT_EQ(g.state().crystalStatus, before);
             EXPECT_TRUE(sounds->take().empty());
         }
         close(s);
@@ -413,7 +413,7 @@ TEST_F(CrystalBox, TheBoxOpensOnTheTapThatCompletesTheArrangement) {
 class EggLock : public Wall4Screens {
 protected:
     void openLock(const std::string& pass) {
-        AC::shikake20Pass = pass;
+        g.state().shikake20Pass = pass;
         s = open(430);
         lock = s->get<game::Screen430>();
     }
@@ -458,7 +458,7 @@ TEST_F(EggLock, WheelsShowTheirDigitsAndTheEggOnlyAtZero) {
     EXPECT_FALSE(egg(0));
     EXPECT_EQ(sounds->take(), (Messages{"PlayButtonTapSound", "PlayButtonTapSound"}));
     close(s);
-    EXPECT_EQ(AC::shikake20Pass, "1005");
+    EXPECT_EQ(g.state().shikake20Pass, "1005");
 }
 
 TEST_F(EggLock, TheRightCodeOpensNothingUntilTheEggsGaveTheClue) {
@@ -471,7 +471,7 @@ TEST_F(EggLock, TheRightCodeOpensNothingUntilTheEggsGaveTheClue) {
 
 TEST_F(EggLock, AfterTheClueAFullTurnOfOneWheelOpensOnTheTenthTap) {
     openLock("3514");  // set before the clue was known
-    AC::hintInfo.at(Const::Hint::SHIKAKE20) = Const::HintInfo::ON;
+    g.state().hintInfo.at(Const::Hint::SHIKAKE20) = Const::HintInfo::ON;
     for (int k = 1; k <= 10; ++k) {
         turn(2);
         EXPECT_EQ(opened(), k == 10) << k;

@@ -26,7 +26,7 @@ protected:
         sounds = g.recorder("AudioMixerController");
         tally = g.recorder("Screen300");
         controller = g.controllerStandIn();
-        AC::shikake14Pass = "14534";
+        g.state().shikake14Pass = "14534";
         g.frames(1);
     }
     eng::Object* open(int n) { return wall.open(n); }
@@ -55,13 +55,13 @@ protected:
         for (int n : numbers) out.push_back("screens/470_face" + std::to_string(n));
         return out;
     }
-    static void event(int e, int v = Const::EventInfo::ON) {
-        AC::eventInfo.at(static_cast<std::size_t>(e)) = v;
+    void event(int e, int v = Const::EventInfo::ON) {
+        g.state().eventInfo.at(static_cast<std::size_t>(e)) = v;
     }
-    static bool eventOn(int e) {
-        return AC::eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+    bool eventOn(int e) const {
+        return g.state().eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
     }
-    static void item(int i, int state) { AC::itemInfo.at(static_cast<std::size_t>(i)) = state; }
+    void item(int i, int state) { g.state().itemInfo.at(static_cast<std::size_t>(i)) = state; }
 
     GameEngine g;
     testing_support::WallStand wall{g, "PanelWall5"};
@@ -84,7 +84,7 @@ TEST_F(Wall5Test, WallViewShowsTheCurtainAndTheRibbonFromTheState) {
         {Const::Curtain::OPEN, Const::EventInfo::ON, false, true},
     };
     for (const Case& c : cases) {
-        AC::nishiCurtainOpen = c.curtain;
+        g.state().nishiCurtainOpen = c.curtain;
         event(Const::Event::SHIKAKE13, c.ribbonCut);
         ASSERT_EQ(open(460)->name(), "Screen460");
         EXPECT_EQ(active("CurtainClosed"), c.curtainShown) << c.curtain << c.ribbonCut;
@@ -118,21 +118,21 @@ TEST_F(Wall5Test, OpeningTheCurtainRecordsItsClueOnceAndStoresEveryChange) {
     };
     for (const Step& s : steps) {
         tapButton("Curtain");
-        EXPECT_EQ(AC::nishiCurtainOpen, s.curtain);
+        EXPECT_EQ(g.state().nishiCurtainOpen, s.curtain);
         EXPECT_EQ(active("CurtainClosed"), s.closedShown);
         EXPECT_EQ(controller->take(), s.requests);
         EXPECT_EQ(sounds->take(), Messages{"PlayOpenCurtainSound"});
         EXPECT_EQ(g.store().getInt("NishiCurtainOpen", -1), s.curtain);
         EXPECT_FALSE(g.store().hasUnsavedChanges());
     }
-    EXPECT_EQ(AC::hintInfo.at(Const::Hint::SHIKAKE8), Const::HintInfo::ON);
+    EXPECT_EQ(g.state().hintInfo.at(Const::Hint::SHIKAKE8), Const::HintInfo::ON);
 }
 
 TEST_F(Wall5Test, ARecordedClueIsNotRecordedAgain) {
-    AC::hintInfo.at(Const::Hint::SHIKAKE8) = Const::HintInfo::ON;
+    g.state().hintInfo.at(Const::Hint::SHIKAKE8) = Const::HintInfo::ON;
     open(480);
     tapButton("Curtain");
-    EXPECT_EQ(AC::nishiCurtainOpen, Const::Curtain::OPEN);
+    EXPECT_EQ(g.state().nishiCurtainOpen, Const::Curtain::OPEN);
     EXPECT_TRUE(controller->take().empty());
 }
 
@@ -148,7 +148,7 @@ TEST_F(Wall5Test, CurtainViewShowsTheCutRibbonVariantForTheCurtain) {
         {Const::Curtain::OPEN, Const::EventInfo::ON, false, true, false},
     };
     for (const Case& c : cases) {
-        AC::nishiCurtainOpen = c.curtain;
+        g.state().nishiCurtainOpen = c.curtain;
         event(Const::Event::SHIKAKE13, c.ribbonCut);
         open(480);
         EXPECT_EQ(active("CurtainClosed"), c.closed) << c.curtain << c.ribbonCut;
@@ -183,7 +183,7 @@ TEST_F(Wall5Test, CuttingTheRibbonFreesTheGhostAndUsesUpTheScissorsWithTheOtherR
         {Const::EventInfo::ON, {"SaveEventInfo 13", "DeleteItem 6"}},
     };
     for (const Case& c : cases) {
-        AC::ResetStatics();
+        g.state() = game::GameState{};
         event(Const::Event::SHIKAKE12, c.otherRibbon);
         item(Const::Item::HASAMI, Const::ItemInfo::SELECT_ITEM);
         open(480);
@@ -213,7 +213,7 @@ TEST_F(Wall5Test, CuttingTheRibbonFreesTheGhostAndUsesUpTheScissorsWithTheOtherR
 }
 
 TEST_F(Wall5Test, CutWithTheCurtainOpenThenClosingSwitchesTheCutPicture) {
-    AC::nishiCurtainOpen = Const::Curtain::OPEN;
+    g.state().nishiCurtainOpen = Const::Curtain::OPEN;
     item(Const::Item::HASAMI, Const::ItemInfo::SELECT_ITEM);
     open(480);
     tapButton("Pumpkin");
@@ -251,7 +251,7 @@ TEST_F(Wall5Test, TowerStartsFromTheKeptFacesOrStandsSolved) {
         {"14534", Const::EventInfo::ON, {4, 2, 4, 4, 2}, false},
     };
     for (const Case& c : cases) {
-        AC::shikake14Pass = c.kept;
+        g.state().shikake14Pass = c.kept;
         event(Const::Event::SHIKAKE14, c.solved);
         item(Const::Item::MATCH, Const::ItemInfo::GET_ITEM);  // the solved tower opens as 470
         ASSERT_EQ(open(470)->name(), "Screen470");
@@ -314,7 +314,7 @@ TEST_F(Wall5Test, TheUnsolvedTowerStepsBackToTheWallViewKeepingItsFaces) {
     tapButton("Pumpkin3");
     tapButton("BackButton");
     EXPECT_EQ(shown(), "Screen460");
-    EXPECT_EQ(AC::shikake14Pass, "24134");
+    EXPECT_EQ(g.state().shikake14Pass, "24134");
     open(470);
     EXPECT_EQ(faces(), facePictures({2, 4, 1, 3, 4}));
 }

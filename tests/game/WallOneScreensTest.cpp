@@ -45,8 +45,8 @@ protected:
         }
         return from;
     }
-    void setItem(int item, int state) { AC::itemInfo[static_cast<std::size_t>(item)] = state; }
-    void setEvent(int e) { AC::eventInfo[static_cast<std::size_t>(e)] = Const::EventInfo::ON; }
+    void setItem(int item, int state) { g.state().itemInfo[static_cast<std::size_t>(item)] = state; }
+    void setEvent(int e) { g.state().eventInfo[static_cast<std::size_t>(e)] = Const::EventInfo::ON; }
 
     GameEngine g;
     MessageRecorder* sounds;
@@ -137,8 +137,8 @@ TEST_F(WallOneTest, WheelsTurnCheckTheCodeAndKeepTheirPositions) {
         {"30525", 3, "30625", true},
     };
     for (const auto& c : cases) {
-        AC::eventInfo.fill(0);
-        AC::shikake3Pass = c.start;
+        g.state().eventInfo.fill(0);
+        g.state().shikake3Pass = c.start;
         open(130);
         sounds->take();
         controller->take();
@@ -153,12 +153,12 @@ TEST_F(WallOneTest, WheelsTurnCheckTheCodeAndKeepTheirPositions) {
         EXPECT_EQ(controller->take(), c.opens ? Messages{"SaveEventInfo 3"} : Messages()) << c.start;
         EXPECT_EQ(picture("Lock"), c.opens ? "screens/130_lock_open" : "screens/130_lock") << c.start;
         close();
-        EXPECT_EQ(AC::shikake3Pass, c.after);
+        EXPECT_EQ(g.state().shikake3Pass, c.after);
     }
 }
 
 TEST_F(WallOneTest, AnOpenedLockIgnoresFurtherTurns) {
-    AC::shikake3Pass = "30624";
+    g.state().shikake3Pass = "30624";
     open(130);
     screen->sendMessage("OnButton5");
     setEvent(Const::Event::SHIKAKE3);  // what the game controller does on SaveEventInfo
@@ -168,11 +168,11 @@ TEST_F(WallOneTest, AnOpenedLockIgnoresFurtherTurns) {
     EXPECT_TRUE(sounds->take().empty());
     EXPECT_TRUE(controller->take().empty());
     close();
-    EXPECT_EQ(AC::shikake3Pass, "30625");
+    EXPECT_EQ(g.state().shikake3Pass, "30625");
 }
 
 TEST_F(WallOneTest, ReopenedLockShowsTheDigitsItWasLeftAt) {
-    AC::shikake3Pass = "00000";
+    g.state().shikake3Pass = "00000";
     open(130);
     for (const char* b : {"OnButton2", "OnButton2", "OnButton4"}) screen->sendMessage(b);
     close();
@@ -213,7 +213,7 @@ protected:
 
 TEST_F(DialTest, WithoutBothMemoHalvesTurnsOnlySound) {
     for (int held : {0, Const::Item::MEMO1, Const::Item::MEMO2}) {
-        AC::itemInfo.fill(0);
+        g.state().itemInfo.fill(0);
         if (held) setItem(held, Const::ItemInfo::GET_ITEM);
         open(140);
         sounds->take();
@@ -261,7 +261,7 @@ TEST_F(DialTest, GuideMarksFollowTheCombination) {
 TEST_F(DialTest, SolvingOpensTheBoxAndUsesUpTheMemos) {
     // Used-up memos still count as found.
     for (int state : {Const::ItemInfo::GET_ITEM, Const::ItemInfo::DELETE_ITEM}) {
-        AC::eventInfo.fill(0);
+        g.state().eventInfo.fill(0);
         holdMemos(state);
         open(140);
         controller->take();

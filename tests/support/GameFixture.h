@@ -9,6 +9,8 @@
 #include "game/GameComponents.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
+#include "game/core/SaveGame.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -45,24 +47,26 @@ public:
         MessageRecorder::receive(message, arg);
         if (!arg.isInt()) return true;
         auto k = static_cast<std::size_t>(arg.asInt());
-        using AC = game::ApplicationController;
         namespace Const = game::Const;
-        if (message == "SaveEventInfo") AC::eventInfo.at(k) = Const::EventInfo::ON;
-        if (message == "SaveHintInfo") AC::hintInfo.at(k) = Const::HintInfo::ON;
-        if (message == "GetItem") AC::itemInfo.at(k) = Const::ItemInfo::GET_ITEM;
-        if (message == "DeleteItem") AC::itemInfo.at(k) = Const::ItemInfo::DELETE_ITEM;
+        game::GameState& state = game::gameState(*this);
+        if (message == "SaveEventInfo") state.eventInfo.at(k) = Const::EventInfo::ON;
+        if (message == "SaveHintInfo") state.hintInfo.at(k) = Const::HintInfo::ON;
+        if (message == "GetItem") state.itemInfo.at(k) = Const::ItemInfo::GET_ITEM;
+        if (message == "DeleteItem") state.itemInfo.at(k) = Const::ItemInfo::DELETE_ITEM;
         return true;
     }
 };
 
-/// A headless engine with the game's components registered and the game state reset.
+/// A headless engine with the game installed: its components and a fresh game state.
 class GameEngine : public TestEngine {
 public:
     explicit GameEngine(EngineOptions options = {}) : TestEngine(std::move(options)) {
-        game::ApplicationController::ResetStatics();
-        game::registerGameComponents(engine->components());
+        game::installGame(*engine);
     }
-    ~GameEngine() { game::ApplicationController::ResetStatics(); }
+
+    /// The game state and the saved game of this engine.
+    game::GameState& state() const { return game::gameState(*engine); }
+    game::SaveGame& saves() const { return game::saveGame(*engine); }
 
     /// Builds an object tree from JSON text under the scene root (or `parent`).
     eng::Object* build(const std::string& json, eng::Object* parent = nullptr) {

@@ -18,7 +18,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "game/GameComponents.h"
-#include "game/core/ApplicationController.h"
+#include "game/core/GameState.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -57,19 +57,16 @@ public:
         backends.device.region = options.region;
         backends.device.devEnvironment = options.devEnvironment;
         backends.device.platform = options.platform;
-        game::ApplicationController::ResetStatics();
         engine = std::make_unique<eng::Engine>(eng::EngineConfig{GHOSTROOM_ASSET_DIR, false, 1},
                                                std::move(backends), log, settings);
-        game::registerGameComponents(engine->components());
+        game::installGame(*engine);
         engine->templates().loadScene("main");
         engine->startUp();
     }
-    ~LiveScene() {
-        engine.reset();
-        game::ApplicationController::ResetStatics();
-    }
+    ~LiveScene() { engine.reset(); }
 
     eng::Engine* operator->() { return engine.get(); }
+    game::GameState& state() { return game::gameState(*engine); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->frame(1.f / 60.f);

@@ -1,0 +1,69 @@
+// The whole state of one game: progress, settings and what the screens are showing. One per
+// engine, made when the game is installed on it (installGame) and owned by the engine; every
+// component reaches it through its engine with gameState(). Components change it as the player
+// plays; SaveGame alone copies it to and from the store.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace eng {
+class Component;
+class Engine;
+}  // namespace eng
+
+namespace game {
+
+struct GameState {
+    bool onDebugMode = false;
+    int versionNo = 0;
+    int buildNo = 0;
+    int soundOn = 0;
+    int language = 0;
+    float musicVolume = 0;
+    float effectVolume = 0;
+    int saveGameOn = 0;
+    bool onAspect34 = false;
+    bool onAspect919 = false;
+    int panelWallNo = 0;
+    std::array<int, 30> eventInfo{};
+    std::array<int, 20> itemInfo{};
+    std::array<int, 30> hintInfo{};
+    std::array<int, 6> itemTBL{};
+    std::array<int, 4> tamagoStatus{};
+    int minamiCurtainOpen = 0;
+    int nishiCurtainOpen = 0;
+    std::array<int, 3> candleStatus{};
+    std::string shikake3Pass;
+    std::string shikake8Pass;
+    std::string shikake11Pass;
+    std::string shikake14Pass;
+    std::string shikake16Pass;
+    std::string shikake20Pass;
+    std::array<int, 5> shikake24Pass{};
+    std::array<int, 5> hatStatus{};
+    std::array<int, 5> crystalStatus{};
+    bool onTitleObake = false;
+    bool onStart = false;
+    int hintNo = 0;
+    int nowScreenNo = 0;
+    bool onGDPR = false;
+    bool onDispConsentForm = false;
+
+    // Counters of this game's objects, neither saved nor reported.
+    /// Banner pictures downloaded so far: each gets a fresh picture key.
+    std::uint64_t bannerDownloads = 0;
+    /// Where the next candle flame starts its flicker.
+    unsigned flamePhaseSeed = 12345u;
+
+    /// The puzzles' start positions, which no saved game holds.
+    void NoSaveGameDataInit();
+};
+
+/// The state of the game installed on `engine`.
+GameState& gameState(eng::Engine& engine);
+/// The state of the game `component` belongs to.
+GameState& gameState(const eng::Component& component);
+
+}  // namespace game

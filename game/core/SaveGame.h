@@ -1,0 +1,76 @@
+// The saved game: the only game code that reads and writes the store. Owned by the engine next to
+// the GameState it copies (installGame makes both); components ask it to save the part of the
+// state they changed, one save per player action, and start-up asks it to load. Store keys,
+// value types and digit strings are the saved-game format: games saved by earlier builds load.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace eng {
+class Component;
+class Engine;
+class KeyValueStore;
+class Log;
+}  // namespace eng
+
+namespace game {
+
+struct GameState;
+
+class SaveGame {
+public:
+    SaveGame(eng::KeyValueStore& store, eng::Log& log, GameState& state);
+
+    /// Start-up: the state from the store, with its repairs. A stored version below the build's
+    /// is raised to it; `eventRepaired` is told of each event flag a repair turned on.
+    void load(int setVersionNo, int setBuildNo, const std::string& systemLanguage,
+              const std::function<void(int event)>& eventRepaired);
+    /// A new game: the progress goes from the state and the store (saved with the next save).
+    void erase();
+
+    void saveEventInfo();
+    void saveHintInfo();
+    void saveItemInfo();
+    void saveItemSlot(int slot);
+    void saveTamagoStatus();
+    void saveMinamiCurtainOpen();
+    void saveNishiCurtainOpen();
+    void saveCandleStatus();
+    void saveLanguage();
+    void saveSoundOn();
+    void saveVolumes();
+    void saveSaveGameOn();
+    /// Debug mode: the progress copied to the snapshot keys, and back from them.
+    void saveDebugSnapshot();
+    void loadDebugSnapshot();
+    /// Debug mode: the progress a checkpoint skip made and the saved-game flag, in one save.
+    void saveCheckpointProgress();
+
+    /// The store file's path (files kept beside the saved game go in its folder).
+    const std::string& storePath() const;
+
+private:
+    eng::KeyValueStore& store_;
+    eng::Log& log_;
+    GameState& state_;
+};
+
+/// The saved game of the game installed on `engine` (or the one `component` belongs to).
+SaveGame& saveGame(eng::Engine& engine);
+SaveGame& saveGame(const eng::Component& component);
+
+/// Digit strings: one decimal digit per array element, in index order.
+std::string toDigitString(const int* values, std::size_t count);
+/// Reads `text` into `values`; positions that are missing or not a digit keep `fallback`.
+/// Returns false when any position had to fall back.
+bool fromDigitString(const std::string& text, int* values, std::size_t count, int fallback);
+
+template <std::size_t N>
+std::string toDigitString(const std::array<int, N>& a) {
+    return toDigitString(a.data(), N);
+}
+
+}  // namespace game
