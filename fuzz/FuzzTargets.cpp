@@ -339,6 +339,10 @@ void setAssetDir(std::string dir) {
     assetDir() = std::move(dir);
 }
 
+const std::string& assetDirectory() {
+    return assetDir();
+}
+
 StoreOutcome openStoreFile(std::string_view bytes) {
     StoreOutcome outcome;
     const fs::path folder = scratch().fresh("store");
