@@ -157,8 +157,8 @@ private:
     std::unique_ptr<eng::Renderer> real_;
 };
 
-// Counts what the game asks for: HeadlessHttp::requested() copies every URL asked for since
-// the start, which would grow each input's cost over a long run.
+// Counts what the game asks for: HeadlessHttp::requested() keeps only the latest URLs, too few
+// to count a long run's requests.
 class CountingHttp final : public eng::Http {
 public:
     explicit CountingHttp(std::unique_ptr<eng::HeadlessHttp> canned) : canned_(std::move(canned)) {}
@@ -333,6 +333,10 @@ bool sizedAsItsHeader(const eng::Object& banner, std::string_view bytes) {
 
 void setAssetDir(std::string dir) {
     assetDir() = std::move(dir);
+}
+
+const std::string& assetDirectory() {
+    return assetDir();
 }
 
 StoreOutcome openStoreFile(std::string_view bytes) {

@@ -13,6 +13,7 @@ namespace fuzzing {
 
 /// Where the game's assets are (settings, texts, templates). Set once, before any entry runs.
 void setAssetDir(std::string assetDir);
+const std::string& assetDirectory();
 
 // -- the store file ---------------------------------------------------------------------------
 
@@ -77,5 +78,30 @@ struct BannerOutcome {
 /// Answers a studio banner's download with `bytes`.
 BannerOutcome answerBannerDownload(std::string_view bytes);
 std::string brokenPromise(const BannerOutcome& outcome);
+
+// -- the text layout ------------------------------------------------------------------------------
+
+struct TextLayoutOutcome {
+    std::string thrown;  // what an exception said, when one escaped
+    int boxWidth = 0;
+    int boxHeight = 0;
+    bool bestFit = false;
+    float sizePx = 0;
+    float minSizePx = 0;
+    std::size_t codePoints = 0;  // in the text, line breaks included
+    std::size_t lines = 0;
+    int widestLine = 0;
+    bool overflow = false;
+    float usedSizePx = 0;
+    bool drawn = false;            // the box was small enough to draw too
+    bool surfaceOfBoxSize = true;  // what was drawn has exactly the box's size
+    std::string breaking;          // how the line breaking of the text's paragraphs went wrong, if it did
+};
+
+/// Lays out (and, in small boxes, draws) any bytes as the Text component would, in a box, font
+/// size, alignment and language taken from the input's first bytes; and breaks the text's
+/// paragraphs into lines on their own, at widths that come from the characters.
+TextLayoutOutcome layOutText(std::string_view bytes);
+std::string brokenPromise(const TextLayoutOutcome& outcome);
 
 }  // namespace fuzzing

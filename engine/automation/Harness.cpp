@@ -1,10 +1,13 @@
 #include "engine/automation/Harness.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <istream>
+#include <optional>
 #include <ostream>
-#include <regex>
+#include <string_view>
 
+#include "engine/core/StopRequest.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/JsonReflect.h"
@@ -21,24 +24,54 @@ void needArgs(const Harness::Args& a, std::size_t min, std::size_t max, const ch
     if (a.size() < min || a.size() > max) throw CommandError(std::string("usage: ") + usage);
 }
 
-float number(const std::string& s, const char* what) {
-    char* end = nullptr;
-    float v = std::strtof(s.c_str(), &end);
-    if (s.empty() || *end || !std::isfinite(v))
-        throw CommandError(std::string(what) + " must be a number: " + s);
+/// Whole text as a finite float, in the plain decimal forms ("3", "-0.5", "1e3").
+std::optional<float> parseFloat(const std::string& s) {
+    float v = 0;
+    const char* end = s.data() + s.size();
+    auto [stop, error] = std::from_chars(s.data(), end, v);
+    if (s.empty() || error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
+float number(const std::string& s, const char* what) {
+    if (auto v = parseFloat(s)) return *v;
+    throw CommandError(std::string(what) + " must be a number: " + s);
+}
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Digits with an optional sign; "-?[0-9]+".
+bool looksInteger(std::string_view s) {
+    if (!s.empty() && s[0] == '-') s.remove_prefix(1);
+    return allDigits(s);
+}
+
+/// Digits with one point and an optional sign, a digit on at least one side: "1.", ".5", "-2.25".
+bool looksDecimal(std::string_view s) {
+    if (!s.empty() && s[0] == '-') s.remove_prefix(1);
+    const auto point = s.find('.');
+    if (point == std::string_view::npos) return false;
+    const std::string_view whole = s.substr(0, point), fraction = s.substr(point + 1);
+    return (whole.empty() || allDigits(whole)) && (fraction.empty() || allDigits(fraction)) &&
+           !(whole.empty() && fraction.empty());
+}
+
 MessageArg messageArg(const std::string& s) {
-    static const std::regex integer("^-?[0-9]+$"), decimal("^-?[0-9]*\\.[0-9]+$|^-?[0-9]+\\.[0-9]*$");
-    if (std::regex_match(s, integer)) {
-        try {
-            return MessageArg(std::stoi(s));
-        } catch (...) {
+    if (looksInteger(s)) {
+        int v = 0;
+        auto [stop, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (error != std::errc() || stop != s.data() + s.size())
             throw CommandError("integer out of range: " + s);
-        }
+        return MessageArg(v);
     }
-    if (std::regex_match(s, decimal)) return MessageArg(std::stof(s));
+    if (looksDecimal(s)) {
+        // from_chars reads no point without a digit before it.
+        const std::string text = s[0] == '.' ? "0" + s : s[0] == '-' && s[1] == '.' ? "-0" + s.substr(1) : s;
+        if (auto v = parseFloat(text)) return MessageArg(*v);
+        throw CommandError("number out of range: " + s);
+    }
     throw CommandError("argument must be an int or a float: " + s);
 }
 
@@ -132,26 +165,41 @@ json Harness::execute(const std::string& raw) {
     }
 }
 
-int Harness::run(std::istream& in, std::ostream& out, bool keepGoing) {
+int Harness::run(ScriptLines& in, std::ostream& out, bool keepGoing) {
     int code = 0;
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
-        json answer = execute(line);
+    while (!quit_) {
+        const ScriptLines::Read read = in.next(line);
+        if (read == ScriptLines::Read::End || read == ScriptLines::Read::Stopped) break;
+        json answer;
+        if (read == ScriptLines::Read::Line) {
+            answer = execute(line);
+        } else if (read == ScriptLines::Read::TooLong) {
+            answer = {{"error", "line longer than " + std::to_string(kMaxScriptLineBytes) + " bytes"}};
+        } else {
+            answer = {{"error", "the script cannot be read"}};
+        }
+        // A command cut short by a stop request did not do what it answers.
+        if (stopSignal() != 0) break;
         if (answer.is_null()) continue;
         out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
         if (answer.contains("error")) {
             code = 3;
-            if (!keepGoing) return code;
+            if (!keepGoing || read == ScriptLines::Read::Failed) return code;
         }
     }
     return code;
 }
 
 void Harness::runFrames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && stopSignal() == 0; ++i) {
         engine_.frame(dt_);
         if (present_) present_();
     }
+}
+
+int Harness::maxWaitSeconds() const {
+    return static_cast<int>(static_cast<float>(kMaxFramesPerCommand) * dt_);
 }
 
 void Harness::tapAt(float x, float y) {
@@ -170,15 +218,19 @@ Object* Harness::requireNode(const std::string& path) const {
 void Harness::addBuiltins() {
     add("wait", [this](const Args& a) {
         needArgs(a, 1, 1, "wait SECONDS");
-        float s = number(a[0], "seconds");
+        const float s = number(a[0], "seconds");
+        const float frames = std::round(s / dt_);
         if (s < 0) throw CommandError("seconds must not be negative");
-        runFrames(static_cast<int>(std::lround(s / dt_)));
+        if (frames > static_cast<float>(kMaxFramesPerCommand))
+            throw CommandError("seconds must be at most " + std::to_string(maxWaitSeconds()));
+        runFrames(static_cast<int>(frames));
         return kOk;
     });
     add("frame", [this](const Args& a) {
         needArgs(a, 0, 1, "frame [N]");
-        float n = a.empty() ? 1 : number(a[0], "N");
-        if (n < 0 || n != std::floor(n)) throw CommandError("N must be a whole number");
+        const float n = a.empty() ? 1 : number(a[0], "N");
+        if (n < 0 || n != std::floor(n) || n > static_cast<float>(kMaxFramesPerCommand))
+            throw CommandError("N must be a whole number from 0 to " + std::to_string(kMaxFramesPerCommand));
         runFrames(static_cast<int>(n));
         return kOk;
     });

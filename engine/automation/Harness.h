@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/ScriptLines.h"
+
 namespace eng {
 
 class Engine;
@@ -20,6 +22,9 @@ class CommandError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// The most frames one `frame` or `wait` runs: hours of game time at any frame step.
+inline constexpr int kMaxFramesPerCommand = 1'000'000;
 
 class Harness {
 public:
@@ -35,18 +40,21 @@ public:
     /// Runs one line; the answer ({"ok": true}, a report, or {"error": ...}), or null for a
     /// blank or comment line.
     nlohmann::json execute(const std::string& line);
-    /// Runs lines until the end of `in` or a quit; writes one JSON line per command. Returns
-    /// the exit code: 0, or 3 after a failed command (at once, unless `keepGoing`).
-    int run(std::istream& in, std::ostream& out, bool keepGoing);
+    /// Runs lines until the end of `in`, a quit or a stop request; writes one JSON line per
+    /// command (none for a command a stop request cut short). Returns the exit code: 0, or 3
+    /// after a failed command or line (at once, unless `keepGoing`).
+    int run(ScriptLines& in, std::ostream& out, bool keepGoing);
     bool quitRequested() const { return quit_; }
 
-    /// Runs `count` frames of the fixed step.
+    /// Runs `count` frames of the fixed step, fewer when a stop is requested.
     void runFrames(int count);
     /// Splits a line into words; double quotes group words.
     static Args split(const std::string& line);
 
 private:
     void addBuiltins();
+    /// The longest `wait` in whole seconds at this frame step.
+    int maxWaitSeconds() const;
     void tapAt(float x, float y);
     Object* requireNode(const std::string& path) const;
 

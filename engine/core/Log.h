@@ -6,9 +6,13 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
+
+/// How much outside text one log line shows.
+inline constexpr std::size_t kLoggedOutsideBytes = 200;
 
 enum class LogLevel { Info, Error };
 
@@ -45,5 +49,11 @@ private:
     std::size_t errors_ = 0;
     bool echo_ = true;
 };
+
+/// Text from outside the game (server answers, addresses, file contents, script lines) made
+/// safe to log: control characters, backslashes and bytes that are not UTF-8 become escapes
+/// (\n, \t, \\, \xNN), so it can neither forge log lines nor move a terminal, and
+/// past `maxBytes` of the text the rest is cut with a note of how much was left out.
+std::string escapeForLog(std::string_view text, std::size_t maxBytes = kLoggedOutsideBytes);
 
 }  // namespace eng

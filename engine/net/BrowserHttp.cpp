@@ -29,7 +29,7 @@ BrowserHttp::~BrowserHttp() {
 }
 
 void BrowserHttp::get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) {
-    requested_.push_back(url);
+    requested_.add(url);
     std::size_t cap = limits_.maxBodyBytes;
     if (maxBodyBytes != 0 && (cap == 0 || maxBodyBytes < cap)) cap = maxBodyBytes;
     int id = http_fetch(url.c_str(), static_cast<int>(limits_.connectTimeoutMs),
@@ -56,8 +56,8 @@ void BrowserHttp::poll() {
         Pending request = std::move(it->second);
         pending_.erase(it);
         if (log_) {
-            log_->info("http: GET " + request.url + " -> " +
-                       (response.ok ? std::to_string(response.status) : response.error));
+            log_->info("http: GET " + escapeForLog(request.url) + " -> " +
+                       (response.ok ? std::to_string(response.status) : escapeForLog(response.error)));
         }
         request.done(response);
     }

@@ -20,7 +20,7 @@ public:
     using Http::get;
     void get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) override;
     void poll() override;
-    std::vector<std::string> requested() const override { return requested_; }
+    std::vector<std::string> requested() const override { return requested_.list(); }
 
     /// Called by the page when a request ends (see library_fetch.js).
     static void finished(int id, int status, const char* error, const char* body, int length);
@@ -35,7 +35,7 @@ private:
     Log* log_;
     std::map<int, Pending> pending_;
     std::vector<std::pair<int, HttpResponse>> finished_;
-    std::vector<std::string> requested_;
+    RecentUrls requested_;
 };
 
 }  // namespace eng

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <deque>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -72,24 +74,33 @@ std::string describeFailure(const Transfer& transfer, CURLcode code) {
     return curlApi()->easy_strerror(code);
 }
 
-/// The lower-case host of an http(s) address, or empty for anything else.
-std::string webHost(const std::string& url) {
-    CURLU* parsed = curlApi()->url();
+/// Scheme, host and port of an http(s) address, lower case, the port filled in when implied.
+struct WebOrigin {
+    std::string scheme;
     std::string host;
-    char* scheme = nullptr;
-    char* name = nullptr;
-    if (parsed && curlApi()->url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curlApi()->url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curlApi()->url_get(parsed, CURLUPART_HOST, &name, 0) == CURLUE_OK) {
-        const std::string s = scheme;
-        if (s == "http" || s == "https") host = name;
-    }
-    curlApi()->free(scheme);
-    curlApi()->free(name);
-    curlApi()->url_cleanup(parsed);
-    std::transform(host.begin(), host.end(), host.begin(),
+    std::string port;
+};
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return host;
+    return text;
+}
+
+/// The origin of an http(s) address, or nullopt for anything else.
+std::optional<WebOrigin> webOrigin(const std::string& url) {
+    CURLU* parsed = curlApi()->url();
+    char* parts[3] = {nullptr, nullptr, nullptr};
+    bool read = parsed && curlApi()->url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                curlApi()->url_get(parsed, CURLUPART_SCHEME, &parts[0], 0) == CURLUE_OK &&
+                curlApi()->url_get(parsed, CURLUPART_HOST, &parts[1], 0) == CURLUE_OK &&
+                curlApi()->url_get(parsed, CURLUPART_PORT, &parts[2], CURLU_DEFAULT_PORT) == CURLUE_OK;
+    std::optional<WebOrigin> origin;
+    if (read) origin = WebOrigin{lowerCase(parts[0]), lowerCase(parts[1]), parts[2]};
+    for (char* part : parts) curlApi()->free(part);
+    curlApi()->url_cleanup(parsed);
+    if (origin && origin->scheme != "http" && origin->scheme != "https") origin.reset();
+    return origin;
 }
 
 /// Where a finished 3xx transfer points to, or empty when it is not a redirect.
@@ -122,9 +133,9 @@ HttpResponse responseFor(Transfer& transfer, CURLcode code) {
 
 std::string describeForLog(const std::string& url, const HttpResponse& response) {
     if (response.ok)
-        return "http: GET " + url + " -> " + std::to_string(response.status) + ", " +
+        return "http: GET " + escapeForLog(url) + " -> " + std::to_string(response.status) + ", " +
                std::to_string(response.body.size()) + " bytes";
-    return "http: GET " + url + " failed: " + response.error;
+    return "http: GET " + escapeForLog(url) + " failed: " + escapeForLog(response.error);
 }
 
 }  // namespace
@@ -260,19 +271,14 @@ private:
         }
     }
 
-    /// Restarts a transfer that answered with a redirect to the same host over http(s); true
+    /// Restarts a transfer that answered with a redirect to the same scheme, host and port; true
     /// when it runs again. A redirect it may not follow is noted in `redirectError`.
     bool follow(Transfer& transfer) {
         const std::string target = redirectTarget(transfer.easy);
         if (target.empty()) return false;
-        const std::string host = webHost(target);
-        if (host.empty()) {
-            transfer.redirectError = "redirect outside http";
-        } else if (host != webHost(transfer.current)) {
-            transfer.redirectError = "redirect to another host";
-        } else if (transfer.redirects >= kMaxRedirects) {
+        transfer.redirectError = redirectRefusal(transfer.current, target);
+        if (transfer.redirectError.empty() && transfer.redirects >= kMaxRedirects)
             transfer.redirectError = "too many redirects";
-        }
         if (!transfer.redirectError.empty()) return false;
         ++transfer.redirects;
         transfer.current = target;
@@ -317,6 +323,17 @@ private:
     std::thread thread_;
 };
 
+std::string redirectRefusal(const std::string& from, const std::string& to) {
+    if (!curlReady()) return "curl unavailable";
+    const std::optional<WebOrigin> target = webOrigin(to);
+    if (!target) return "redirect outside http";
+    const std::optional<WebOrigin> origin = webOrigin(from);
+    if (!origin || origin->host != target->host) return "redirect to another host";
+    if (origin->scheme != target->scheme) return "redirect to another scheme";
+    if (origin->port != target->port) return "redirect to another port";
+    return {};
+}
+
 CurlHttp::CurlHttp(std::string version, HttpLimits limits, Log* log)
     : userAgent_("ghostroom/" + std::move(version)), limits_(limits), log_(log) {}
 
@@ -327,7 +344,7 @@ CurlHttp::~CurlHttp() {
 void CurlHttp::get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) {
     {
         std::lock_guard lock(requestedMutex_);
-        requested_.push_back(url);
+        requested_.add(url);
     }
     if (!worker_) worker_ = std::make_unique<Worker>(userAgent_, limits_, results_, log_);
     worker_->enqueue(url, std::move(done), maxBodyBytes);
@@ -339,7 +356,7 @@ void CurlHttp::poll() {
 
 std::vector<std::string> CurlHttp::requested() const {
     std::lock_guard lock(requestedMutex_);
-    return requested_;
+    return requested_.list();
 }
 
 }  // namespace eng

@@ -14,9 +14,14 @@
 namespace eng {
 
 /// GETs over http and https with TLS verification, timeouts and a body cap. Redirects are
-/// followed (at most three) only to the same host over http(s); any other fails the request.
+/// followed (at most three) only when they keep the scheme, host and port; any other fails the
+/// request.
 /// Requests run side by side on one worker thread that starts with the first request.
 /// Destroying the client aborts transfers still running; their callbacks never run.
+/// Why a redirect from `from` to `to` is not followed ("redirect outside http", "redirect to
+/// another host", "... scheme", "... port"), or empty when it keeps scheme, host and port.
+std::string redirectRefusal(const std::string& from, const std::string& to);
+
 class CurlHttp final : public Http {
 public:
     /// `version` goes into the user agent "ghostroom/<version>"; `log`, when given, gets one
@@ -43,7 +48,7 @@ private:
     Log* log_;
     MainThreadQueue results_;
     mutable std::mutex requestedMutex_;
-    std::vector<std::string> requested_;
+    RecentUrls requested_;
     std::unique_ptr<Worker> worker_;  // declared last: stops before the queue it posts to goes away
 };
 

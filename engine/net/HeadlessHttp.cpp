@@ -1,22 +1,16 @@
 #include "engine/net/HeadlessHttp.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
+
+#include "engine/core/OutsideInput.h"
 
 namespace eng {
 
 namespace {
 
-std::optional<std::string> readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
+// Above any body a client accepts, so canned "too large" answers stay possible.
+constexpr std::size_t kMaxCannedFileBytes = 16u << 20;
 
 HttpResponse cannedFromStatus(int status, std::string body) {
     HttpResponse response;
@@ -37,21 +31,25 @@ bool HeadlessHttp::load(const nlohmann::json& table, const std::filesystem::path
     if (!table.is_object()) return fail("canned responses must be a JSON object of URLs");
     std::map<std::string, HttpResponse> loaded;
     for (const auto& [url, entry] : table.items()) {
-        if (!entry.is_object()) return fail("canned response for " + url + " is not an object");
+        if (!entry.is_object()) return fail("canned response for " + escapeForLog(url) + " is not an object");
         const auto status = entry.value("status", nlohmann::json(200));
         const auto body = entry.value("body", nlohmann::json(""));
         const auto error = entry.value("error", nlohmann::json(""));
         if (!status.is_number_integer() || status.get<long long>() < 0 || status.get<long long>() > 999)
-            return fail("status of " + url + " is not an HTTP status");
+            return fail("status of " + escapeForLog(url) + " is not an HTTP status");
         if (!body.is_string() || !error.is_string())
-            return fail("body and error of " + url + " must be text");
+            return fail("body and error of " + escapeForLog(url) + " must be text");
         std::string bytes = body.get<std::string>();
         if (entry.contains("bodyFile")) {
-            if (entry.contains("body")) return fail(url + " has both body and bodyFile");
-            if (!entry["bodyFile"].is_string()) return fail("bodyFile of " + url + " is not a path");
+            if (entry.contains("body")) return fail(escapeForLog(url) + " has both body and bodyFile");
+            if (!entry["bodyFile"].is_string())
+                return fail("bodyFile of " + escapeForLog(url) + " is not a path");
             const auto file = baseDir / entry["bodyFile"].get<std::string>();
-            auto read = readBytes(file);
-            if (!read) return fail("cannot read " + file.string() + " for " + url);
+            std::string why;
+            auto read = readBoundedFile(file, kMaxCannedFileBytes, why);
+            if (!read)
+                return fail("cannot read " + escapeForLog(file.string()) + " for " + escapeForLog(url) +
+                            ": " + why);
             bytes = std::move(*read);
         }
         HttpResponse response = cannedFromStatus(status.get<int>(), std::move(bytes));
@@ -66,15 +64,16 @@ bool HeadlessHttp::load(const nlohmann::json& table, const std::filesystem::path
 }
 
 bool HeadlessHttp::loadFile(const std::filesystem::path& file) {
-    auto text = readBytes(file);
-    if (!text) return fail("cannot read canned responses " + file.string());
-    const auto table = nlohmann::json::parse(*text, nullptr, false);
-    if (table.is_discarded()) return fail("canned responses " + file.string() + " are not valid JSON");
+    std::string why;
+    auto text = readBoundedFile(file, kMaxCannedFileBytes, why);
+    if (!text) return fail("cannot read canned responses " + escapeForLog(file.string()) + ": " + why);
+    const auto table = parseBoundedJson(*text, why);
+    if (table.is_discarded()) return fail("canned responses " + escapeForLog(file.string()) + ": " + why);
     return load(table, file.parent_path());
 }
 
 void HeadlessHttp::get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) {
-    requested_.push_back(url);
+    requested_.add(url);
     HttpResponse response = answerFor(url);
     if (response.ok && maxBodyBytes != 0 && response.body.size() > maxBodyBytes) {
         response.ok = false;

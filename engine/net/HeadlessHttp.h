@@ -14,7 +14,7 @@
 
 namespace eng {
 
-/// Records every URL asked for and answers from canned responses; any other URL fails with
+/// Records the latest URLs asked for and answers from canned responses; any other URL fails with
 /// "offline". Like the real client, answers arrive from poll(), never inside get().
 class HeadlessHttp final : public Http {
 public:
@@ -36,7 +36,7 @@ public:
     using Http::get;
     void get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) override;
     void poll() override;
-    std::vector<std::string> requested() const override { return requested_; }
+    std::vector<std::string> requested() const override { return requested_.list(); }
 
 private:
     HttpResponse answerFor(const std::string& url) const;
@@ -44,7 +44,7 @@ private:
 
     Log* log_;
     std::map<std::string, HttpResponse> canned_;
-    std::vector<std::string> requested_;
+    RecentUrls requested_;
     MainThreadQueue answers_;
 };
 

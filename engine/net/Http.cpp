@@ -24,6 +24,11 @@ bool looksLikeImage(std::string_view bytes) {
     return startsWith(bytes, kPngSignature) || startsWith(bytes, kJpegSignature);
 }
 
+void RecentUrls::add(const std::string& url) {
+    if (urls_.size() == kKept) urls_.pop_front();
+    urls_.push_back(url);
+}
+
 HttpResponse requireImage(HttpResponse response) {
     if (response.ok && !looksLikeImage(response.body)) {
         response.ok = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,19 @@ bool looksLikeImage(std::string_view bytes);
 /// Turns a successful response whose body is not a PNG or JPEG into a failure "not an image".
 HttpResponse requireImage(HttpResponse response);
 
+/// The latest URLs a client was asked for, oldest first. Older ones are forgotten, so a client
+/// that runs for days (or a fuzzer's millions of requests) keeps a fixed amount.
+class RecentUrls {
+public:
+    static constexpr std::size_t kKept = 64;
+
+    void add(const std::string& url);
+    std::vector<std::string> list() const { return {urls_.begin(), urls_.end()}; }
+
+private:
+    std::deque<std::string> urls_;
+};
+
 /// Downloads for the game. The real client and the offline one used by tests and the
 /// automation harness share this interface.
 class Http {
@@ -47,7 +61,8 @@ public:
     void get(const std::string& url, HttpCallback done) { get(url, std::move(done), 0); }
     /// Runs the callbacks of finished requests; the main loop calls it once per frame.
     virtual void poll() = 0;
-    /// URLs asked for, in order (for tests and the automation harness).
+    /// The latest URLs asked for, oldest first, at most RecentUrls::kKept (for tests and the
+    /// automation harness).
     virtual std::vector<std::string> requested() const = 0;
 
     /// GETs a text file; any body is accepted, the name only states what the caller expects.

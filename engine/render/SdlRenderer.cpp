@@ -311,8 +311,10 @@ void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
     std::vector<std::vector<SDL_Surface*>> bandSurfaces(jobs.size());
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         Job& j = jobs[i];
-        if (isSvgName(j.file))
+        if (isSvgName(j.file)) {
             plans[i] = planSvgBands(*j.bytes, j.request->width, j.request->height, int(cores));
+            if (plans[i].badViewBox) log_.error("picture has a bad viewBox: " + escapeForLog(j.file));
+        }
         bandSurfaces[i].assign(plans[i].bands.size(), nullptr);
         if (plans[i].bands.empty()) units.push_back({&j, -1});
         for (std::size_t b = 0; b < plans[i].bands.size(); ++b) units.push_back({&j, static_cast<int>(b)});

@@ -29,7 +29,18 @@ bool viewBox(const std::string& tag, double v[4]) {
         p = end;
         while (*p == ',' || *p == ' ') ++p;
     }
-    return v[2] > 0 && v[3] > 0;
+    return true;
+}
+
+// Beyond these a view box holds no real picture, and its numbers would overflow the float
+// arithmetic that sizes the picture.
+constexpr double kMaxViewBoxNumber = 1e9;
+constexpr double kMinViewBoxSize = 1e-6;
+
+bool usableViewBox(const double v[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (!(std::fabs(v[i]) <= kMaxViewBoxNumber)) return false;  // also NaN
+    return v[2] >= kMinViewBoxSize && v[3] >= kMinViewBoxSize;
 }
 
 std::string number(double d) {
@@ -50,6 +61,10 @@ SvgBandPlan planSvgBands(const std::string& svg, int w, int h, int maxBands) {
     if (!tag.empty() && tag.back() == '/') return plan;
     double vb[4];
     if (!viewBox(tag, vb)) return plan;
+    if (!usableViewBox(vb)) {
+        plan.badViewBox = true;
+        return plan;
+    }
     double width = attribute(tag, "width"), height = attribute(tag, "height");
     if ((!std::isnan(width) && std::fabs(width - vb[2]) > 1e-6) ||
         (!std::isnan(height) && std::fabs(height - vb[3]) > 1e-6))

@@ -20,6 +20,7 @@ struct SvgBandPlan {
     int width = 0;  // the whole picture's pixels, as SDL_image sizes it (aspect kept)
     int height = 0;
     std::vector<SvgBand> bands;  // empty when the picture is small or cannot be cut
+    bool badViewBox = false;     // the root's viewBox is not finite, negative or absurdly large or small
 };
 
 /// Pictures under this many pixels are rasterised whole.

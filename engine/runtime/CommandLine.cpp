@@ -1,5 +1,7 @@
 #include "engine/runtime/CommandLine.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -47,6 +49,26 @@ bool parseScreen(std::string_view s, int& w, int& h) {
     if (wl < 16 || hl < 16 || wl > 8192 || hl > 8192) return false;
     w = static_cast<int>(wl);
     h = static_cast<int>(hl);
+    return true;
+}
+
+// Shorter steps than this would run a script's seconds as millions of frames.
+constexpr double kMinFrameStep = 0.0001;
+
+bool parseFrameStep(const std::string& s, float& dt) {
+    double d = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return false;
+    if (!(d >= kMinFrameStep && d <= 1)) return false;
+    dt = static_cast<float>(d);
+    return true;
+}
+
+bool parseSeed(const std::string& s, unsigned& seed) {
+    std::uint32_t n = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return false;
+    seed = n;
     return true;
 }
 
@@ -99,24 +121,17 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
             if (!value(o.scene)) return std::nullopt;
         } else if (arg == "--save-journal") {
             if (!value(o.saveJournal)) return std::nullopt;
-        } else if (arg == "--fixed-dt" || arg == "--seed") {
+        } else if (arg == "--fixed-dt") {
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            double d = std::strtod(v.c_str(), &end);
-            bool ok = !v.empty() && !*end;
-            if (arg == "--fixed-dt") {
-                if (!ok || !(d > 0 && d <= 1)) {
-                    error = "--fixed-dt wants seconds between 0 and 1";
-                    return std::nullopt;
-                }
-                o.fixedDt = static_cast<float>(d);
-            } else {
-                if (!ok || d < 0 || d > 4294967295.0 ||
-                    d != static_cast<double>(static_cast<unsigned long>(d))) {
-                    error = "--seed wants a whole number";
-                    return std::nullopt;
-                }
-                o.seed = static_cast<unsigned>(d);
+            if (!parseFrameStep(v, o.fixedDt)) {
+                error = "--fixed-dt wants seconds from 0.0001 to 1";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSeed(v, o.seed)) {
+                error = "--seed wants a whole number from 0 to 4294967295";
+                return std::nullopt;
             }
         } else {
             error = "unknown argument: " + std::string(arg);

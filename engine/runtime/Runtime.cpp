@@ -6,16 +6,25 @@
 #include <malloc.h>
 #endif
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/automation/Harness.h"
+#include "engine/automation/ScriptLines.h"
+#include "engine/core/Log.h"
+#include "engine/core/StopRequest.h"
 #include "engine/net/CurlHttp.h"
 #include "engine/net/HeadlessHttp.h"
 #include "engine/render/SdlRenderer.h"
@@ -151,6 +160,50 @@ bool pumpEvents(Engine& engine, SDL_Window* window) {
     return waitEvents(engine, window, 0, exposed);
 }
 
+void recordStopSignal(int signal) {
+    requestStop(signal);
+}
+
+/// SIGTERM and SIGINT end the run through the stop request; reads they interrupt are not
+/// restarted, so a wait for input sees it at once.
+void stopOnTermination() {
+    struct sigaction action {};
+    action.sa_handler = recordStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+/// The conventional exit code of a run ended by a signal: 128 + its number.
+int exitCodeForStop(int signal) {
+    return 128 + signal;
+}
+
+/// Opens a script for FILE, or "-" for standard input. A script must be a file or a pipe:
+/// a folder or a device would answer nothing, or read without end.
+bool openScript(const std::string& path, int& fd, std::string& error) {
+    if (path == "-") {
+        fd = STDIN_FILENO;
+        return true;
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = "cannot read the script " + path + ": no such file";
+        return false;
+    }
+    if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+        error = "cannot read the script " + path + ": not a file";
+        return false;
+    }
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read the script " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Settings loadSettings(const std::string& assetDir, const std::string& file, Log& log) {
@@ -175,6 +228,9 @@ bool initSdl(bool headless, Log& log) {
     // is never handed back; a fixed threshold keeps every picture in its own mapping.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // The game ends itself on SIGTERM and SIGINT (see runGame); SDL's handlers would only queue
+    // a quit event, which a headless script run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -214,12 +270,25 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         std::printf("%s%s", usageText(), helpText());
         return 0;
     }
+    stopOnTermination();
+    int scriptFd = -1;
+    if (!opt.script.empty() && !openScript(opt.script, scriptFd, error)) {
+        std::fprintf(stderr, "ghostroom: %s\n", escapeForLog(error).c_str());
+        return 2;
+    }
     Log log;
     if (!initSdl(opt.headless, log)) return 1;
     if (opt.assetDir.empty()) opt.assetDir = defaultAssetDir();
     if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
     int w = opt.screenWidth ? opt.screenWidth : 1080;
     int h = opt.screenHeight ? opt.screenHeight : 1920;
+    // Bad arguments end the run before it takes the data folder.
+    Settings settings = loadSettings(opt.assetDir, "", log);
+    if (!opt.settingsFile.empty() && !settings.mergeFile(opt.settingsFile, error)) {
+        std::fprintf(stderr, "ghostroom: %s\n", error.c_str());
+        SDL_Quit();
+        return 2;
+    }
     std::error_code ec;
     std::filesystem::create_directories(opt.dataDir, ec);
     // Held until the process ends: one data folder is one game.
@@ -231,7 +300,6 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
     }
     if (folderLock.outcome() == DataFolderLock::Outcome::Unavailable)
         log.error("data folder: " + folderLock.reason() + "; going on without its lock");
-    Settings settings = loadSettings(opt.assetDir, opt.settingsFile, log);
 
     SDL_Window* window = nullptr;
     Backends backends;
@@ -284,15 +352,9 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
             bool draws = window || opt.drawFrames;
             Harness harness(engine, opt.fixedDt, draws ? std::function<void()>(present) : nullptr);
             if (hooks.extendHarness) hooks.extendHarness(engine, harness);
-            std::ifstream file;
-            if (opt.script != "-") {
-                file.open(opt.script);
-                if (!file) {
-                    std::fprintf(stderr, "ghostroom: cannot read the script %s\n", opt.script.c_str());
-                    return 2;
-                }
-            }
-            code = harness.run(opt.script == "-" ? std::cin : file, std::cout, opt.keepGoing);
+            FdScriptLines lines(scriptFd);
+            code = harness.run(lines, std::cout, opt.keepGoing);
+            if (scriptFd != STDIN_FILENO) ::close(scriptFd);
             if (harness.quitRequested()) {
                 // As if killed: nothing more is saved or torn down.
                 std::fflush(stdout);
@@ -303,7 +365,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
             bool exposed = true;
             std::uint64_t shown = 0;
             PaceDecision decision;
-            while (waitEvents(engine, window, decision.waitMs, exposed)) {
+            while (stopSignal() == 0 && waitEvents(engine, window, decision.waitMs, exposed)) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
                 last = now;
@@ -327,7 +389,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         SDL_DestroyWindow(window);
     }
     SDL_Quit();
-    return code;
+    return stopSignal() != 0 ? exitCodeForStop(stopSignal()) : code;
 }
 
 }  // namespace eng

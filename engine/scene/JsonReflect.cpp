@@ -1,6 +1,9 @@
 #include "engine/scene/JsonReflect.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -11,10 +14,23 @@ using nlohmann::json;
 
 namespace {
 
+/// A number that a float holds without overflow (a double beyond it would be undefined to convert).
+bool isFloat(const json& j) {
+    return j.is_number() &&
+           (!j.is_number_float() || std::fabs(j.get<double>()) <= std::numeric_limits<float>::max());
+}
+
+bool isInt(const json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!j.is_number_integer()) return false;
+    const auto v = j.get<std::int64_t>();
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
 bool floats(const json& j, float* out, std::size_t count) {
     if (!j.is_array() || j.size() != count) return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) return false;
+        if (!isFloat(j[i])) return false;
         out[i] = j[i].get<float>();
     }
     return true;
@@ -91,9 +107,8 @@ const json* JsonReader::find(const char* name) {
         ASSIGN;                                             \
     }
 
-READ_FIELD(int, j->is_number_integer() || j->is_boolean(),
-           value = j->is_boolean() ? int(j->get<bool>()) : j->get<int>())
-READ_FIELD(float, j->is_number(), value = j->get<float>())
+READ_FIELD(int, isInt(*j) || j->is_boolean(), value = j->is_boolean() ? int(j->get<bool>()) : j->get<int>())
+READ_FIELD(float, isFloat(*j), value = j->get<float>())
 READ_FIELD(bool, j->is_boolean() || j->is_number_integer(),
            value = j->is_boolean() ? j->get<bool>() : j->get<int>() != 0)
 READ_FIELD(std::string, j->is_string(), value = j->get<std::string>())
@@ -117,13 +132,10 @@ static bool readArray(const json& j, std::vector<T>& out, Check ok) {
 }
 
 void JsonReader::field(const char* name, std::vector<int>& value) {
-    if (const json* j = find(name);
-        j && !readArray(*j, value, [](const json& i) { return i.is_number_integer(); }))
-        bad_.emplace_back(name);
+    if (const json* j = find(name); j && !readArray(*j, value, isInt)) bad_.emplace_back(name);
 }
 void JsonReader::field(const char* name, std::vector<float>& value) {
-    if (const json* j = find(name); j && !readArray(*j, value, [](const json& i) { return i.is_number(); }))
-        bad_.emplace_back(name);
+    if (const json* j = find(name); j && !readArray(*j, value, isFloat)) bad_.emplace_back(name);
 }
 void JsonReader::field(const char* name, std::vector<std::string>& value) {
     if (const json* j = find(name); j && !readArray(*j, value, [](const json& i) { return i.is_string(); }))

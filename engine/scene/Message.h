@@ -3,6 +3,8 @@
 #pragma once
 
 #include <any>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -24,7 +26,8 @@ public:
     bool isInt() const { return std::holds_alternative<int>(value_); }
     bool isFloat() const { return std::holds_alternative<float>(value_); }
     bool isRecord() const { return std::holds_alternative<std::any>(value_); }
-    int asInt() const { return isInt() ? std::get<int>(value_) : static_cast<int>(asFloat()); }
+    /// A float argument is cut toward zero, held within int's range; NaN is 0.
+    int asInt() const { return isInt() ? std::get<int>(value_) : floatToInt(asFloat()); }
     float asFloat() const {
         if (isFloat()) return std::get<float>(value_);
         return isInt() ? static_cast<float>(std::get<int>(value_)) : 0.f;
@@ -37,6 +40,15 @@ public:
     std::string describe() const;
 
 private:
+    static int floatToInt(float v) {
+        if (std::isnan(v)) return 0;
+        // 2^31 is exact in float; every float below it converts without overflow.
+        constexpr float kLimit = 2147483648.f;
+        if (v >= kLimit) return std::numeric_limits<int>::max();
+        if (v < -kLimit) return std::numeric_limits<int>::min();
+        return static_cast<int>(v);
+    }
+
     std::variant<std::monostate, int, float, std::any> value_;
 };
 

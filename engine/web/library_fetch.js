@@ -1,6 +1,6 @@
 // HTTP GET through the page's fetch, with the limits of the native client: a time limit for
 // the whole request, a cap on the body (read as it arrives, so a huge body is never held),
-// redirects followed by the browser but refused when they leave the host or http(s).
+// redirects followed by the browser but refused when they change the scheme, host or port.
 mergeInto(LibraryManager.library, {
   // The automation page asks it, so a script sees answers as soon as the network gave them.
   $GRFetch__postset: 'Module["requestsInFlight"] = function() { return Object.keys(GRFetch.running).length; };',
@@ -8,13 +8,23 @@ mergeInto(LibraryManager.library, {
     next: 1,
     running: {},  // id -> AbortController
 
-    host: function(url) {
+    // Scheme, host and port of an http(s) address (the port filled in when implied), or null.
+    origin: function(url) {
       try {
         var u = new URL(url, window.location.href);
-        return (u.protocol === 'http:' || u.protocol === 'https:') ? u.hostname : null;
+        if (u.protocol !== 'http:' && u.protocol !== 'https:') return null;
+        return {scheme: u.protocol, host: u.hostname, port: u.port || (u.protocol === 'https:' ? '443' : '80')};
       } catch (e) {
         return null;
       }
+    },
+
+    redirectRefusal: function(from, to) {
+      if (!to) return 'redirect outside http';
+      if (to.host !== from.host) return 'redirect to another host';
+      if (to.scheme !== from.scheme) return 'redirect to another scheme';
+      if (to.port !== from.port) return 'redirect to another port';
+      return null;
     },
 
     finish: function(id, status, error, bytes) {
@@ -72,8 +82,8 @@ mergeInto(LibraryManager.library, {
     var url = UTF8ToString(urlPtr);
     var controller = new AbortController();
     GRFetch.running[id] = controller;
-    var host = GRFetch.host(url);
-    if (!host) {
+    var origin = GRFetch.origin(url);
+    if (!origin) {
       setTimeout(function() { GRFetch.finish(id, 0, 'not an http(s) address', null); }, 0);
       return id;
     }
@@ -86,7 +96,8 @@ mergeInto(LibraryManager.library, {
     fetch(url, {signal: controller.signal, credentials: 'omit', cache: 'no-store', redirect: 'follow'})
       .then(function(response) {
         status = response.status;
-        if (response.redirected && GRFetch.host(response.url) !== host) throw new Error('redirect to another host');
+        var refusal = response.redirected && GRFetch.redirectRefusal(origin, GRFetch.origin(response.url));
+        if (refusal) throw new Error(refusal);
         return GRFetch.readCapped(response, maxBodyBytes);
       })
       .then(function(bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Log.h"
 #include "engine/net/PngHeader.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
@@ -28,7 +29,7 @@ void HalvoBannerButton::Download() {
 }
 
 void HalvoBannerButton::OnDownloaded(const eng::HttpResponse& response) {
-    if (!response.ok) return ShowScenePicture(response.error);
+    if (!response.ok) return ShowScenePicture(eng::escapeForLog(response.error));
     const auto size = eng::readPngSize(response.body);
     if (!size) return ShowScenePicture("not a PNG picture");
     if (size->width > kMaxSide || size->height > kMaxSide)

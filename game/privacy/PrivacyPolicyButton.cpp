@@ -1,5 +1,6 @@
 #include "game/privacy/PrivacyPolicyButton.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 
 namespace game {
@@ -12,7 +13,8 @@ std::string PrivacyPolicyButton::privacyPolicyUrl(eng::Engine& engine) {
 
 void PrivacyPolicyButton::openPrivacyPolicy(eng::Engine& engine) {
     if (!engine.urls().open(privacyPolicyUrl(engine)))
-        engine.log().error("privacy policy address is not a web address: " + privacyPolicyUrl(engine));
+        engine.log().error("privacy policy address is not a web address: " +
+                           eng::escapeForLog(privacyPolicyUrl(engine)));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/UIController.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
@@ -161,10 +162,10 @@ void UIController::fetchLineSwitch(const eng::ObjectRef& banner, void (UIControl
         [this, then, alive = alive_](const eng::HttpResponse& response) {
             if (!*alive) return;
             if (!response.ok) {
-                engine().log().info(response.error);
+                engine().log().info(eng::escapeForLog(response.error));
                 return;
             }
-            engine().log().info("Line Banner Controll = " + response.body);
+            engine().log().info("Line Banner Controll = " + eng::escapeForLog(response.body));
             if (response.body == "1") (this->*then)();
         },
         kLineSwitchMaxBytes);

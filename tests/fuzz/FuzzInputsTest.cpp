@@ -56,6 +56,7 @@ const Target kTargets[] = {
      [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::answerLineSwitch(in)); }},
     {"banner_image",
      [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::answerBannerDownload(in)); }},
+    {"text_layout", [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::layOutText(in)); }},
 };
 
 TEST_F(FuzzInputs, EverySeedAndKeptInputKeepsTheGamesPromise) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "LoopbackServer.h"
 #include "engine/net/CurlHttp.h"
@@ -70,6 +71,8 @@ TEST_F(RequestLimitsTest, CapAboveTheClientsOwnDoesNotRaiseIt) {
 
 TEST_F(RequestLimitsTest, RedirectsOnlyFollowWithinTheSameHost) {
     const std::string port = std::to_string(server.port());
+    LoopbackServer other;  // the same host on another port
+    const std::string otherPort = std::to_string(other.port());
     struct Case {
         std::string target;
         bool ok;
@@ -81,6 +84,9 @@ TEST_F(RequestLimitsTest, RedirectsOnlyFollowWithinTheSameHost) {
         {"http://localhost:" + port + "/text", false, "redirect to another host"},
         {"http://example.invalid/text", false, "redirect to another host"},
         {"ftp://127.0.0.1:" + port + "/", false, "redirect outside http"},
+        {"http://127.0.0.1:" + otherPort + "/text", false, "redirect to another port"},
+        {"https://127.0.0.1:" + port + "/text", false, "redirect to another scheme"},
+        {"HTTP://127.0.0.1:" + port + "/text", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
@@ -93,6 +99,51 @@ TEST_F(RequestLimitsTest, RedirectsOnlyFollowWithinTheSameHost) {
     }
     EXPECT_EQ(fetch(http, server.url("/hop/3"), 0).body, "arrived");
     EXPECT_EQ(fetch(http, server.url("/hop/4"), 0).error, "too many redirects");
+}
+
+TEST(RequestRecord, ClientsKeepOnlyTheLatestUrls) {
+    Log log;
+    log.setEcho(false);
+    HeadlessHttp headless(&log);
+    CurlHttp curl("1.2.3", HttpLimits{}, &log);
+    constexpr int kRequests = 1000;
+    auto url = [](int i) { return "ftp://127.0.0.1/" + std::to_string(i); };  // fails at once
+    for (Http* http : {static_cast<Http*>(&headless), static_cast<Http*>(&curl)}) {
+        int answered = 0;
+        for (int i = 0; i < kRequests; ++i) http->get(url(i), [&](const HttpResponse&) { ++answered; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (answered < kRequests && std::chrono::steady_clock::now() < deadline) {
+            http->poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(answered, kRequests);
+        const std::vector<std::string> kept = http->requested();
+        ASSERT_EQ(kept.size(), RecentUrls::kKept);
+        EXPECT_EQ(kept.front(), url(kRequests - static_cast<int>(RecentUrls::kKept)));
+        EXPECT_EQ(kept.back(), url(kRequests - 1));
+    }
+}
+
+TEST(RedirectRefusal, ARedirectKeepsSchemeHostAndPort) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* refusal;  // empty: followed
+    };
+    const Case cases[] = {
+        {"https://a.test/x", "https://a.test/y", ""},
+        {"https://a.test/x", "https://a.test:443/y", ""},
+        {"http://a.test/x", "http://A.TEST:80/y", ""},
+        {"https://a.test/x", "http://a.test/x", "redirect to another scheme"},
+        {"http://a.test/x", "https://a.test/x", "redirect to another scheme"},
+        {"https://a.test/x", "https://a.test:8443/x", "redirect to another port"},
+        {"http://a.test:8080/x", "http://a.test/x", "redirect to another port"},
+        {"https://a.test/x", "https://b.test/x", "redirect to another host"},
+        {"https://a.test/x", "file:///etc/passwd", "redirect outside http"},
+        {"https://a.test/x", "not a url", "redirect outside http"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(redirectRefusal(c.from, c.to), c.refusal) << c.from << " -> " << c.to;
 }
 
 TEST(HeadlessRequestLimits, CannedBodiesKeepTheRequestsCap) {

@@ -107,6 +107,29 @@ TEST(SvgBands, LeavesSmallOrUncuttablePicturesWhole) {
     }
 }
 
+TEST(SvgBands, ViewBoxesOfNoRealPictureAreBadAndNotCut) {
+    struct Case {
+        const char* viewBox;
+        bool bad;
+    };
+    const Case cases[] = {
+        {"0 0 100 100", false},     {"0 0 1e-300 1e-300", true},
+        {"0 0 1e300 100", true},    {"0 0 inf 100", true},
+        {"0 0 nan nan", true},      {"-1e30 0 100 100", true},
+        {"0 0 0 100", true},        {"0 0 -100 100", true},
+        {"0 0 0.001 0.001", false}, {"-5000 -5000 100 100", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewBox);
+        const std::string svg = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")") +
+                                c.viewBox + R"("><rect width="100" height="100"/></svg>)";
+        const eng::SvgBandPlan plan = eng::planSvgBands(svg, 1200, 1200, 8);
+        EXPECT_EQ(plan.badViewBox, c.bad);
+        EXPECT_EQ(plan.bands.empty(), c.bad);  // a good one of this size is cut
+        EXPECT_EQ(plan.width, c.bad ? 0 : 1200);
+    }
+}
+
 TEST(SvgBands, TheRendererDrawsABandedPictureAsTheWholeOne) {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     // The picture keeps its aspect: 1080 x 1921 of the 2340 rows asked for.

@@ -121,6 +121,7 @@ TEST(FramePacing, DrawsChangedFramesAndSleepsUntilTheNextTimerWhenStill) {
         {"still, a step due later than the idle wait", {false, false, false, 5.f}, false, eng::kIdleWaitMs},
         {"still while tweens run", {false, false, true, -1}, false, eng::kTweenWaitMs},
         {"tweens run, a step due sooner", {false, false, true, 0.004f}, false, 4},
+        {"a step due in years", {false, false, false, 1e30f}, false, eng::kIdleWaitMs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

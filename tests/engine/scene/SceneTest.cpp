@@ -1,6 +1,8 @@
 // Lifecycle, messages, destruction and delayed steps of the scene.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,21 @@ TEST_F(SceneTest, ObjectRefsFindNothingAfterDestroy) {
     EXPECT_EQ(ref.get(), nullptr);
     te.frames(1);
     EXPECT_FALSE(ref);
+}
+
+TEST(MessageArgs, AFloatForAnIntHandlerStaysInRange) {
+    struct Case {
+        float given;
+        int asInt;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {2.75f, 2},       {-2.75f, -2},     {3e9f, INT_MAX},
+        {-3e9f, INT_MIN}, {1e30f, INT_MAX}, {-2147483648.f, INT_MIN},
+        {inf, INT_MAX},   {-inf, INT_MIN},  {nan, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::MessageArg(c.given).asInt(), c.asInt) << c.given;
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ TEST_F(TemplateTest, BadSceneDataIsLoggedWithTheFileAndTheGameGoesOn) {
         {"dangling", R"json({"components": [{"type": "Counter", "m_Label": "Nowhere"}]})json",
          "m_Label -> Nowhere"},
         {"self", R"json({"children": [{"template": "self"}]})json", "nested too deeply"},
+        {"hugeint", R"json({"components": [{"type": "Counter", "m_Step": 10000000000}]})json",
+         "wrong kind: m_Step"},
+        {"hugefloat", R"json({"position": [1e300, 0, 0]})json", "has a bad \"position\""},
     };
     for (const auto& c : cases) {
         writeTemplate(c.name, c.json);

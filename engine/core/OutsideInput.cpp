@@ -1,0 +1,83 @@
+#include "engine/core/OutsideInput.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace eng {
+
+std::optional<std::string> readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                           std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "no such file";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "not a plain file";
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > maxBytes) {
+        error = "larger than " + std::to_string(maxBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    // One byte more than expected tells a file that grew past the limit from one that did not.
+    const std::size_t expected = ec ? maxBytes : static_cast<std::size_t>(size);
+    std::string bytes(expected + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got > expected) {
+        error =
+            got > maxBytes ? "larger than " + std::to_string(maxBytes) + " bytes" : "grew while it was read";
+        return std::nullopt;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+int jsonNestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+nlohmann::json parseBoundedJson(std::string_view text, std::string& error, int maxDepth) {
+    if (jsonNestingDepth(text) > maxDepth) {
+        error = "nested deeper than " + std::to_string(maxDepth) + " levels";
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) error = "not valid JSON";
+    return parsed;
+}
+
+}  // namespace eng
