@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 #include "game/display/GetAspect.h"
 
@@ -31,13 +32,14 @@ void ApplicationController::start() {
     NoSaveGameDataInit();
     DataLoadProc();
     LocalizeProc();
-    scene().sendToTag("UIController", "DispTitle");
-    scene().sendToTag("AudioMixerController", "InitSoundVolume");
+    scene().sendToTag("UIController", msg::DispTitle);
+    scene().sendToTag("AudioMixerController", msg::InitSoundVolume);
     if (!engine().device().devEnvironment()) {
         ConsentRequest request{[this](bool gdpr, bool form) { ConsentCallback(gdpr, form); }};
-        scene().sendToTag("ConsentController", "RequestConsentInfoUpdate", eng::MessageArg::record(request));
+        scene().sendToTag("ConsentController", msg::RequestConsentInfoUpdate,
+                          eng::MessageArg::record(request));
     }
-    if (state.onDebugMode) scene().sendToTag("UIController", "DispDebugUI");
+    if (state.onDebugMode) scene().sendToTag("UIController", msg::DispDebugUI);
 }
 
 void ApplicationController::NoSaveGameDataInit() {
@@ -46,7 +48,7 @@ void ApplicationController::NoSaveGameDataInit() {
 
 void ApplicationController::DataLoadProc() {
     saveGame(*this).load(setVersionNo, setBuildNo, engine().device().systemLanguage(), [this](int event) {
-        scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(event));
+        scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(event));
     });
 }
 
@@ -66,7 +68,7 @@ void ApplicationController::ConsentCallback(bool _onGDPR, bool _onDispConsentFor
     state.onGDPR = _onGDPR;
     state.onDispConsentForm = _onDispConsentForm;
     if (eng::Object* canvas = scene().findWithTag("CanvasUI"))
-        if (eng::Object* title = canvas->find("TitleUIObj")) title->sendMessage("SetTitleMunuButton");
+        if (eng::Object* title = canvas->find("TitleUIObj")) title->sendMessage(msg::SetTitleMenuButton);
 }
 
 void ApplicationController::CallbackRequestTrackingAuthorization(int _status) {

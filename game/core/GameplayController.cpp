@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
@@ -53,25 +54,25 @@ void GameplayController::awake() {
 
 void GameplayController::GameStart() {
     for (const char* wall : {"PanelWall1", "PanelWall2", "PanelWall3", "PanelWall4", "PanelWall5"})
-        scene().sendToTag(wall, "GameStartInitProc");
+        scene().sendToTag(wall, msg::GameStartInitProc);
     DispScene();
     for (int& state : gameState(*this).itemInfo)
         if (state == Const::ItemInfo::SELECT_ITEM || state == Const::ItemInfo::ZOOM_ITEM)
             state = Const::ItemInfo::GET_ITEM;
     SaveItemInfo();
-    if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage("ClearFrameImage");
+    if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage(msg::ClearFrameImage);
     PlayMusic();
 }
 
 void GameplayController::DispScene() {
     GameState& state = gameState(*this);
-    scene().sendToTag("EffectController", "DeleteCandleEffect");
+    scene().sendToTag("EffectController", msg::DeleteCandleEffect);
     int position = state.panelWallNo;
     if (position < WALL_START || position > WALL_END) return;
     const WallPosition& wall = kWallPositions[static_cast<std::size_t>(position - 1)];
     if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({wall.containerX, 0, 0});
     state.nowScreenNo = wall.screenNo;
-    if (position == 5) scene().sendToTag("EffectController", "DispCandleEffect410");
+    if (position == 5) scene().sendToTag("EffectController", msg::DispCandleEffect410);
 }
 
 void GameplayController::RightButtonProc() {
@@ -120,7 +121,7 @@ void GameplayController::update(float dt) {
     if (!m_OnSpotSound) return;
     m_Timer += dt;
     if (m_Timer >= kVoiceInterval) {
-        scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound");
+        scene().sendToTag("AudioMixerController", msg::PlayObakeVoiceSound);
         m_Timer = 0;
     }
 }
@@ -130,42 +131,42 @@ void GameplayController::setItemState(int item, int state) {
     SaveItemInfo();
 }
 
-void GameplayController::forwardToItemBar(const char* message, int item) {
+void GameplayController::forwardToItemBar(std::string_view message, int item) {
     if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage(message, eng::MessageArg(item));
 }
 
 void GameplayController::GetItem(int item) {
-    scene().sendToTag("AudioMixerController", "PlayGetItemSound");
+    scene().sendToTag("AudioMixerController", msg::PlayGetItemSound);
     setItemState(item, Const::ItemInfo::GET_ITEM);
-    forwardToItemBar("GetItem", item);
+    forwardToItemBar(msg::GetItem, item);
 }
 
 void GameplayController::GetAgainItem(int item) {
     setItemState(item, Const::ItemInfo::GET_ITEM);
-    forwardToItemBar("GetAgainItem", item);
+    forwardToItemBar(msg::GetAgainItem, item);
 }
 
 void GameplayController::UseItem(int item) {
     setItemState(item, Const::ItemInfo::GET_ITEM);
-    forwardToItemBar("UseItem", item);
+    forwardToItemBar(msg::UseItem, item);
 }
 
 void GameplayController::PutItem(int item) {
     setItemState(item, Const::ItemInfo::PUT_ITEM);
-    forwardToItemBar("PutItem", item);
+    forwardToItemBar(msg::PutItem, item);
 }
 
 void GameplayController::DeleteItem(int item) {
     setItemState(item, Const::ItemInfo::DELETE_ITEM);
-    forwardToItemBar("DeleteItem", item);
+    forwardToItemBar(msg::DeleteItem, item);
 }
 
 void GameplayController::ChangeItemImage(int slot) {
-    forwardToItemBar("SetItemField", slot);
+    forwardToItemBar(msg::SetItemField, slot);
 }
 
 void GameplayController::ClearItemFrame() {
-    if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage("ClearFrameImage");
+    if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage(msg::ClearFrameImage);
 }
 
 void GameplayController::SaveEventInfo(int event) {

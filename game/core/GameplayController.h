@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Component.h"
@@ -66,7 +67,7 @@ protected:
 private:
     void DispScene();
     void setItemState(int item, int state);
-    void forwardToItemBar(const char* message, int item);
+    void forwardToItemBar(std::string_view message, int item);
     bool anyGhostFree() const;
     std::unique_ptr<eng::AudioSource> music_;
 };

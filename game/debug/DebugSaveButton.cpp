@@ -1,13 +1,14 @@
 #include "game/debug/DebugSaveButton.h"
 
 #include "engine/scene/Engine.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
 
 void DebugSaveButton::OnSaveButton() {
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     saveGame(*this).saveDebugSnapshot();
 }
 

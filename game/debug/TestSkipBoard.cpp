@@ -4,6 +4,7 @@
 #include "engine/scene/Graphics.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 #include "game/debug/Checkpoints.h"
 #include "game/ui/PressFeedback.h"
@@ -36,17 +37,17 @@ void TestSkipBoard::start() {
 void TestSkipBoard::Skip(int n) {
     GameState& state = gameState(*this);
     SaveGame& saves = saveGame(*this);
-    scene().sendToTag("ApplicationController", "DeleteDataProc");
+    scene().sendToTag("ApplicationController", msg::DeleteDataProc);
     applyCheckpointSteps(n, state, &saves);
     state.saveGameOn = Const::SaveGame::DATA_ARI;
     saves.saveCheckpointProgress();
-    scene().sendToTag("UIController", "DispTitle");
+    scene().sendToTag("UIController", msg::DispTitle);
     scene().destroy(&object());
 }
 
 void TestSkipBoard::OnCloseButton() {
     if (m_OnButton) return;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     m_OnButton = true;
     pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void AnswerBoard::awake() {
 }
 
 void AnswerBoard::OnCloseButton() {
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
 }
 

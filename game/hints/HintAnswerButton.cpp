@@ -1,11 +1,12 @@
 #include "game/hints/HintAnswerButton.h"
 
 #include "engine/scene/Object.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
 void HintAnswerButton::OnHintAnswerButton() {
-    if (eng::Object* root = object().parent()) root->sendMessage("OnAnserButton");
+    if (eng::Object* root = object().parent()) root->sendMessage(msg::OnAnswerButton);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -43,12 +44,12 @@ void HintBase::OnLeftButton() {
 void HintBase::OnAnserButton() {
     if (pages_.busy) return;
     pages_.busy = true;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     eng::Object* image = m_AnswerButtonObj ? m_AnswerButtonObj->find("AnswerImageObj") : nullptr;
     pressFeedback(image, [this] {
         pages_.busy = false;
         // The UI controller destroys the hint board, and this template with it.
-        scene().sendToTag("UIController", "DispAnswerBoard");
+        scene().sendToTag("UIController", msg::DispAnswerBoard);
     });
 }
 

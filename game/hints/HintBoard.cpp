@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void HintBoard::awake() {
 }
 
 void HintBoard::OnCloseButton() {
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
 }
 

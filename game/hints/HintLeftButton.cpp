@@ -1,11 +1,12 @@
 #include "game/hints/HintLeftButton.h"
 
 #include "engine/scene/Object.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
 void HintLeftButton::OnHintLeftButton() {
-    if (eng::Object* root = object().parent()) root->sendMessage("OnLeftButton");
+    if (eng::Object* root = object().parent()) root->sendMessage(msg::OnLeftButton);
 }
 
 }  // namespace game

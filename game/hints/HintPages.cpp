@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void HintPages::open(eng::Object& root, std::vector<eng::ObjectRef>& pages, int 
 void HintPages::turn(eng::Object& root, int step, std::function<void()> turned) {
     if (busy) return;
     busy = true;
-    playSound(root, "PlaySystemButtonTapSound");
+    playSound(root, msg::PlaySystemButtonTapSound);
     const eng::ObjectRef& button = step > 0 ? right_ : left_;
     eng::Object* image = button ? button->find(step > 0 ? "RightImageObj" : "LeftImageObj") : nullptr;
     pressFeedback(image, [this, step, turned = std::move(turned)] {
@@ -53,7 +54,7 @@ void HintPages::recordFlags(eng::Scene& scene, const GameState& state, const std
         if (pages[i] != pageNo) continue;
         auto flag = static_cast<std::size_t>(flags[i]);
         if (state.hintInfo.at(flag) == Const::HintInfo::OFF)
-            scene.sendToTag("GameController", "SaveHintInfo", eng::MessageArg(flags[i]));
+            scene.sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(flags[i]));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Object.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ constexpr float kNudgeSeconds = 0.5f;
 }  // namespace
 
 void HintRightButton::OnHintRightButton() {
-    if (eng::Object* root = object().parent()) root->sendMessage("OnRightButton");
+    if (eng::Object* root = object().parent()) root->sendMessage(msg::OnRightButton);
 }
 
 void HintRightButton::onEnable() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -22,8 +23,8 @@ void DocumentBoard::reflectDocumentBoard(eng::Reflector& r) {
 }
 
 void DocumentBoard::start() {
-    scene().sendToAllWithTag("MoveButton", "HideButton");
-    scene().sendToTag("UIController", "UnDispMenuButton");
+    scene().sendToAllWithTag("MoveButton", msg::HideButton);
+    scene().sendToTag("UIController", msg::UnDispMenuButton);
     scene().sendToTag("AudioMixerController", openingSound());
     if (eng::Object* blocker = object().find("Blocker"))
         blocker->setLocalPosition({0, kRoomViewY - object().localPosition().y, 0});
@@ -51,14 +52,14 @@ void DocumentBoard::layoutDocument(const char* content) {
 
 void DocumentBoard::OnCloseButton() {
     if (m_OnButton) return;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     m_OnButton = true;
     pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
 }
 
 void DocumentBoard::finishClose() {
-    scene().sendToAllWithTag("MoveButton", "UnHideButton");
-    scene().sendToTag("UIController", "DispMenuButton");
+    scene().sendToAllWithTag("MoveButton", msg::UnHideButton);
+    scene().sendToTag("UIController", msg::DispMenuButton);
     scene().destroy(&object());
 }
 

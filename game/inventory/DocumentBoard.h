@@ -3,6 +3,8 @@
 // gives them back and removes the board.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -20,7 +22,7 @@ protected:
     void start() override;
 
     /// The sound request made when the board opens.
-    virtual const char* openingSound() const = 0;
+    virtual std::string_view openingSound() const = 0;
     /// What the board does at opening before it lays itself out.
     virtual void startBoard() {}
     virtual void layout() = 0;

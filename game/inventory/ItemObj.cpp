@@ -5,6 +5,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 #include "game/inventory/ZoomItemInfo.h"
 
@@ -91,7 +92,7 @@ bool ItemObj::GetItemProc(int item) {
 
 void ItemObj::GetItem(int item) {
     GetItemProc(item);
-    scene().sendToTag("UIController", "DispZoomItemBoard",
+    scene().sendToTag("UIController", msg::DispZoomItemBoard,
                       eng::MessageArg::record(ZoomItemInfo(item, Const::ZoomItemType::GET_ITEM)));
 }
 
@@ -138,7 +139,7 @@ void ItemObj::ItemButtonProc(int slot) {
     GameState& state = gameState(*this);
     int item = state.itemTBL[static_cast<std::size_t>(slot)];
     if (item == EMPTY) return;
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     int itemState = stateOf(state, item);
     if (itemState == Info::GET_ITEM) {
         ClearFrameImage();
@@ -147,14 +148,14 @@ void ItemObj::ItemButtonProc(int slot) {
                 stateOf(state, other) = Info::GET_ITEM;
         setFrame(slot, selectColor);
         stateOf(state, item) = Info::SELECT_ITEM;
-        scene().sendToTag("GameController", "SaveItemInfo");
+        scene().sendToTag("GameController", msg::SaveItemInfo);
     } else if (itemState == Info::SELECT_ITEM) {
         for (int other : state.itemTBL)
             if (other != EMPTY && stateOf(state, other) == Info::ZOOM_ITEM) {
                 stateOf(state, other) = Info::GET_ITEM;
-                scene().sendToTag("GameController", "SaveItemInfo");
+                scene().sendToTag("GameController", msg::SaveItemInfo);
             }
-        scene().sendToTag("UIController", "DispZoomItemBoard",
+        scene().sendToTag("UIController", msg::DispZoomItemBoard,
                           eng::MessageArg::record(ZoomItemInfo(item, Const::ZoomItemType::ZOOM_ITEM)));
     }
 }

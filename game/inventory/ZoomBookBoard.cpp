@@ -4,6 +4,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void ZoomBookBoard::OnNextButton() {
 void ZoomBookBoard::TurnPage(int step, const eng::ObjectRef& picture) {
     int page = m_PageNo + step;
     if (m_OnButton || page < 0 || page >= static_cast<int>(m_PageObj.size())) return;
-    scene().sendToTag("AudioMixerController", "PlayBookTurnPageSound");
+    scene().sendToTag("AudioMixerController", msg::PlayBookTurnPageSound);
     m_PageNo = page;
     DispPage();
     // A quick second turn first lands the last swell, so no arrow keeps a swollen size.

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/core/Messages.h"
 #include "game/inventory/DocumentBoard.h"
 
 namespace game {
@@ -32,7 +33,7 @@ public:
     void OnNextButton();
 
 protected:
-    const char* openingSound() const override { return "PlayBookTurnPageSound"; }
+    std::string_view openingSound() const override { return msg::PlayBookTurnPageSound; }
     void startBoard() override { DispPage(); }
     void layout() override { layoutDocument("Image"); }
 

@@ -6,6 +6,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -33,8 +34,8 @@ void ZoomItemBoard::reflect(eng::Reflector& r) {
 
 void ZoomItemBoard::start() {
     GameState& state = gameState(*this);
-    scene().sendToAllWithTag("MoveButton", "HideButton");
-    scene().sendToTag("UIController", "UnDispMenuButton");
+    scene().sendToAllWithTag("MoveButton", msg::HideButton);
+    scene().sendToTag("UIController", msg::UnDispMenuButton);
     if (eng::Object* close = m_CloseButtonObj.get()) {
         if (state.onAspect34)
             close->setLocalPosition({0, -200, 0});
@@ -69,30 +70,30 @@ void ZoomItemBoard::OnCombineButton() {
         (stateOf(state, MEMO1) == Info::ZOOM_ITEM && stateOf(state, MEMO2) == Info::SELECT_ITEM) ||
         (stateOf(state, MEMO2) == Info::ZOOM_ITEM && stateOf(state, MEMO1) == Info::SELECT_ITEM);
     if (!halvesTogether) return;
-    scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(MEMO1));
-    scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(MEMO2));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(MEMO1));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(MEMO2));
     // The whole memo's board replaces this one (destroying it already); make sure it goes.
-    scene().sendToTag("GameController", "GetItem", eng::MessageArg(MEMO));
+    scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(MEMO));
     scene().destroy(&object());
 }
 
 void ZoomItemBoard::OnCloseButton() {
     if (m_OnButton) return;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     m_OnButton = true;
     pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
 }
 
 void ZoomItemBoard::finishClose() {
-    scene().sendToAllWithTag("MoveButton", "UnHideButton");
+    scene().sendToAllWithTag("MoveButton", msg::UnHideButton);
     for (int& state : gameState(*this).itemInfo)
         if (state == Info::ZOOM_ITEM) {
             state = Info::GET_ITEM;
-            scene().sendToTag("GameController", "SaveItemInfo");
+            scene().sendToTag("GameController", msg::SaveItemInfo);
             break;
         }
-    scene().sendToTag("GameController", "ClearItemFrame");
-    scene().sendToTag("UIController", "DispMenuButton");
+    scene().sendToTag("GameController", msg::ClearItemFrame);
+    scene().sendToTag("UIController", msg::DispMenuButton);
     scene().destroy(&object());
 }
 

@@ -1,6 +1,7 @@
 // The memo board: the joined memo shown close up.
 #pragma once
 
+#include "game/core/Messages.h"
 #include "game/inventory/DocumentBoard.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
     void reflect(eng::Reflector& r) override { reflectDocumentBoard(r); }
 
 protected:
-    const char* openingSound() const override { return "PlayOpenMemoSound"; }
+    std::string_view openingSound() const override { return msg::PlayOpenMemoSound; }
     void layout() override { layoutDocument("ItemRawImage"); }
 };
 

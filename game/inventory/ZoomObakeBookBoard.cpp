@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -38,8 +39,8 @@ void ZoomObakeBookBoard::layout() {
 void ZoomObakeBookBoard::OnObakeButton() {
     if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE1) == Const::EventInfo::ON) return;
     // Sets the event at once, so a second tap finds it on.
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE1));
-    scene().sendToTag("Screen300", "SetObakeImage");
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE1));
+    scene().sendToTag("Screen300", msg::SetObakeImage);
     FreeObake();
 }
 
@@ -60,7 +61,7 @@ void ZoomObakeBookBoard::FreeObake() {
     }
     eng::scaleTo(*freed, {1.8f, 1.8f, 1.8f}, 4).setDelay(1);
     eng::moveX(*freed, -800, 0.5f).setDelay(6).onStart([this] {
-        scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound");
+        scene().sendToTag("AudioMixerController", msg::PlayObakeVoiceSound);
     });
 }
 

@@ -3,6 +3,7 @@
 // swells out of the page and flies away.
 #pragma once
 
+#include "game/core/Messages.h"
 #include "game/inventory/DocumentBoard.h"
 
 namespace game {
@@ -19,7 +20,7 @@ public:
     void OnObakeButton();
 
 protected:
-    const char* openingSound() const override { return "PlayBookTurnPageSound"; }
+    std::string_view openingSound() const override { return msg::PlayBookTurnPageSound; }
     void startBoard() override;
     void layout() override;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void LanguageBoard::awake() {
 
 // Not guarded by m_OnButton: a language tapped while the board is closing still applies.
 void LanguageBoard::chooseLanguage(int language) {
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     gameState(*this).language = language;
     saveGame(*this).saveLanguage();
     SetCheckImage();
@@ -76,7 +77,7 @@ void LanguageBoard::SetCheckImage() {
 
 void LanguageBoard::OnCloseButton() {
     if (m_OnButton) return;
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     m_OnButton = true;
     eng::Object* picture = m_CloseImageObj.get();
     if (!picture) {

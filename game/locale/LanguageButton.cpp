@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/NodeTweens.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void LanguageButton::reflect(eng::Reflector& r) {
 void LanguageButton::OnLanguageButton() {
     if (m_OnButton) return;
     m_OnButton = true;
-    scene().sendToTag("AudioMixerController", "PlayTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayTapSound);
     eng::Object* picture = object().find("Image");
     if (!picture) {
         finishPress();
@@ -22,7 +23,7 @@ void LanguageButton::OnLanguageButton() {
 }
 
 void LanguageButton::finishPress() {
-    scene().sendToTag("UIController", "DispLanguageBoard");
+    scene().sendToTag("UIController", msg::DispLanguageBoard);
     m_OnButton = false;
 }
 

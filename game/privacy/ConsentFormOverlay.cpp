@@ -1,6 +1,7 @@
 #include "game/privacy/ConsentFormOverlay.h"
 
 #include "engine/scene/Engine.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -8,9 +9,9 @@ namespace game {
 void ConsentFormOverlay::close(const eng::ObjectRef& button, bool consented) {
     if (m_OnButton) return;
     m_OnButton = true;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     pressFeedback(button.get(), [this, consented] {
-        scene().sendToTag("ConsentController", "OnConsentFormAnswer", eng::MessageArg(consented ? 1 : 0));
+        scene().sendToTag("ConsentController", msg::OnConsentFormAnswer, eng::MessageArg(consented ? 1 : 0));
         scene().destroy(&object());
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Graphics.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/room/PanelWall.h"
 
 namespace game {
@@ -34,8 +35,8 @@ void BackButton::OnBackButton() {
                    gameState(*this).eventInfo.at(static_cast<std::size_t>(m_EventNo)) == Const::EventInfo::ON;
     int target = eventOn ? m_EventScreenNo : m_ScreenNo;
     if (target == 0) return;
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    scene().sendToTag(wall, "OnScreenButton", eng::MessageArg(target));
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
+    scene().sendToTag(wall, msg::OnScreenButton, eng::MessageArg(target));
 }
 
 void BackButton::HideButton() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -28,10 +29,10 @@ void GetItemButton::OnGetItemButton() {
     if (m_OnUseItem && stateOf(state, m_UseItemNo) != Const::ItemInfo::SELECT_ITEM) return;
     if (stateOf(state, m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
     picture->setActive(false);
-    scene().sendToTag("GameController", "GetItem", eng::MessageArg(m_ItemNo));
+    scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(m_ItemNo));
     if (m_OnHint && state.hintInfo.at(static_cast<std::size_t>(m_HintNo)) == Const::HintInfo::OFF)
-        scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(m_HintNo));
-    if (m_OnUseItem) scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(m_UseItemNo));
+        scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(m_HintNo));
+    if (m_OnUseItem) scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(m_UseItemNo));
 }
 
 }  // namespace game

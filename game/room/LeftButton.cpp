@@ -1,12 +1,13 @@
 #include "game/room/LeftButton.h"
 
 #include "engine/scene/Engine.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
 void LeftButton::OnButton() {
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    scene().sendToTag("GameController", "LeftButtonProc");
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
+    scene().sendToTag("GameController", msg::LeftButtonProc);
 }
 
 }  // namespace game

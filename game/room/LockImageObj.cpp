@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void LockImageObj::start() {
 
 void LockImageObj::UnlockKey() {
     show(m_UnLockSprite);
-    scene().sendToTag("AudioMixerController", "PlayUnlockKeySound");
+    scene().sendToTag("AudioMixerController", msg::PlayUnlockKeySound);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -22,16 +23,16 @@ bool PanelWall3::route(int& n) {
             if (eventOn(SHIKAKE18)) n = 321;
             return true;
         case 321:
-            scene().sendToTag("AudioMixerController", "PlayOpenShikakeSound");
+            scene().sendToTag("AudioMixerController", msg::PlayOpenShikakeSound);
             return true;
         case 371:
             if (eventOn(DOOR)) {
-                scene().sendToTag("AudioMixerController", "PlayOpenDoorSound");
+                scene().sendToTag("AudioMixerController", msg::PlayOpenDoorSound);
                 n = 372;
             }
             return true;
         case 372:
-            scene().sendToTag("AudioMixerController", "PlayOpenDoorSound");
+            scene().sendToTag("AudioMixerController", msg::PlayOpenDoorSound);
             return true;
         case 380:
             if (!eventOn(SHIKAKE24)) {
@@ -41,7 +42,7 @@ bool PanelWall3::route(int& n) {
             }
             return true;
         case 391:
-            scene().sendToTag("UIController", "UnDispGamePlay");
+            scene().sendToTag("UIController", msg::UnDispGamePlay);
             return true;
         default:
             return false;
@@ -50,8 +51,8 @@ bool PanelWall3::route(int& n) {
 
 void PanelWall3::followUp(int requested, int chosen) {
     if (chosen != 391) return;
-    if (requested == 380) scene().sendToTag("UIController", "UnDispGamePlay");
-    scene().sendToTag("UIController", "DispGameClear");
+    if (requested == 380) scene().sendToTag("UIController", msg::UnDispGamePlay);
+    scene().sendToTag("UIController", msg::DispGameClear);
 }
 
 }  // namespace game

@@ -3,13 +3,14 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
 void PanelWall4::leaving() {
     int shown = gameState(*this).nowScreenNo;
     if (isCurrent() && (shown == 410 || shown == 440 || shown == 445))
-        scene().sendToTag("EffectController", "DeleteCandleEffect");
+        scene().sendToTag("EffectController", msg::DeleteCandleEffect);
 }
 
 bool PanelWall4::route(int& n) {
@@ -41,9 +42,9 @@ bool PanelWall4::route(int& n) {
 
 void PanelWall4::followUp(int requested, int chosen) {
     auto recordHint = [this](int hint) {
-        if (!hintOn(hint)) scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(hint));
+        if (!hintOn(hint)) scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(hint));
     };
-    if (chosen == 410 && isCurrent()) scene().sendToTag("EffectController", "DispCandleEffect410");
+    if (chosen == 410 && isCurrent()) scene().sendToTag("EffectController", msg::DispCandleEffect410);
     if (chosen == 446 && requested == 446) recordHint(Const::Hint::SHIKAKE16);
     if (chosen == 450) recordHint(Const::Hint::SHIKAKE10);
 }

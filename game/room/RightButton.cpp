@@ -1,12 +1,13 @@
 #include "game/room/RightButton.h"
 
 #include "engine/scene/Engine.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
 void RightButton::OnButton() {
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    scene().sendToTag("GameController", "RightButtonProc");
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
+    scene().sendToTag("GameController", msg::RightButtonProc);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
@@ -45,14 +46,14 @@ public:
     }
 
     void CheckNo() {
-        this->scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+        this->scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
         if (T::kClueHint >= 0 &&
             gameState(*this).hintInfo.at(static_cast<std::size_t>(T::kClueHint)) == Const::HintInfo::OFF)
             return;
         for (std::size_t k = 0; k < N; ++k)
             if (m_ButtonNo[k] != T::kSolution[k]) return;
-        if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-        this->scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(T::kEvent));
+        if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+        this->scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(T::kEvent));
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void Screen120::update(float dt) {
 
 void Screen120::OnBookButton() {
     if (ghostFound(gameState(*this))) return;
-    scene().sendToTag("UIController", "DispZoomObakeBookBoard");
+    scene().sendToTag("UIController", msg::DispZoomObakeBookBoard);
 }
 
 }  // namespace game

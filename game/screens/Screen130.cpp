@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -47,10 +48,10 @@ void Screen130::turn(int wheel) {
 }
 
 void Screen130::CheckNo() {
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (m_ButtonNo != kAnswer) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE3));
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE3));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -61,16 +62,16 @@ bool Screen140::CheckKaito() const {
 
 void Screen140::CheckAngo() {
     if (!CheckHint() || !CheckKaito()) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE7));
-    scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Const::Item::MEMO1));
-    scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Const::Item::MEMO2));
-    scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Const::Item::MEMO));
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE7));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::MEMO1));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::MEMO2));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::MEMO));
 }
 
 void Screen140::turn(const std::string& dir) {
     if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE7) == Const::EventInfo::ON) return;
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (m_BeforeChar == "CLEAR") m_BeforeChar = dir;
     m_DialNumber = dir == "R" ? (m_DialNumber + 1) % 10 : (m_DialNumber + 9) % 10;
     const std::string entry = dir + std::to_string(m_DialNumber);

@@ -5,6 +5,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -57,26 +58,27 @@ void Screen220::OnPumpkinButton() {
         state.itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
         return;
     showCut(true);
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE12));
-    scene().sendToTag("Screen300", "SetObakeImage");
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::SHIKAKE12));
+    scene().sendToTag("Screen300", msg::SetObakeImage);
     if (eventOn(state, Event::SHIKAKE12) && eventOn(state, Event::SHIKAKE13))
-        scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
-    scene().sendToTag("AudioMixerController", "PlayCutScissorsSound");
+        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::HASAMI));
+    scene().sendToTag("AudioMixerController", msg::PlayCutScissorsSound);
     if (eng::Object* ghost = m_ObakeImageObj.get()) jumpOut(*ghost);
 }
 
 void Screen220::jumpOut(eng::Object& ghost) {
     ghost.setActive(true);
     ghost.setLocalPosition({-213, -73, 0});
-    jump_ = eng::sequenceFor(ghost)
-                .appendInterval(1)
-                .append(eng::moveY(ghost, -26, 1))
-                .appendInterval(1)
-                .append(eng::moveY(ghost, -73, 1))
-                .appendInterval(2)
-                .append(eng::moveY(ghost, 70, 0.3f))
-                .appendCallback([this] { scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
-                .append(eng::moveTo(ghost, {500, 220, 0}, 0.5f));
+    jump_ =
+        eng::sequenceFor(ghost)
+            .appendInterval(1)
+            .append(eng::moveY(ghost, -26, 1))
+            .appendInterval(1)
+            .append(eng::moveY(ghost, -73, 1))
+            .appendInterval(2)
+            .append(eng::moveY(ghost, 70, 0.3f))
+            .appendCallback([this] { scene().sendToTag("AudioMixerController", msg::PlayObakeVoiceSound); })
+            .append(eng::moveTo(ghost, {500, 220, 0}, 0.5f));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -27,12 +28,12 @@ void Screen230::press(int button, int colour) {
     after(kLightTime, [this, button] { setUnlit(button, true); });
     m_AngoTBL.erase(m_AngoTBL.begin());
     m_AngoTBL.push_back(colour);
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (gameState(*this).hintInfo.at(static_cast<std::size_t>(Const::Hint::SHIKAKE10)) ==
         Const::HintInfo::OFF)
         return;
     if (!CheckAngo()) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
     m_OnUnlock = true;
 }
 
@@ -43,8 +44,8 @@ bool Screen230::CheckAngo() const {
 }
 
 void Screen230::OnBackButton() {
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    scene().sendToTag("PanelWall2", "OnScreenButton", eng::MessageArg(m_OnUnlock ? 231 : 220));
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
+    scene().sendToTag("PanelWall2", msg::OnScreenButton, eng::MessageArg(m_OnUnlock ? 231 : 220));
 }
 
 }  // namespace game

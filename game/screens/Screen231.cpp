@@ -4,6 +4,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ void Screen231::start() {
         return;
     }
     if (ghost) ghost->setActive(true);
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE10));
-    scene().sendToTag("Screen300", "SetObakeImage");
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE10));
+    scene().sendToTag("Screen300", msg::SetObakeImage);
     if (ghost) knock(*ghost);
 }
 
@@ -28,13 +29,13 @@ void Screen231::knock(eng::Object& ghost) {
             .append(eng::scaleTo(ghost, {2, 1, 1}, 0.1f))
             .append(eng::scaleTo(ghost, {1, 1, 1}, 0.1f))
             .append(eng::moveY(ghost, 134.2f, 0.1f))
-            .appendCallback([this] { scene().sendToTag("AudioMixerController", "PlayKnockingWallSound"); })
+            .appendCallback([this] { scene().sendToTag("AudioMixerController", msg::PlayKnockingWallSound); })
             .append(eng::moveY(ghost, 182.2f, 0.1f))
             .join(eng::scaleTo(ghost, {1, 0.6f, 1}, 0.1f))
             .append(eng::moveY(ghost, -46, 0.2f))
             .join(eng::scaleTo(ghost, {1, 1, 1}, 0.2f))
             .appendInterval(1.3f)
-            .appendCallback([this] { scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
+            .appendCallback([this] { scene().sendToTag("AudioMixerController", msg::PlayObakeVoiceSound); })
             .append(eng::moveTo(ghost, {-500, 200, 0}, 0.5f));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
@@ -72,12 +73,12 @@ void Screen270::raise(int k) {
 }
 
 void Screen270::CheckAngo() {
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (gameState(*this).hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF) return;
     for (std::size_t k = 0; k < 4; ++k)
         if (m_ButtonCount[k] != kSolution[k]) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE8));
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE8));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/screens/HatPlaces.h"
 
 namespace game {
@@ -73,10 +74,10 @@ void Screen280::tapPlace(int p) {
     const int capPlace = state.hatStatus[HAT_TSUBA];
     const int capState = state.itemInfo.at(Const::Item::HAT);
     if (capState == Const::ItemInfo::SELECT_ITEM && p == capPlace) {
-        scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+        scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
         if (m_Image280.size() > HAT_TSUBA && m_Image280[HAT_TSUBA])
             m_Image280[HAT_TSUBA]->setColor({1, 1, 1, 1});
-        scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Const::Item::HAT));
+        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::HAT));
         m_OnFirstTap = false;
         putDownAll();
         CheckAngo();
@@ -84,7 +85,7 @@ void Screen280::tapPlace(int p) {
     }
     // Nothing hangs at the cap's place yet: it can be a partner but cannot be lifted.
     if (p == capPlace && !HatPlaces::capHung(state) && !m_OnFirstTap) return;
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (m_OnFirstTap) {
         m_OnFirstTap = false;
         int a = hatAt(p);
@@ -108,8 +109,8 @@ void Screen280::CheckAngo() {
     if (!HatPlaces::capHung(state)) return;
     for (std::size_t k = 0; k < HatPlaces::kSolved.size(); ++k)
         if (state.hatStatus[k] != HatPlaces::kSolved[k]) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE21));
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE21));
     if (eng::Object* b = m_Button270Obj.get()) b->setActive(false);
     if (eng::Object* b = m_Button290Obj.get()) b->setActive(false);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void Screen300::SetObakeImage() {
         showIf(*images[k], found);
         all = all && found;
     }
-    if (all) scene().sendToTag("GameController", "StopSpotSound");
+    if (all) scene().sendToTag("GameController", msg::StopSpotSound);
 }
 
 }  // namespace game

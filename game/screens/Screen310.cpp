@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void Screen310::start() {
 
 void Screen310::OnCurtainButton() {
     GameState& state = gameState(*this);
-    scene().sendToTag("AudioMixerController", "PlayOpenCurtainSound");
+    scene().sendToTag("AudioMixerController", msg::PlayOpenCurtainSound);
     eng::Object* curtain = m_Image311Obj.get();
     if (state.minamiCurtainOpen == Const::Curtain::CLOSE) {
         if (curtain) curtain->setActive(false);
@@ -23,7 +24,7 @@ void Screen310::OnCurtainButton() {
         if (curtain) curtain->setActive(true);
         state.minamiCurtainOpen = Const::Curtain::CLOSE;
         if (state.hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF)
-            scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(Const::Hint::SHIKAKE21));
+            scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(Const::Hint::SHIKAKE21));
     }
     saveGame(*this).saveMinamiCurtainOpen();
 }

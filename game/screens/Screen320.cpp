@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -40,10 +41,10 @@ void Screen320::press(int button, int value) {
     after(kLightTime, [this, button] { setRaised(button, true); });
     m_AngoTBL.erase(m_AngoTBL.begin());
     m_AngoTBL.push_back(value);
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (!m_OnShikake || !CheckAngo()) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE18));
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE18));
     if (eng::Object* b = m_Button321Obj.get()) b->setActive(true);
 }
 

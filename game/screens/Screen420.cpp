@@ -5,6 +5,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/screens/SecondPumpkin.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void Screen420::OnPumpkinButton() {
     if (!SecondPumpkin::canCut(gameState(*this))) return;
     showCutRibbon();
     SecondPumpkin::recordCut(scene(), gameState(*this));
-    scene().sendToTag("Screen460", "OpenPumpkin");
+    scene().sendToTag("Screen460", msg::OpenPumpkin);
     if (eng::Object* ghost = m_ObakeImageObj.get())
         rise_ = SecondPumpkin::riseGhost(
             *ghost, scene(), {-202, -33, 0}, [](eng::Object& g) { return eng::moveY(g, 110, 1); },

@@ -4,6 +4,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -26,17 +27,17 @@ void Screen421::OnKagamiButton() {
     if (wiped(state) || state.itemInfo.at(static_cast<std::size_t>(Item::HANKACHI)) != ItemInfo::SELECT_ITEM)
         return;
     if (eng::Object* o = m_Image421aObj.get()) o->setActive(true);
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE9));
-    scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HANKACHI));
-    scene().sendToTag("Screen300", "SetObakeImage");
-    scene().sendToTag("AudioMixerController", "PlayWipeSound");
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::SHIKAKE9));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::HANKACHI));
+    scene().sendToTag("Screen300", msg::SetObakeImage);
+    scene().sendToTag("AudioMixerController", msg::PlayWipeSound);
     if (eng::Object* ghost = m_ObakeImageObj.get()) knock(*ghost);
 }
 
 void Screen421::knock(eng::Object& ghost) {
     ghost.setActive(true);
     ghost.setLocalPosition({5, 64, 0});
-    auto knockSound = [this] { scene().sendToTag("AudioMixerController", "PlayKnockingWallSound"); };
+    auto knockSound = [this] { scene().sendToTag("AudioMixerController", msg::PlayKnockingWallSound); };
     const eng::Vec3 upright{1, 1, 1};
     const eng::Vec3 squashed{1, 0.6f, 1};
     auto to = [&ghost](float x, float y) { return eng::moveTo(ghost, {x, y, 0}, 0.1f); };
@@ -88,7 +89,7 @@ void Screen421::knock(eng::Object& ghost) {
                  .appendInterval(1.5f)
                  .appendCallback([this, &ghost] {
                      ghost.setLocalEulerAngles({0, 180, 0});
-                     scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound");
+                     scene().sendToTag("AudioMixerController", msg::PlayObakeVoiceSound);
                  })
                  .append(eng::moveTo(ghost, {500, -160, 0}, 3));
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -102,9 +103,9 @@ void Screen425::tap(int slot) {
             int item = itemOf(c);
             if (state.itemInfo.at(static_cast<std::size_t>(item)) != ItemInfo::SELECT_ITEM) continue;
             if (here != c) exchange(here, c);
-            scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+            scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
             setAlpha(c, 1);
-            scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(item));
+            scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(item));
             m_OnFirstTap = false;
             hideMarker();
             CheckAngo();
@@ -112,7 +113,7 @@ void Screen425::tap(int slot) {
         }
         if (!m_OnFirstTap) return;
     }
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (m_OnFirstTap) {
         m_OnFirstTap = false;
         hideMarker();
@@ -133,8 +134,8 @@ void Screen425::CheckAngo() {
     for (int c = CRYSTAL_BLUE; c <= CRYSTAL_RED; ++c)
         if (!isPlaced(c)) return;
     if (gameState(*this).crystalStatus != kSeikai) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE22));
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE22));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/Graphics.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
@@ -42,14 +43,14 @@ void Screen430::turn(int wheel) {
 }
 
 void Screen430::CheckNo() {
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (gameState(*this).hintInfo.at(static_cast<std::size_t>(Const::Hint::SHIKAKE20)) ==
         Const::HintInfo::OFF)
         return;
     for (int i = 0; i < kWheels; ++i)
         if (m_ButtonNo[static_cast<std::size_t>(i)] != kSeikai[static_cast<std::size_t>(i)]) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE20));
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE20));
 }
 
 }  // namespace game

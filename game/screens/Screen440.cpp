@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void showIfLit(const GameState& state, eng::ObjectRef& image, int candle) {
 
 void Screen440::start() {
     GameState& state = gameState(*this);
-    scene().sendToTag("EffectController", "DispCandleEffect440");
+    scene().sendToTag("EffectController", msg::DispCandleEffect440);
     showIfLit(state, m_Image440aObj, 0);
     showIfLit(state, m_Image440cObj, 1);
     showIfLit(state, m_Image440bObj, 2);

@@ -6,12 +6,13 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
 
 void Screen445::start() {
-    scene().sendToTag("EffectController", "DispCandleEffect445");
+    scene().sendToTag("EffectController", msg::DispCandleEffect445);
 }
 
 void Screen445::light(int candle) {
@@ -24,15 +25,15 @@ void Screen445::light(int candle) {
     state.candleStatus.at(n) = Const::CandleFire::ON;
     saveGame(*this).saveCandleStatus();
 
-    static constexpr std::array<const char*, 3> kShow = {
-        "DispCandleEffect445Candle1", "DispCandleEffect445Candle2", "DispCandleEffect445Candle3"};
+    static constexpr std::array<std::string_view, 3> kShow = {
+        msg::DispCandleEffect445Candle1, msg::DispCandleEffect445Candle2, msg::DispCandleEffect445Candle3};
     scene().sendToTag("EffectController", kShow.at(n));
 
     for (int v : state.candleStatus)
         if (v != Const::CandleFire::ON) return;
     if (state.eventInfo.at(Const::Event::SHIKAKE15) == Const::EventInfo::OFF) {
-        scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE15));
-        scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Const::Item::MATCH));
+        scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE15));
+        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::MATCH));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -39,8 +40,8 @@ void Screen450::shake(float delay) {
 
 void Screen450::OnObakeButton() {
     if (freed(gameState(*this))) return;
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE2));
-    scene().sendToTag("Screen300", "SetObakeImage");
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE2));
+    scene().sendToTag("Screen300", msg::SetObakeImage);
     if (eng::Object* ghost = m_ObakeImageObj.get()) spinGhost(*ghost);
 }
 
@@ -51,13 +52,14 @@ void Screen450::spinGhost(eng::Object& ghost) {
     eng::Image* image = ghost.get<eng::Image>();
     if (!image) return;
     image->setColor({1, 1, 1, 0});
-    spin_ = eng::sequenceFor(ghost)
-                .append(eng::fadeTo(*image, 1, 1))
-                .join(eng::rotateTo(ghost, {0, 0, 160}, 1))
-                .join(eng::scaleTo(ghost, {1, 1, 1}, 1))
-                .join(eng::moveTo(ghost, {-164, -71, 0}, 1))
-                .appendCallback([this] { scene().sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
-                .append(eng::moveX(ghost, 500, 0.5f));
+    spin_ =
+        eng::sequenceFor(ghost)
+            .append(eng::fadeTo(*image, 1, 1))
+            .join(eng::rotateTo(ghost, {0, 0, 160}, 1))
+            .join(eng::scaleTo(ghost, {1, 1, 1}, 1))
+            .join(eng::moveTo(ghost, {-164, -71, 0}, 1))
+            .appendCallback([this] { scene().sendToTag("AudioMixerController", msg::PlayObakeVoiceSound); })
+            .append(eng::moveX(ghost, 500, 0.5f));
 }
 
 }  // namespace game

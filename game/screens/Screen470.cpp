@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
@@ -78,10 +79,10 @@ void Screen470::turn(int k) {
     auto index = static_cast<std::size_t>(k);
     m_PumpkinNo[index] = (m_PumpkinNo[index] + 1) % kFaces;
     showFace(k);
-    scene().sendToTag("AudioMixerController", "PlayButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (!CheckAngo()) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage("UnlockKey");
-    scene().sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Const::Event::SHIKAKE14));
+    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE14));
     m_OnUnlock = true;
 }
 
@@ -90,8 +91,8 @@ bool Screen470::CheckAngo() const {
 }
 
 void Screen470::OnBackButton() {
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-    scene().sendToTag("PanelWall5", "OnScreenButton", eng::MessageArg(m_OnUnlock ? 471 : 460));
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
+    scene().sendToTag("PanelWall5", msg::OnScreenButton, eng::MessageArg(m_OnUnlock ? 471 : 460));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 #include "game/screens/SecondPumpkin.h"
 
@@ -42,12 +43,12 @@ void Screen480::updateRibbon() {
 
 void Screen480::OnCurtainButton() {
     GameState& state = gameState(*this);
-    scene().sendToTag("AudioMixerController", "PlayOpenCurtainSound");
+    scene().sendToTag("AudioMixerController", msg::PlayOpenCurtainSound);
     if (curtainClosed(state)) {
         setShown(m_Image481Obj, false);
         state.nishiCurtainOpen = Const::Curtain::OPEN;
         if (state.hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF)
-            scene().sendToTag("GameController", "SaveHintInfo", eng::MessageArg(Const::Hint::SHIKAKE8));
+            scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(Const::Hint::SHIKAKE8));
     } else {
         setShown(m_Image481Obj, true);
         state.nishiCurtainOpen = Const::Curtain::CLOSE;

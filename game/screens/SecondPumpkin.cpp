@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game::SecondPumpkin {
 
@@ -22,12 +23,12 @@ bool canCut(const GameState& state) {
 
 void recordCut(eng::Scene& scene, const GameState& state) {
     using namespace Const;
-    scene.sendToTag("GameController", "SaveEventInfo", eng::MessageArg(Event::SHIKAKE13));
-    scene.sendToTag("Screen300", "SetObakeImage");
+    scene.sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::SHIKAKE13));
+    scene.sendToTag("Screen300", msg::SetObakeImage);
     // the scissors cut two ribbons: pumpkin 1's on wall 2 and this one
     if (eventOn(state, Event::SHIKAKE12) && eventOn(state, Event::SHIKAKE13))
-        scene.sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::HASAMI));
-    scene.sendToTag("AudioMixerController", "PlayCutScissorsSound");
+        scene.sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::HASAMI));
+    scene.sendToTag("AudioMixerController", msg::PlayCutScissorsSound);
 }
 
 eng::SequenceHandle riseGhost(eng::Object& ghost, eng::Scene& scene, eng::Vec3 from,
@@ -43,7 +44,7 @@ eng::SequenceHandle riseGhost(eng::Object& ghost, eng::Scene& scene, eng::Vec3 f
         .append(eng::fadeTo(*image, 1, 1))
         .join(eng::scaleTo(ghost, {1, 1, 1}, 1))
         .join(rise(ghost))
-        .appendCallback([&scene] { scene.sendToTag("AudioMixerController", "PlayObakeVoiceSound"); })
+        .appendCallback([&scene] { scene.sendToTag("AudioMixerController", msg::PlayObakeVoiceSound); })
         .append(flee(ghost));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 
 namespace game {
@@ -27,14 +28,14 @@ void MusicButton::OnMusicButton() {
     m_OnButton = true;
     if (state.soundOn == Sound::SOUND_ON) {
         state.soundOn = Sound::SOUND_OFF;
-        scene().sendToTag("AudioMixerController", "MuteSoundVolume");
+        scene().sendToTag("AudioMixerController", msg::MuteSoundVolume);
     } else {
         state.soundOn = Sound::SOUND_ON;
-        scene().sendToTag("AudioMixerController", "UnmuteSoundVolume");
+        scene().sendToTag("AudioMixerController", msg::UnmuteSoundVolume);
     }
     showState();
     saveGame(*this).saveSoundOn();
-    scene().sendToTag("MenuMusicButton", "SetButtonImage");
+    scene().sendToTag("MenuMusicButton", msg::SetButtonImage);
     m_OnButton = false;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
 
@@ -37,20 +38,20 @@ void SoundBoard::start() {
 void SoundBoard::OnValueChangeMusicSlider() {
     eng::Slider* slider = sliderOf(m_MusicVolumeSlider);
     if (!slider) return;
-    scene().sendToTag("AudioMixerController", "SetMusicVolume", eng::MessageArg(slider->value()));
+    scene().sendToTag("AudioMixerController", msg::SetMusicVolume, eng::MessageArg(slider->value()));
     gameState(*this).musicVolume = slider->value();
 }
 
 void SoundBoard::OnValueChangeSoundSlider() {
     eng::Slider* slider = sliderOf(m_EffectVolumeSlider);
     if (!slider) return;
-    scene().sendToTag("AudioMixerController", "SetEffectVolume", eng::MessageArg(slider->value()));
+    scene().sendToTag("AudioMixerController", msg::SetEffectVolume, eng::MessageArg(slider->value()));
     gameState(*this).effectVolume = slider->value();
 }
 
 void SoundBoard::OnCloseButton() {
     if (m_OnButton) return;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     m_OnButton = true;
     pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
 }

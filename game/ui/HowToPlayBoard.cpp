@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/NodeTweens.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ void HowToPlayBoard::OnRightButton() {
 void HowToPlayBoard::TurnPage(int step, const eng::ObjectRef& picture) {
     if (m_OnButton) return;
     m_OnButton = true;
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     Punch(picture, kPageTurnPunchSeconds, [this, step] {
         ShowPage(m_PageNo, false);
         m_PageNo += step;
@@ -72,7 +73,7 @@ void HowToPlayBoard::TurnPage(int step, const eng::ObjectRef& picture) {
 void HowToPlayBoard::OnCloseButton() {
     if (m_OnButton) return;
     m_OnButton = true;
-    scene().sendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     Punch(m_CloseImageObj, kClosePunchSeconds, [this] { scene().destroy(&object()); });
 }
 

@@ -2,15 +2,16 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/NodeTweens.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
 void HowToPlayButton::OnHowToPlayButton() {
     if (m_OnButton) return;
     m_OnButton = true;
-    scene().sendToTag("AudioMixerController", "PlayTapSound");
+    scene().sendToTag("AudioMixerController", msg::PlayTapSound);
     auto open = [this] {
-        scene().sendToTag("UIController", "DispHowToPlayBoard");
+        scene().sendToTag("UIController", msg::DispHowToPlayBoard);
         m_OnButton = false;
     };
     eng::Object* image = object().find("Image");

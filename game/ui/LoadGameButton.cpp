@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 #include "game/ui/StartButton.h"
 
@@ -11,11 +12,11 @@ void LoadGameButton::OnLoadGameButton() {
     if (m_OnButton || gameState(*this).onStart) return;
     m_OnButton = true;
     gameState(*this).onStart = true;
-    playSound(object(), "PlayTapSound");
+    playSound(object(), msg::PlayTapSound);
     pressFeedback(
         &object(),
         [this] {
-            afterGhostsFlee(*this, "DispGamePlay");
+            afterGhostsFlee(*this, msg::DispGamePlay);
             m_OnButton = false;
         },
         0.2f);

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/privacy/PrivacyPolicyButton.h"
 #include "game/ui/PressFeedback.h"
 
@@ -33,9 +34,9 @@ void MenuBoard::start() {
     if (eng::Object* thanks = object().find("SpecialThanksButton")) thanks->setActive(!state.onDebugMode);
 }
 
-void MenuBoard::openAndClose(const char* request) {
+void MenuBoard::openAndClose(std::string_view request) {
     if (m_OnButton) return;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     m_OnButton = true;
     scene().sendToTag("UIController", request);
     scene().destroy(&object());
@@ -47,13 +48,13 @@ void MenuBoard::OnPrivacyPolicyButton() {
 
 void MenuBoard::OnCloseButton() {
     if (m_OnButton) return;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     m_OnButton = true;
     pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
 }
 
 void MenuBoard::OnTestSkipButton() {
-    scene().sendToTag("UIController", "DispTestSkipBoard");
+    scene().sendToTag("UIController", msg::DispTestSkipBoard);
     scene().destroy(&object());
 }
 

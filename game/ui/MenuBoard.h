@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -21,10 +22,10 @@ public:
     eng::ObjectRef m_GrpDebugButtonObj;
     bool m_OnButton = false;
 
-    void OnGoTitleButton() { openAndClose("DispTitle"); }
-    void OnHowToPlayButton() { openAndClose("DispHowToPlayBoard"); }
-    void OnLanguageButton() { openAndClose("DispLanguageBoard"); }
-    void OnSpecialThanksButton() { openAndClose("DispSpecialThanksBoard"); }
+    void OnGoTitleButton() { openAndClose(msg::DispTitle); }
+    void OnHowToPlayButton() { openAndClose(msg::DispHowToPlayBoard); }
+    void OnLanguageButton() { openAndClose(msg::DispLanguageBoard); }
+    void OnSpecialThanksButton() { openAndClose(msg::DispSpecialThanksBoard); }
     void OnPrivacyPolicyButton();
     void OnCloseButton();
     void OnTestSkipButton();
@@ -37,7 +38,7 @@ protected:
     void start() override;
 
 private:
-    void openAndClose(const char* request);
+    void openAndClose(std::string_view request);
 };
 
 }  // namespace game

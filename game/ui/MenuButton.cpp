@@ -1,6 +1,7 @@
 #include "game/ui/MenuButton.h"
 
 #include "engine/scene/Engine.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -8,8 +9,8 @@ namespace game {
 void MenuButton::OnMenuButton() {
     if (m_OnButton) return;
     m_OnButton = true;
-    playSound(object(), "PlaySystemButtonTapSound");
-    scene().sendToTag("UIController", "DispMenuBoard");
+    playSound(object(), msg::PlaySystemButtonTapSound);
+    scene().sendToTag("UIController", msg::DispMenuBoard);
     m_OnButton = false;
 }
 

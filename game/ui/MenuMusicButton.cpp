@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -16,8 +17,8 @@ void MenuMusicButton::SetButtonImage() {
 void MenuMusicButton::OnMusicButton() {
     if (m_OnButton) return;
     m_OnButton = true;
-    playSound(object(), "PlaySystemButtonTapSound");
-    scene().sendToTag("UIController", "DispSoundBoard");
+    playSound(object(), msg::PlaySystemButtonTapSound);
+    scene().sendToTag("UIController", msg::DispSoundBoard);
     m_OnButton = false;
 }
 

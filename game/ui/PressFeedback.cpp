@@ -1,5 +1,7 @@
 #include "game/ui/PressFeedback.h"
 
+#include <string_view>
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/NodeTweens.h"
 
@@ -13,7 +15,7 @@ void pressFeedback(eng::Object* picture, std::function<void()> then, float amoun
     eng::punchScale(*picture, {amount, amount, amount}, duration, 1, 0).onComplete(std::move(then));
 }
 
-void playSound(eng::Object& from, const char* request) {
+void playSound(eng::Object& from, std::string_view request) {
     from.scene().sendToTag("AudioMixerController", request);
 }
 

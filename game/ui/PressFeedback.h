@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -18,6 +19,6 @@ void pressFeedback(eng::Object* picture, std::function<void()> then, float amoun
                    float duration = 0.2f);
 
 /// Sends a sound request to the sound player.
-void playSound(eng::Object& from, const char* request);
+void playSound(eng::Object& from, std::string_view request);
 
 }  // namespace game

@@ -3,27 +3,27 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
 
-void afterGhostsFlee(eng::Component& owner, const char* message) {
+void afterGhostsFlee(eng::Component& owner, std::string_view message) {
     eng::Scene& scene = owner.scene();
     if (!gameState(owner).onTitleObake) {
         scene.sendToTag("UIController", message);
         return;
     }
-    scene.sendToTag("TitleObake", "UnDispTitleObake");
-    std::string request = message;
-    owner.after(StartButton::kGhostFlight, [&scene, request] { scene.sendToTag("UIController", request); });
+    scene.sendToTag("TitleObake", msg::UnDispTitleObake);
+    owner.after(StartButton::kGhostFlight, [&scene, message] { scene.sendToTag("UIController", message); });
 }
 
 void StartButton::OnStartButton() {
     if (m_OnButton || gameState(*this).onStart) return;
     m_OnButton = true;
     gameState(*this).onStart = true;
-    playSound(object(), "PlayTapSound");
+    playSound(object(), msg::PlayTapSound);
     pressFeedback(
         &object(), [this] { afterPunch(); }, 0.2f);
 }
@@ -34,9 +34,9 @@ void StartButton::afterPunch() {
     if (state.saveGameOn == Const::SaveGame::DATA_NASHI) {
         state.saveGameOn = Const::SaveGame::DATA_ARI;
         saveGame(*this).saveSaveGameOn();
-        afterGhostsFlee(*this, "DispGamePlay");
+        afterGhostsFlee(*this, msg::DispGamePlay);
     } else {
-        afterGhostsFlee(*this, "DispNewGameKakuninBoard");
+        afterGhostsFlee(*this, msg::DispNewGameKakuninBoard);
     }
 }
 

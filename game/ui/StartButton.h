@@ -2,6 +2,8 @@
 // board asks first when a saved game would be lost.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -23,6 +25,6 @@ private:
 };
 
 /// After the title ghosts flee (when any are shown), sends `message` to the UI controller.
-void afterGhostsFlee(eng::Component& owner, const char* message);
+void afterGhostsFlee(eng::Component& owner, std::string_view message);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void TitleButtonObj::onEnable() {
 
 void TitleButtonObj::OnMoveButton() {
     if (gameState(*this).onStart) return;
-    playSound(object(), "PlaySystemButtonTapSound");
+    playSound(object(), msg::PlaySystemButtonTapSound);
     eng::Object* start = m_StartButtonObj.get();
     bool startShown = start && start->activeSelf();
     show(m_StartButtonObj, !startShown);

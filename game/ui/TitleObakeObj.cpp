@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void TitleObakeObj::DispTitleObake() {
         } else {
             state.onTitleObake = true;
             ghost->setActive(true);
-            ghost->sendMessage("DispObake");
+            ghost->sendMessage(msg::DispObake);
         }
     }
 }
@@ -48,7 +49,8 @@ void TitleObakeObj::DispTitleObake() {
 void TitleObakeObj::UnDispTitleObake() {
     gameState(*this).onTitleObake = false;
     for (int no = 1; no <= 6; ++no)
-        if (eng::Object* ghost = obake(no); ghost && ghost->activeSelf()) ghost->sendMessage("RunawayObake");
+        if (eng::Object* ghost = obake(no); ghost && ghost->activeSelf())
+            ghost->sendMessage(msg::RunawayObake);
 }
 
 }  // namespace game

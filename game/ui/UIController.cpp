@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Messages.h"
 #include "game/display/GetAspect.h"
 #include "game/links/LinkAddresses.h"
 
@@ -69,9 +70,9 @@ void UIController::DispTitle() {
     show(m_GameObj, false);
     show(m_ClearObj, false);
     show(m_TitleButtonObj, true);
-    scene().sendToTag("GameController", "StopMusic");
-    scene().sendToTag("EffectController", "DeleteCandleEffect");
-    scene().sendToTag("TitleObake", "DispTitleObake");
+    scene().sendToTag("GameController", msg::StopMusic);
+    scene().sendToTag("EffectController", msg::DeleteCandleEffect);
+    scene().sendToTag("TitleObake", msg::DispTitleObake);
     CoDispLineBanner();
 }
 
@@ -80,7 +81,7 @@ void UIController::DispTitle() {
 // clear view the room is hidden already, and a hidden wall is not found by its tag.
 void UIController::closeOpenScreens() {
     if (eng::Object* walls = m_PanelWallsObj.get())
-        for (eng::Object* wall : walls->children()) wall->sendMessage("ClearScreen");
+        for (eng::Object* wall : walls->children()) wall->sendMessage(msg::ClearScreen);
 }
 
 void UIController::DispGamePlay() {
@@ -92,7 +93,7 @@ void UIController::DispGamePlay() {
     show(m_ClearObj, false);
     show(m_BottomBGObj, false);
     show(m_TopBGObj, !state.onAspect34);
-    scene().sendToTag("GameController", "GameStart");
+    scene().sendToTag("GameController", msg::GameStart);
     state.onStart = false;
 }
 
@@ -133,10 +134,10 @@ void UIController::DispAnswerBoard() {
 
 void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
     gameState(*this).itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::ZOOM_ITEM;
-    scene().sendToTag("GameController", "SaveItemInfo");
+    scene().sendToTag("GameController", msg::SaveItemInfo);
     if (eng::Object* open = scene().findWithTag("ZoomItemBoard")) scene().destroy(open);
     if (eng::Object* board = roomBoard(m_ZoomItemBoard, 40))
-        board->sendMessage("DispItem", eng::MessageArg::record(info));
+        board->sendMessage(msg::DispItem, eng::MessageArg::record(info));
 }
 
 void UIController::DispDebugUI() {
