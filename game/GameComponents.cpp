@@ -5,6 +5,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
+#include "game/core/PuzzleTable.h"
 #include "game/core/SaveGame.h"
 #include "game/debug/DebugConsole.h"
 #include "game/debug/DebugLoadButton.h"
@@ -250,6 +251,7 @@ void installGame(eng::Engine& engine) {
     registerGameComponents(engine.components());
     GameState& state = engine.services().emplace<GameState>();
     engine.services().emplace<SaveGame>(engine.store(), engine.log(), state);
+    engine.services().emplace<PuzzleTable>(PuzzleTable::load(engine.assets(), engine.log()));
 }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+
 namespace game {
 
 namespace {
@@ -158,6 +162,28 @@ std::optional<PuzzleTable> PuzzleTable::parse(std::string_view text, std::string
     }
     table.hintSteps_ = hintStepsOf(table.puzzles_);
     return table;
+}
+
+PuzzleTable PuzzleTable::load(const eng::Assets& assets, eng::Log& log) {
+    std::string text, error;
+    if (!assets.readText("puzzles.json", text)) {
+        log.error("the puzzle table puzzles.json cannot be read");
+        return {};
+    }
+    auto table = parse(text, error);
+    if (!table) {
+        log.error("the puzzle table puzzles.json is damaged: " + error);
+        return {};
+    }
+    return *table;
+}
+
+const PuzzleTable& puzzleTable(eng::Engine& engine) {
+    return engine.services().get<PuzzleTable>();
+}
+
+const PuzzleTable& puzzleTable(const eng::Component& component) {
+    return puzzleTable(component.engine());
 }
 
 const Puzzle* PuzzleTable::withSolvedView(int screen) const {

@@ -10,6 +10,13 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class Component;
+class Engine;
+class Assets;
+class Log;
+}  // namespace eng
+
 namespace game {
 
 /// One change a checkpoint makes to the game state.
@@ -46,6 +53,9 @@ public:
 
     /// Reads the table; on a fault returns nothing and says in `error` which puzzle and field.
     static std::optional<PuzzleTable> parse(std::string_view json, std::string& error);
+    /// The shipped table (puzzles.json of the assets); a table that does not read is logged
+    /// and leaves the room without puzzles.
+    static PuzzleTable load(const eng::Assets& assets, eng::Log& log);
 
     const std::vector<Puzzle>& puzzles() const { return puzzles_; }
     /// The hint board's steps, derived from the puzzles in order.
@@ -63,5 +73,9 @@ private:
     std::vector<Puzzle> puzzles_;
     std::vector<HintStep> hintSteps_;
 };
+
+/// The table of the game installed on the engine.
+const PuzzleTable& puzzleTable(eng::Engine& engine);
+const PuzzleTable& puzzleTable(const eng::Component& component);
 
 }  // namespace game

@@ -5,8 +5,10 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/core/PuzzleTable.h"
 #include "game/core/SaveGame.h"
 #include "game/debug/Checkpoints.h"
+#include "game/room/PanelWall.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -19,8 +21,12 @@ void TestSkipBoard::handlers(eng::HandlerTable<TestSkipBoard>& t) {
                  [n](TestSkipBoard& self, const eng::MessageArg&) { self.Skip(n); });
 }
 
-TestSkipBoard::TestSkipBoard() {
-    for (std::size_t i = 0; i < checkpoints().size(); ++i) m_ButtonName[i] = checkpoints()[i].label;
+void TestSkipBoard::awake() {
+    // Checkpoint n is labelled with the puzzle still to play after it; the last, with the end.
+    const std::vector<Puzzle>& puzzles = puzzleTable(*this).puzzles();
+    for (std::size_t i = 0; i < puzzles.size() && i < m_ButtonName.size(); ++i)
+        m_ButtonName[i] =
+            "checkpoints." + (i + 1 < puzzles.size() ? puzzles[i + 1].name : std::string("Cleared"));
 }
 
 void TestSkipBoard::start() {
@@ -30,15 +36,24 @@ void TestSkipBoard::start() {
         const std::string& label = m_ButtonName[static_cast<std::size_t>(i - 1)];
         button->setActive(!label.empty());
         if (eng::Object* text = button->find("Text"))
-            if (auto* t = text->get<eng::Text>()) t->setText(label);
+            if (auto* t = text->get<eng::Text>()) t->setKey(label);
     }
 }
 
 void TestSkipBoard::Skip(int n) {
+    if (m_SkipPending) return;
+    m_SkipPending = true;
+    // Open screens write their dials into the state as they go, at the end of this frame: they
+    // close now and the game is replaced once they are gone.
+    for (int wall = 0; wall < 5; ++wall) scene().sendToTag(panelWallTagName(wall), msg::ClearScreen);
+    after(kSkipAfterScreensClose, [this, n] { replaceGame(n); });
+}
+
+void TestSkipBoard::replaceGame(int n) {
     GameState& state = gameState(*this);
     SaveGame& saves = saveGame(*this);
     scene().sendToTag("ApplicationController", msg::DeleteDataProc);
-    applyCheckpointSteps(n, state, &saves);
+    applyCheckpointSteps(n, puzzleTable(*this), state, &saves);
     state.saveGameOn = Const::SaveGame::DATA_ARI;
     saves.saveCheckpointProgress();
     scene().sendToTag("UIController", msg::DispTitle);

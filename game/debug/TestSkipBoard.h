@@ -18,15 +18,20 @@ public:
 
     eng::ObjectRef m_CloseImageObj;
     bool m_OnButton = false;
-    std::array<std::string, kButtons> m_ButtonName;
+    std::array<std::string, kButtons> m_ButtonName;  // the label keys of the skip buttons
 
-    TestSkipBoard();
-    /// Skips to checkpoint n (1 to 32; 25 and above act as 24).
+    /// Skips to checkpoint n (1 to 32; those past the last puzzle act as the last).
     void Skip(int n);
     void OnCloseButton();
 
 protected:
+    void awake() override;
     void start() override;
+
+private:
+    static constexpr float kSkipAfterScreensClose = 0.1f;
+    void replaceGame(int n);
+    bool m_SkipPending = false;
 };
 
 }  // namespace game

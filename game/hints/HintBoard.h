@@ -10,6 +10,7 @@
 namespace game {
 
 struct GameState;
+class PuzzleTable;
 
 class HintBoard final : public eng::Behaviour<HintBoard> {
 public:
@@ -27,8 +28,8 @@ public:
     void OnCloseButton();
 
     int HintNo() const { return m_HintNo; }
-    /// The hint for the current game state (0 when nothing is left).
-    static int ChooseHintNo(const GameState& state);
+    /// The hint for the game state by the puzzles' order of play (0 when nothing is left).
+    static int ChooseHintNo(const GameState& state, const PuzzleTable& puzzles);
 
 protected:
     void awake() override;

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/PuzzleTable.h"
 
 namespace game {
 
@@ -25,6 +26,13 @@ bool PanelWall::isCurrent() const {
 
 bool PanelWall::eventOn(int event) const {
     return gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON;
+}
+
+bool PanelWall::openSolvedView(int& n) const {
+    const Puzzle* puzzle = puzzleTable(*this).withSolvedView(n);
+    if (!puzzle || panelWallTagName(puzzle->wall - 1) != std::string_view(wallTag())) return false;
+    if (eventOn(puzzle->event)) n = puzzle->solvedScreen;
+    return true;
 }
 
 bool PanelWall::hintOn(int hint) const {

@@ -48,6 +48,9 @@ protected:
     eng::Object* build(int n);
     bool eventOn(int event) const;
     bool hintOn(int hint) const;
+    /// A puzzle screen of this wall in the puzzle table opens as its solved view once its
+    /// event is on (n becomes the solved view); false when n is no such screen.
+    bool openSolvedView(int& n) const;
 };
 
 /// The message handlers are the same for every wall; each subclass registers them.

@@ -6,7 +6,6 @@
 namespace game {
 
 bool PanelWall1::route(int& n) {
-    using namespace Const::Event;
     switch (n) {
         case 100:
         case 110:
@@ -14,14 +13,8 @@ bool PanelWall1::route(int& n) {
         case 131:
         case 141:
             return true;
-        case 130:
-            if (eventOn(SHIKAKE3)) n = 131;
-            return true;
-        case 140:
-            if (eventOn(SHIKAKE7)) n = 141;
-            return true;
         default:
-            return false;
+            return openSolvedView(n);
     }
 }
 

@@ -19,9 +19,6 @@ bool PanelWall3::route(int& n) {
         case 383:
         case 384:
             return true;
-        case 320:
-            if (eventOn(SHIKAKE18)) n = 321;
-            return true;
         case 321:
             scene().sendToTag("AudioMixerController", msg::PlayOpenShikakeSound);
             return true;
@@ -45,7 +42,7 @@ bool PanelWall3::route(int& n) {
             scene().sendToTag("UIController", msg::UnDispGamePlay);
             return true;
         default:
-            return false;
+            return openSolvedView(n);
     }
 }
 

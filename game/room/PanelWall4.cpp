@@ -14,7 +14,6 @@ void PanelWall4::leaving() {
 }
 
 bool PanelWall4::route(int& n) {
-    using namespace Const::Event;
     switch (n) {
         case 410:
         case 411:
@@ -26,17 +25,8 @@ bool PanelWall4::route(int& n) {
         case 446:
         case 450:
             return true;
-        case 425:
-            if (eventOn(SHIKAKE22)) n = 426;
-            return true;
-        case 430:
-            if (eventOn(SHIKAKE20)) n = 431;
-            return true;
-        case 445:
-            if (eventOn(SHIKAKE15)) n = 446;
-            return true;
         default:
-            return false;
+            return openSolvedView(n);
     }
 }
 

@@ -38,8 +38,10 @@ protected:
         eng::Object* board = skipBoard();
         g.frames(1);
         board->componentByType("TestSkipBoard")->receive("OnSkipButton" + std::to_string(n), {});
-        g.frames(1);
+        g.frames(kFramesUntilSkipped);
     }
+    // The board replaces the game once the open screens are gone: a few frames after the tap.
+    static constexpr int kFramesUntilSkipped = 10;
     testing_support::GameEngine g;
     testing_support::MessageRecorder* ui;
     testing_support::MessageRecorder* sounds;
@@ -133,8 +135,11 @@ TEST_F(DebugToolsTest, ASkipWipesTheGameInProgressAndTheHiddenButtonsActAs24) {
     g.frames(1);
     for (int n = 1; n <= 32; ++n)
         EXPECT_EQ(board->find("SkipButton" + std::to_string(n))->activeSelf(), n <= 24) << n;
-    EXPECT_EQ(board->find("SkipButton12/Text")->get<eng::Text>()->text(), "本棚\n数字5桁");
+    // Each button is labelled with the puzzle still to play: checkpoint 12 leaves the shelf lock.
+    EXPECT_EQ(board->find("SkipButton12/Text")->get<eng::Text>()->key(), "checkpoints.BookshelfLock");
+    EXPECT_EQ(board->find("SkipButton24/Text")->get<eng::Text>()->key(), "checkpoints.Cleared");
     board->componentByType("TestSkipBoard")->receive("OnSkipButton30", {});
+    g.frames(kFramesUntilSkipped);
     EXPECT_EQ(g.state().eventInfo[24], 1);
     EXPECT_EQ(g.state().itemInfo[Const::Item::LAST_KEY], Const::ItemInfo::DELETE_ITEM);
 }

@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
+#include "game/core/PuzzleTable.h"
 #include "game/hints/AnswerBase.h"
 #include "game/hints/AnswerBoard.h"
 #include "game/hints/HintBase.h"
@@ -68,9 +71,17 @@ void setDone(game::GameState& state, const Step& s, bool done) {
     }
 }
 
+game::PuzzleTable shippedPuzzles() {
+    eng::Log log;
+    return game::PuzzleTable::load(eng::Assets(GHOSTROOM_ASSET_DIR), log);
+}
+
 class HintChoiceTest : public ::testing::Test {
 protected:
+    int choose() const { return game::HintBoard::ChooseHintNo(state, puzzles); }
+
     game::GameState state;  // a new game's
+    game::PuzzleTable puzzles = shippedPuzzles();
 };
 
 TEST_F(HintChoiceTest, EveryStepIsReachedInItsOrderAndWinsOverEveryLaterOne) {
@@ -78,10 +89,10 @@ TEST_F(HintChoiceTest, EveryStepIsReachedInItsOrderAndWinsOverEveryLaterOne) {
         SCOPED_TRACE("step " + std::to_string(k + 1));
         // Everything before k done, k and everything after it open.
         for (std::size_t j = 0; j < kOrder.size(); ++j) setDone(state, kOrder[j], j < k);
-        EXPECT_EQ(game::HintBoard::ChooseHintNo(state), kOrder[k].hintNo);
+        EXPECT_EQ(choose(), kOrder[k].hintNo);
         // Only k open: still k.
         for (std::size_t j = k + 1; j < kOrder.size(); ++j) setDone(state, kOrder[j], true);
-        EXPECT_EQ(game::HintBoard::ChooseHintNo(state), kOrder[k].hintNo);
+        EXPECT_EQ(choose(), kOrder[k].hintNo);
     }
 }
 
@@ -89,7 +100,7 @@ TEST_F(HintChoiceTest, NothingLeftGivesHintZero) {
     for (const Step& s : kOrder) setDone(state, s, true);
     // Events and hint flags outside the order of play change nothing.
     for (int e : {4, 5, 6, 23}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::OFF;
-    EXPECT_EQ(game::HintBoard::ChooseHintNo(state), 0);
+    EXPECT_EQ(choose(), 0);
 }
 
 struct ChoiceCase {
@@ -129,7 +140,7 @@ TEST_F(HintChoiceTest, StatesFromPlay) {
         SCOPED_TRACE(c.name);
         state = game::GameState{};
         c.setup();
-        EXPECT_EQ(game::HintBoard::ChooseHintNo(state), c.hintNo);
+        EXPECT_EQ(choose(), c.hintNo);
     }
 }
 

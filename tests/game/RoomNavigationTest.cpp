@@ -25,6 +25,10 @@ testing_support::EngineOptions withFakeScreens() {
     std::filesystem::copy_file(std::filesystem::path(GHOSTROOM_ASSET_DIR) / "sounds" / "tap.wav",
                                assets.path() / "sounds" / "tap.wav",
                                std::filesystem::copy_options::overwrite_existing);
+    // The room's own puzzle table decides which screens have solved views.
+    std::filesystem::copy_file(std::filesystem::path(GHOSTROOM_ASSET_DIR) / "puzzles.json",
+                               assets.path() / "puzzles.json",
+                               std::filesystem::copy_options::overwrite_existing);
     for (int n = 100; n < 500; ++n)
         std::ofstream(assets.path() / "templates" / "screens" / (std::to_string(n) + ".json"))
             << "{\"name\": \"Screen" << n << "\"}";

@@ -99,7 +99,8 @@ bool exists(LiveGame& game, const std::string& path) {
 
 /// A new game on a fresh data folder whose first dial of `screen` was turned once.
 struct TurnedDial {
-    explicit TurnedDial(const DialScreen& screen) : screen(screen) {
+    explicit TurnedDial(const DialScreen& screen, const std::string& options = "--keep-going")
+        : screen(screen), game(dir.str(), options) {
         player.startNewGame();
         screen.open(player);
         player.tapScreen(screen.control);
@@ -111,7 +112,7 @@ struct TurnedDial {
 
     const DialScreen& screen;
     TempDir dir;
-    LiveGame game{dir.str(), "--keep-going"};
+    LiveGame game;
     Player player{game};
 };
 
@@ -165,6 +166,33 @@ TEST_P(ContinueKeepsDials, TheReopenedScreenShowsWhatThePlayerLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ContinueKeepsDials, ::testing::ValuesIn(dialScreens()),
+                         [](const ::testing::TestParamInfo<DialScreen>& p) {
+                             return std::string(p.param.name);
+                         });
+
+class SkipBoardStartsDialsOver : public ::testing::TestWithParam<DialScreen> {};
+
+// The debug skip board replaces the game while a screen may be open: the screen's dials must not
+// come back over the skipped-to state.
+TEST_P(SkipBoardStartsDialsOver, TheReopenedScreenShowsItsStartValue) {
+    const DialScreen& screen = GetParam();
+    TurnedDial run(screen, "--keep-going --debug");
+    run.player.tap("/Canvas/Game/MenuObj/MenuButton");
+    run.player.wait(0.3);
+    run.player.tap("/Canvas/UILayer/MenuBoard/GrpDebugButton/TestSkipButton");
+    run.player.wait(0.3);
+    run.player.tap("/Canvas/UILayer/TestSkipBoard/SkipButton1");
+    run.player.wait(0.5);
+    ASSERT_EQ(run.game.ask("node /Canvas/TitleUIObj")["node"]["active"], true);
+    EXPECT_EQ(run.pass(), std::string(screen.start));
+
+    run.player.continueGame();
+    screen.open(run.player);
+    EXPECT_EQ(run.firstDialShown(), screen.shownAtStart);
+    EXPECT_EQ(run.pass(), std::string(screen.start));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SkipBoardStartsDialsOver, ::testing::ValuesIn(dialScreens()),
                          [](const ::testing::TestParamInfo<DialScreen>& p) {
                              return std::string(p.param.name);
                          });
