@@ -9,10 +9,10 @@
 #include "game/core/SaveGame.h"
 #include "game/debug/DebugConsole.h"
 #include "game/debug/DebugLoadButton.h"
+#include "game/debug/DebugOverlay.h"
 #include "game/debug/DebugPage.h"
 #include "game/debug/DebugSaveButton.h"
 #include "game/debug/DebugSheetController.h"
-#include "game/debug/DebugUIObj.h"
 #include "game/debug/TestSkipBoard.h"
 #include "game/demo/DemoBoard.h"
 #include "game/display/AspectCamera.h"
@@ -29,11 +29,11 @@
 #include "game/hints/HintLeftButton.h"
 #include "game/hints/HintRightButton.h"
 #include "game/hints/HintTapImage.h"
-#include "game/inventory/ItemObj.h"
+#include "game/inventory/ItemBar.h"
 #include "game/inventory/ZoomBookBoard.h"
+#include "game/inventory/ZoomGhostBookBoard.h"
 #include "game/inventory/ZoomItemBoard.h"
 #include "game/inventory/ZoomMemoBoard.h"
-#include "game/inventory/ZoomObakeBookBoard.h"
 #include "game/links/HalvoBannerButton.h"
 #include "game/links/LineButton.h"
 #include "game/links/PromoBannerButton.h"
@@ -46,7 +46,7 @@
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
 #include "game/room/LeftButton.h"
-#include "game/room/LockImageObj.h"
+#include "game/room/LockImage.h"
 #include "game/room/MoveButton.h"
 #include "game/room/PanelWall1.h"
 #include "game/room/PanelWall2.h"
@@ -58,7 +58,7 @@
 #include "game/room/ScreenButton.h"
 #include "game/room/UseKeyButton.h"
 #include "game/screens/CandleFlame.h"
-#include "game/screens/CandleImageObj.h"
+#include "game/screens/CandleImage.h"
 #include "game/screens/EffectController.h"
 #include "game/screens/Screen100.h"
 #include "game/screens/Screen110.h"
@@ -95,8 +95,8 @@
 #include "game/sound/AudioMixerController.h"
 #include "game/sound/MusicButton.h"
 #include "game/sound/SoundBoard.h"
-#include "game/ui/ClearButtonObj.h"
-#include "game/ui/ClearObj.h"
+#include "game/ui/ClearButtons.h"
+#include "game/ui/ClearLayout.h"
 #include "game/ui/HowToPlayBoard.h"
 #include "game/ui/HowToPlayButton.h"
 #include "game/ui/HowToPlayPage1.h"
@@ -108,20 +108,20 @@
 #include "game/ui/MenuBoard.h"
 #include "game/ui/MenuButton.h"
 #include "game/ui/MenuMusicButton.h"
-#include "game/ui/MenuObj.h"
-#include "game/ui/NewGameKakuninBoard.h"
+#include "game/ui/NewGameConfirmBoard.h"
 #include "game/ui/SpecialThanksBoard.h"
 #include "game/ui/StartButton.h"
-#include "game/ui/TitleButtonObj.h"
-#include "game/ui/TitleObake1.h"
-#include "game/ui/TitleObake2.h"
-#include "game/ui/TitleObake3.h"
-#include "game/ui/TitleObake4.h"
-#include "game/ui/TitleObake5.h"
-#include "game/ui/TitleObake6.h"
-#include "game/ui/TitleObakeObj.h"
-#include "game/ui/TitleObj.h"
-#include "game/ui/TitleUIObj.h"
+#include "game/ui/TitleArt.h"
+#include "game/ui/TitleGhost1.h"
+#include "game/ui/TitleGhost2.h"
+#include "game/ui/TitleGhost3.h"
+#include "game/ui/TitleGhost4.h"
+#include "game/ui/TitleGhost5.h"
+#include "game/ui/TitleGhost6.h"
+#include "game/ui/TitleGhosts.h"
+#include "game/ui/TitleInterface.h"
+#include "game/ui/TitleStartButtons.h"
+#include "game/ui/TopBar.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -144,7 +144,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<ScreenButton>();
     registry.add<BackButton>();
     registry.add<UseKeyButton>();
-    registry.add<LockImageObj>();
+    registry.add<LockImage>();
     registry.add<Screen100>();
     registry.add<Screen110>();
     registry.add<Screen120>();
@@ -171,7 +171,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen445>();
     registry.add<EffectController>();
     registry.add<CandleFlame>();
-    registry.add<CandleImageObj>();
+    registry.add<CandleImage>();
     registry.add<Screen420>();
     registry.add<Screen421>();
     registry.add<Screen425>();
@@ -182,25 +182,25 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen480>();
     registry.add<GetItemButton>();
     registry.add<MoveButton>();
-    registry.add<ItemObj>();
+    registry.add<ItemBar>();
     registry.add<ZoomItemBoard>();
-    registry.add<ZoomObakeBookBoard>();
+    registry.add<ZoomGhostBookBoard>();
     registry.add<ZoomBookBoard>();
     registry.add<ZoomMemoBoard>();
     registry.add<UIController>();
-    registry.add<TitleObj>();
-    registry.add<TitleUIObj>();
-    registry.add<TitleButtonObj>();
+    registry.add<TitleArt>();
+    registry.add<TitleInterface>();
+    registry.add<TitleStartButtons>();
     registry.add<StartButton>();
     registry.add<LoadGameButton>();
-    registry.add<NewGameKakuninBoard>();
-    registry.add<MenuObj>();
+    registry.add<NewGameConfirmBoard>();
+    registry.add<TopBar>();
     registry.add<MenuButton>();
     registry.add<MenuMusicButton>();
     registry.add<MenuBoard>();
     registry.add<SpecialThanksBoard>();
-    registry.add<ClearObj>();
-    registry.add<ClearButtonObj>();
+    registry.add<ClearLayout>();
+    registry.add<ClearButtons>();
     registry.add<PrivacyPolicyButton>();
     registry.add<ConsentController>();
     registry.add<ConsentFormOverlay>();
@@ -211,7 +211,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<TestSkipBoard>();
     registry.add<DebugSaveButton>();
     registry.add<DebugLoadButton>();
-    registry.add<DebugUIObj>();
+    registry.add<DebugOverlay>();
     registry.add<DebugSheetController>();
     registry.add<DebugPage>();
     registry.add<DebugConsole>();
@@ -220,13 +220,13 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<AudioMixerController>();
     registry.add<SoundBoard>();
     registry.add<MusicButton>();
-    registry.add<TitleObakeObj>();
-    registry.add<TitleObake1>();
-    registry.add<TitleObake2>();
-    registry.add<TitleObake3>();
-    registry.add<TitleObake4>();
-    registry.add<TitleObake5>();
-    registry.add<TitleObake6>();
+    registry.add<TitleGhosts>();
+    registry.add<TitleGhost1>();
+    registry.add<TitleGhost2>();
+    registry.add<TitleGhost3>();
+    registry.add<TitleGhost4>();
+    registry.add<TitleGhost5>();
+    registry.add<TitleGhost6>();
     registry.add<HowToPlayButton>();
     registry.add<HowToPlayBoard>();
     registry.add<HowToPlayPage1>();

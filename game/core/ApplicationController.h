@@ -22,16 +22,16 @@ public:
     void reflect(eng::Reflector& r) override;
 
     // Scene data of the build.
-    int setVersionNo = 100;
-    int setBuildNo = 1;
-    bool m_OnDebug = false;
+    int configuredVersionNo_ = 100;
+    int configuredBuildNo_ = 1;
+    bool debugMode_ = false;
 
-    void NoSaveGameDataInit();
-    void DataLoadProc();
-    void DeleteDataProc();
-    void LocalizeProc();
-    void ConsentCallback(bool _onGDPR, bool _onDispConsentForm);
-    void CallbackRequestTrackingAuthorization(int _status);
+    void initWithoutSavedGame();
+    void loadSavedGame();
+    void eraseGameProgress();
+    void applyLanguage();
+    void onConsentInfo(bool gdprApplies, bool offerConsentForm);
+    void onTrackingAuthorization(int authorization);
 
     /// The language number for a device language given by its English name.
     static int languageForSystemLanguage(const std::string& name);

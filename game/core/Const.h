@@ -35,145 +35,146 @@ inline constexpr const char* SaveCandleStatus = "SaveCandleStatus";
 }  // namespace StoreKey
 
 namespace Sound {
-inline constexpr int SOUND_OFF = 0;
-inline constexpr int SOUND_ON = 1;
+inline constexpr int kSoundOff = 0;
+inline constexpr int kSoundOn = 1;
 }  // namespace Sound
 
 namespace SaveGame {
-inline constexpr int DATA_NASHI = 0;
-inline constexpr int DATA_ARI = 1;
+inline constexpr int kNoSavedGame = 0;
+inline constexpr int kSavedGame = 1;
 }  // namespace SaveGame
 
 namespace Item {
-inline constexpr int LAST_KEY = 0;
-inline constexpr int HOUKI = 1;
-inline constexpr int MEMO1 = 2;
-inline constexpr int MEMO2 = 3;
-inline constexpr int MEMO = 4;
-inline constexpr int HANKACHI = 5;
-inline constexpr int HASAMI = 6;
-inline constexpr int MATCH = 7;
-inline constexpr int KEY1 = 8;
-inline constexpr int HAMMER = 9;
-inline constexpr int HAT = 10;
-inline constexpr int CRYSTAL_WHITE = 11;
-inline constexpr int CRYSTAL_RED = 12;
-inline constexpr int CRYSTAL_YELLOW = 13;
-inline constexpr int CRYSTAL_BLUE = 14;
-inline constexpr int COUNT = 15;  // items that exist; the state array has room for 20
+inline constexpr int kLastKey = 0;
+inline constexpr int kBroom = 1;
+inline constexpr int kMemoFirstHalf = 2;
+inline constexpr int kMemoSecondHalf = 3;
+inline constexpr int kMemo = 4;
+inline constexpr int kHandkerchief = 5;
+inline constexpr int kScissors = 6;
+inline constexpr int kMatch = 7;
+inline constexpr int kKeyholeKey = 8;
+inline constexpr int kHammer = 9;
+inline constexpr int kHat = 10;
+inline constexpr int kCrystalWhite = 11;
+inline constexpr int kCrystalRed = 12;
+inline constexpr int kCrystalYellow = 13;
+inline constexpr int kCrystalBlue = 14;
+inline constexpr int kCount = 15;  // items that exist; the state array has room for 20
 }  // namespace Item
 
 namespace ItemInfo {
-inline constexpr int NO_ITEM = 0;
-inline constexpr int GET_ITEM = 1;
-inline constexpr int SELECT_ITEM = 2;
-inline constexpr int PUT_ITEM = 3;
-inline constexpr int ZOOM_ITEM = 4;
-inline constexpr int DELETE_ITEM = 9;
+inline constexpr int kNoItem = 0;
+inline constexpr int kGetItem = 1;
+inline constexpr int kSelectItem = 2;
+inline constexpr int kPutItem = 3;
+inline constexpr int kZoomItem = 4;
+inline constexpr int kDeleteItem = 9;
 }  // namespace ItemInfo
 
 namespace Event {
-inline constexpr int DOOR = 0;
-inline constexpr int SHIKAKE1 = 1;
-inline constexpr int SHIKAKE2 = 2;
-inline constexpr int SHIKAKE3 = 3;
-inline constexpr int SHIKAKE4 = 4;
-inline constexpr int SHIKAKE5 = 5;
-inline constexpr int SHIKAKE6 = 6;
-inline constexpr int SHIKAKE7 = 7;
-inline constexpr int SHIKAKE8 = 8;
-inline constexpr int SHIKAKE9 = 9;
-inline constexpr int SHIKAKE10 = 10;
-inline constexpr int SHIKAKE11 = 11;
-inline constexpr int SHIKAKE12 = 12;
-inline constexpr int SHIKAKE13 = 13;
-inline constexpr int SHIKAKE14 = 14;
-inline constexpr int SHIKAKE15 = 15;
-inline constexpr int SHIKAKE16 = 16;
-inline constexpr int SHIKAKE17 = 17;
-inline constexpr int SHIKAKE18 = 18;
-inline constexpr int SHIKAKE19 = 19;
-inline constexpr int SHIKAKE20 = 20;
-inline constexpr int SHIKAKE21 = 21;
-inline constexpr int SHIKAKE22 = 22;
-inline constexpr int SHIKAKE23 = 23;
-inline constexpr int SHIKAKE24 = 24;
+inline constexpr int kExitDoor = 0;
+inline constexpr int kPictureBookGhost = 1;
+inline constexpr int kMugGhost = 2;
+inline constexpr int kBookshelfLock = 3;
+inline constexpr int kSceneEvent4 = 4;
+inline constexpr int kSceneEvent5 = 5;
+inline constexpr int kSceneEvent6 = 6;
+inline constexpr int kMemoDialLock = 7;
+inline constexpr int kGaugeLock = 8;
+inline constexpr int kMirrorGhost = 9;
+inline constexpr int kColourPlateGhost = 10;
+inline constexpr int kWindowLock = 11;
+inline constexpr int kPumpkinGhost = 12;
+inline constexpr int kSecondPumpkinGhost = 13;
+inline constexpr int kPumpkinTowerLock = 14;
+inline constexpr int kCandlePuzzle = 15;
+inline constexpr int kDrawerLock = 16;
+inline constexpr int kKeyhole = 17;
+inline constexpr int kGhostPictureLock = 18;
+inline constexpr int kEggsBroken = 19;
+inline constexpr int kEggWheelLock = 20;
+inline constexpr int kHatsPlaced = 21;
+inline constexpr int kCrystalsPlaced = 22;
+inline constexpr int kSceneEvent23 = 23;
+inline constexpr int kCorridorSolved = 24;
 /// The six ghosts hidden in the room, in the order the title and screen 300 show them.
-inline constexpr std::array<int, 6> GHOSTS = {SHIKAKE12, SHIKAKE1, SHIKAKE9, SHIKAKE2, SHIKAKE13, SHIKAKE10};
+inline constexpr std::array<int, 6> kGhosts = {kPumpkinGhost, kPictureBookGhost,   kMirrorGhost,
+                                               kMugGhost,     kSecondPumpkinGhost, kColourPlateGhost};
 }  // namespace Event
 
 namespace EventInfo {
-inline constexpr int OFF = 0;
-inline constexpr int ON = 1;
+inline constexpr int kOff = 0;
+inline constexpr int kOn = 1;
 }  // namespace EventInfo
 
 namespace Hint {
-inline constexpr int NO_USE = 0;
-inline constexpr int SHIKAKE1 = 1;
-inline constexpr int SHIKAKE2 = 2;
-inline constexpr int SHIKAKE3 = 3;
-inline constexpr int SHIKAKE4 = 4;
-inline constexpr int SHIKAKE5 = 5;
-inline constexpr int SHIKAKE6 = 6;
-inline constexpr int SHIKAKE7 = 7;
-inline constexpr int SHIKAKE8 = 8;
-inline constexpr int SHIKAKE9 = 9;
-inline constexpr int SHIKAKE10 = 10;
-inline constexpr int SHIKAKE11 = 11;
-inline constexpr int SHIKAKE12 = 12;
-inline constexpr int SHIKAKE13 = 13;
-inline constexpr int SHIKAKE14 = 14;
-inline constexpr int SHIKAKE15 = 15;
-inline constexpr int SHIKAKE16 = 16;
-inline constexpr int SHIKAKE17 = 17;
-inline constexpr int SHIKAKE18 = 18;
-inline constexpr int SHIKAKE19 = 19;
-inline constexpr int SHIKAKE20 = 20;
-inline constexpr int SHIKAKE21 = 21;
-inline constexpr int SHIKAKE22 = 22;
+inline constexpr int kNoHint = 0;
+inline constexpr int kPictureBookGhost = 1;
+inline constexpr int kMugGhost = 2;
+inline constexpr int kBookshelfLock = 3;
+inline constexpr int kSceneEvent4 = 4;
+inline constexpr int kSceneEvent5 = 5;
+inline constexpr int kSceneEvent6 = 6;
+inline constexpr int kMemoDialLock = 7;
+inline constexpr int kGaugeLock = 8;
+inline constexpr int kMirrorGhost = 9;
+inline constexpr int kColourPlateGhost = 10;
+inline constexpr int kWindowLock = 11;
+inline constexpr int kPumpkinGhost = 12;
+inline constexpr int kSecondPumpkinGhost = 13;
+inline constexpr int kPumpkinTowerLock = 14;
+inline constexpr int kCandlePuzzle = 15;
+inline constexpr int kDrawerLock = 16;
+inline constexpr int kKeyhole = 17;
+inline constexpr int kGhostPictureLock = 18;
+inline constexpr int kEggsBroken = 19;
+inline constexpr int kEggWheelLock = 20;
+inline constexpr int kHatsPlaced = 21;
+inline constexpr int kCrystalsPlaced = 22;
 }  // namespace Hint
 
 namespace HintInfo {
-inline constexpr int OFF = 0;
-inline constexpr int ON = 1;
+inline constexpr int kOff = 0;
+inline constexpr int kOn = 1;
 }  // namespace HintInfo
 
 namespace Language {
-inline constexpr int ENGLISH = 0;
-inline constexpr int JAPANESE = 1;
-inline constexpr int CHINESE_SIMPLIFIED = 2;
-inline constexpr int CHINESE_TRADITIONAL = 3;
-inline constexpr int KOREAN = 4;
-inline constexpr int SPANISH = 5;
-inline constexpr int GERMAN = 6;
-inline constexpr int FRENCH = 7;
-inline constexpr int RUSSIAN = 8;
-inline constexpr int ITALIAN = 9;
-inline constexpr int PORTUGUESE = 10;
-inline constexpr int ARABIC = 11;
+inline constexpr int kEnglish = 0;
+inline constexpr int kJapanese = 1;
+inline constexpr int kChineseSimplified = 2;
+inline constexpr int kChineseTraditional = 3;
+inline constexpr int kKorean = 4;
+inline constexpr int kSpanish = 5;
+inline constexpr int kGerman = 6;
+inline constexpr int kFrench = 7;
+inline constexpr int kRussian = 8;
+inline constexpr int kItalian = 9;
+inline constexpr int kPortuguese = 10;
+inline constexpr int kArabic = 11;
 /// The code handed to the localization facility, by language number.
-inline constexpr std::array<const char*, 12> CODES = {"en", "ja", "zh-CN", "zh-TW", "ko", "es",
-                                                      "de", "fr", "ru",    "it",    "pt", "ar"};
+inline constexpr std::array<const char*, 12> kCodes = {"en", "ja", "zh-CN", "zh-TW", "ko", "es",
+                                                       "de", "fr", "ru",    "it",    "pt", "ar"};
 }  // namespace Language
 
 namespace ZoomItemType {
-inline constexpr int GET_ITEM = 0;
-inline constexpr int ZOOM_ITEM = 1;
+inline constexpr int kGetItem = 0;
+inline constexpr int kZoomItem = 1;
 }  // namespace ZoomItemType
 
-namespace TamagoStatusBreak {
-inline constexpr int OFF = 0;
-inline constexpr int ON = 1;
-}  // namespace TamagoStatusBreak
+namespace EggBreak {
+inline constexpr int kOff = 0;
+inline constexpr int kOn = 1;
+}  // namespace EggBreak
 
 namespace Curtain {
-inline constexpr int CLOSE = 0;
-inline constexpr int OPEN = 1;
+inline constexpr int kClose = 0;
+inline constexpr int kOpen = 1;
 }  // namespace Curtain
 
 namespace CandleFire {
-inline constexpr int OFF = 0;
-inline constexpr int ON = 1;
+inline constexpr int kOff = 0;
+inline constexpr int kOn = 1;
 }  // namespace CandleFire
 
 }  // namespace game::Const

@@ -5,14 +5,14 @@
 
 namespace game {
 
-void GameState::NoSaveGameDataInit() {
-    shikake3Pass = "00000";
-    shikake8Pass = "0000";
-    shikake11Pass = "0000";
-    shikake14Pass = "14534";
-    shikake16Pass = "000";
-    shikake20Pass = "0000";
-    shikake24Pass = {0, 0, 0, 0, 0};
+void GameState::initWithoutSavedGame() {
+    bookshelfLockDigits = "00000";
+    gaugeLockLevels = "0000";
+    windowLockDigits = "0000";
+    pumpkinTowerFaces = "14534";
+    drawerLockDigits = "000";
+    eggWheelLockDigits = "0000";
+    corridorDoors = {0, 0, 0, 0, 0};
     hatStatus = {3, 4, 1, 0, 2};
     crystalStatus = {0, 1, 4, 2, 3};
 }

@@ -30,21 +30,21 @@ struct GameState {
     std::array<int, 30> eventInfo{};
     std::array<int, 20> itemInfo{};
     std::array<int, 30> hintInfo{};
-    std::array<int, 6> itemTBL{};
-    std::array<int, 4> tamagoStatus{};
-    int minamiCurtainOpen = 0;
-    int nishiCurtainOpen = 0;
+    std::array<int, 6> itemSlots{};
+    std::array<int, 4> eggStatus{};
+    int southCurtainOpen = 0;
+    int westCurtainOpen = 0;
     std::array<int, 3> candleStatus{};
-    std::string shikake3Pass;
-    std::string shikake8Pass;
-    std::string shikake11Pass;
-    std::string shikake14Pass;
-    std::string shikake16Pass;
-    std::string shikake20Pass;
-    std::array<int, 5> shikake24Pass{};
+    std::string bookshelfLockDigits;
+    std::string gaugeLockLevels;
+    std::string windowLockDigits;
+    std::string pumpkinTowerFaces;
+    std::string drawerLockDigits;
+    std::string eggWheelLockDigits;
+    std::array<int, 5> corridorDoors{};
     std::array<int, 5> hatStatus{};
     std::array<int, 5> crystalStatus{};
-    bool onTitleObake = false;
+    bool titleGhostsShown = false;
     bool onStart = false;
     int hintNo = 0;
     int nowScreenNo = 0;
@@ -58,7 +58,7 @@ struct GameState {
     unsigned flamePhaseSeed = 12345u;
 
     /// The puzzles' start positions, which no saved game holds.
-    void NoSaveGameDataInit();
+    void initWithoutSavedGame();
 };
 
 /// The state of the game installed on `engine`.

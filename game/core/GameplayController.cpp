@@ -24,171 +24,171 @@ const std::array<GameplayController::WallPosition, 5> GameplayController::kWallP
 
 void GameplayController::handlers(eng::HandlerTable<GameplayController>& t) {
     using G = GameplayController;
-    t.on("GameStart", &G::GameStart)
-        .on("LeftButtonProc", &G::LeftButtonProc)
-        .on("RightButtonProc", &G::RightButtonProc);
-    t.on("PlayMusic", &G::PlayMusic).on("StopMusic", &G::StopMusic);
-    t.on("StartSpotSound", &G::StartSpotSound).on("StopSpotSound", &G::StopSpotSound);
-    t.on("GetItem", &G::GetItem).on("GetAgainItem", &G::GetAgainItem).on("UseItem", &G::UseItem);
-    t.on("PutItem", &G::PutItem).on("DeleteItem", &G::DeleteItem).on("ChangeItemImage", &G::ChangeItemImage);
-    t.on("ClearItemFrame", &G::ClearItemFrame).on("SaveEventInfo", &G::SaveEventInfo);
-    t.on("SaveHintInfo", &G::SaveHintInfo).on("SaveItemInfo", &G::SaveItemInfo);
+    t.on("GameStart", &G::gameStart)
+        .on("LeftButtonProc", &G::pressLeftButton)
+        .on("RightButtonProc", &G::pressRightButton);
+    t.on("PlayMusic", &G::playMusic).on("StopMusic", &G::stopMusic);
+    t.on("StartSpotSound", &G::startSpotSound).on("StopSpotSound", &G::stopSpotSound);
+    t.on("GetItem", &G::getItem).on("GetAgainItem", &G::returnItemToBar).on("UseItem", &G::useItem);
+    t.on("PutItem", &G::putItem).on("DeleteItem", &G::deleteItem).on("ChangeItemImage", &G::changeItemImage);
+    t.on("ClearItemFrame", &G::clearItemFrame).on("SaveEventInfo", &G::saveEventInfo);
+    t.on("SaveHintInfo", &G::saveHintInfo).on("SaveItemInfo", &G::saveItemInfo);
 }
 
 void GameplayController::reflect(eng::Reflector& r) {
-    r.field("m_PanelWallsObj", m_PanelWallsObj);
-    r.field("m_ItemObj", m_ItemObj);
-    r.field("m_MusicClip", m_MusicClip);
-    r.field("m_ItemSprite", m_ItemSprite);
-    r.field("m_OnSpotSound", m_OnSpotSound);
-    r.field("m_Timer", m_Timer);
+    r.field("m_PanelWallsObj", panelWalls_);
+    r.field("m_ItemObj", item_);
+    r.field("m_MusicClip", musicClip_);
+    r.field("m_ItemSprite", itemSprite_);
+    r.field("m_OnSpotSound", spotSoundPlaying_);
+    r.field("m_Timer", timer_);
 }
 
 void GameplayController::awake() {
-    m_ItemSprite.resize(gameState(*this).itemInfo.size());
+    itemSprite_.resize(gameState(*this).itemInfo.size());
     music_ = engine().audio().createSource();
-    music_->setClip(m_MusicClip);
+    music_->setClip(musicClip_);
     music_->setLoop(true);
     engine().setMusicSource(music_.get());
 }
 
-void GameplayController::GameStart() {
+void GameplayController::gameStart() {
     for (const char* wall : {"PanelWall1", "PanelWall2", "PanelWall3", "PanelWall4", "PanelWall5"})
         scene().sendToTag(wall, msg::GameStartInitProc);
-    DispScene();
+    showScene();
     for (int& state : gameState(*this).itemInfo)
-        if (state == Const::ItemInfo::SELECT_ITEM || state == Const::ItemInfo::ZOOM_ITEM)
-            state = Const::ItemInfo::GET_ITEM;
-    SaveItemInfo();
-    if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage(msg::ClearFrameImage);
-    PlayMusic();
+        if (state == Const::ItemInfo::kSelectItem || state == Const::ItemInfo::kZoomItem)
+            state = Const::ItemInfo::kGetItem;
+    saveItemInfo();
+    if (eng::Object* bar = item_.get()) bar->sendMessage(msg::ClearFrameImage);
+    playMusic();
 }
 
-void GameplayController::DispScene() {
+void GameplayController::showScene() {
     GameState& state = gameState(*this);
     scene().sendToTag("EffectController", msg::DeleteCandleEffect);
     int position = state.panelWallNo;
-    if (position < WALL_START || position > WALL_END) return;
+    if (position < kWallStart || position > kWallEnd) return;
     const WallPosition& wall = kWallPositions[static_cast<std::size_t>(position - 1)];
-    if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({wall.containerX, 0, 0});
+    if (eng::Object* walls = panelWalls_.get()) walls->setLocalPosition({wall.containerX, 0, 0});
     state.nowScreenNo = wall.screenNo;
     if (position == 5) scene().sendToTag("EffectController", msg::DispCandleEffect410);
 }
 
-void GameplayController::RightButtonProc() {
+void GameplayController::pressRightButton() {
     GameState& state = gameState(*this);
-    state.panelWallNo = state.panelWallNo + 1 > WALL_END ? WALL_START : state.panelWallNo + 1;
-    DispScene();
+    state.panelWallNo = state.panelWallNo + 1 > kWallEnd ? kWallStart : state.panelWallNo + 1;
+    showScene();
 }
 
-void GameplayController::LeftButtonProc() {
+void GameplayController::pressLeftButton() {
     GameState& state = gameState(*this);
-    state.panelWallNo = state.panelWallNo - 1 < WALL_START ? WALL_END : state.panelWallNo - 1;
-    DispScene();
+    state.panelWallNo = state.panelWallNo - 1 < kWallStart ? kWallEnd : state.panelWallNo - 1;
+    showScene();
 }
 
 bool GameplayController::anyGhostFree() const {
-    for (int e : Const::Event::GHOSTS)
-        if (gameState(*this).eventInfo[static_cast<std::size_t>(e)] == Const::EventInfo::OFF) return true;
+    for (int e : Const::Event::kGhosts)
+        if (gameState(*this).eventInfo[static_cast<std::size_t>(e)] == Const::EventInfo::kOff) return true;
     return false;
 }
 
-void GameplayController::PlayMusic() {
+void GameplayController::playMusic() {
     if (music_->isPlaying()) return;
     music_->play();
     if (anyGhostFree()) {
-        m_Timer = kFirstVoiceTimer;
-        m_OnSpotSound = true;
+        timer_ = kFirstVoiceTimer;
+        spotSoundPlaying_ = true;
     }
 }
 
-void GameplayController::StopMusic() {
+void GameplayController::stopMusic() {
     if (!music_->isPlaying()) return;
     music_->stop();
-    m_OnSpotSound = false;
+    spotSoundPlaying_ = false;
 }
 
-void GameplayController::StartSpotSound() {
-    m_Timer = kVoiceAfterStart;
-    m_OnSpotSound = true;
+void GameplayController::startSpotSound() {
+    timer_ = kVoiceAfterStart;
+    spotSoundPlaying_ = true;
 }
 
-void GameplayController::StopSpotSound() {
-    m_OnSpotSound = false;
+void GameplayController::stopSpotSound() {
+    spotSoundPlaying_ = false;
 }
 
 void GameplayController::update(float dt) {
-    if (!m_OnSpotSound) return;
-    m_Timer += dt;
-    if (m_Timer >= kVoiceInterval) {
+    if (!spotSoundPlaying_) return;
+    timer_ += dt;
+    if (timer_ >= kVoiceInterval) {
         scene().sendToTag("AudioMixerController", msg::PlayObakeVoiceSound);
-        m_Timer = 0;
+        timer_ = 0;
     }
 }
 
 void GameplayController::setItemState(int item, int state) {
     gameState(*this).itemInfo.at(static_cast<std::size_t>(item)) = state;
-    SaveItemInfo();
+    saveItemInfo();
 }
 
 void GameplayController::forwardToItemBar(std::string_view message, int item) {
-    if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage(message, eng::MessageArg(item));
+    if (eng::Object* bar = item_.get()) bar->sendMessage(message, eng::MessageArg(item));
 }
 
-void GameplayController::GetItem(int item) {
+void GameplayController::getItem(int item) {
     scene().sendToTag("AudioMixerController", msg::PlayGetItemSound);
-    setItemState(item, Const::ItemInfo::GET_ITEM);
+    setItemState(item, Const::ItemInfo::kGetItem);
     forwardToItemBar(msg::GetItem, item);
 }
 
-void GameplayController::GetAgainItem(int item) {
-    setItemState(item, Const::ItemInfo::GET_ITEM);
+void GameplayController::returnItemToBar(int item) {
+    setItemState(item, Const::ItemInfo::kGetItem);
     forwardToItemBar(msg::GetAgainItem, item);
 }
 
-void GameplayController::UseItem(int item) {
-    setItemState(item, Const::ItemInfo::GET_ITEM);
+void GameplayController::useItem(int item) {
+    setItemState(item, Const::ItemInfo::kGetItem);
     forwardToItemBar(msg::UseItem, item);
 }
 
-void GameplayController::PutItem(int item) {
-    setItemState(item, Const::ItemInfo::PUT_ITEM);
+void GameplayController::putItem(int item) {
+    setItemState(item, Const::ItemInfo::kPutItem);
     forwardToItemBar(msg::PutItem, item);
 }
 
-void GameplayController::DeleteItem(int item) {
-    setItemState(item, Const::ItemInfo::DELETE_ITEM);
+void GameplayController::deleteItem(int item) {
+    setItemState(item, Const::ItemInfo::kDeleteItem);
     forwardToItemBar(msg::DeleteItem, item);
 }
 
-void GameplayController::ChangeItemImage(int slot) {
+void GameplayController::changeItemImage(int slot) {
     forwardToItemBar(msg::SetItemField, slot);
 }
 
-void GameplayController::ClearItemFrame() {
-    if (eng::Object* bar = m_ItemObj.get()) bar->sendMessage(msg::ClearFrameImage);
+void GameplayController::clearItemFrame() {
+    if (eng::Object* bar = item_.get()) bar->sendMessage(msg::ClearFrameImage);
 }
 
-void GameplayController::SaveEventInfo(int event) {
-    gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) = Const::EventInfo::ON;
+void GameplayController::saveEventInfo(int event) {
+    gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) = Const::EventInfo::kOn;
     saveGame(*this).saveEventInfo();
 }
 
-void GameplayController::SaveHintInfo(int hint) {
+void GameplayController::saveHintInfo(int hint) {
     int& flag = gameState(*this).hintInfo.at(static_cast<std::size_t>(hint));
-    if (flag == Const::HintInfo::ON) return;
-    flag = Const::HintInfo::ON;
+    if (flag == Const::HintInfo::kOn) return;
+    flag = Const::HintInfo::kOn;
     saveGame(*this).saveHintInfo();
 }
 
-void GameplayController::SaveItemInfo() {
+void GameplayController::saveItemInfo() {
     saveGame(*this).saveItemInfo();
 }
 
-const std::string& GameplayController::GetItemImage(int _itemNo) const {
+const std::string& GameplayController::getItemImage(int itemNumber) const {
     static const std::string none;
-    if (_itemNo < 0 || _itemNo >= static_cast<int>(m_ItemSprite.size())) return none;
-    return m_ItemSprite[static_cast<std::size_t>(_itemNo)];
+    if (itemNumber < 0 || itemNumber >= static_cast<int>(itemSprite_.size())) return none;
+    return itemSprite_[static_cast<std::size_t>(itemNumber)];
 }
 
 }  // namespace game

@@ -15,43 +15,43 @@ namespace game {
 class GameplayController final : public eng::Behaviour<GameplayController> {
 public:
     static constexpr const char* kTypeName = "GameplayController";
-    static constexpr int WALL_START = 1;
-    static constexpr int WALL_END = 5;
+    static constexpr int kWallStart = 1;
+    static constexpr int kWallEnd = 5;
     static void handlers(eng::HandlerTable<GameplayController>& t);
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_PanelWallsObj;
-    eng::ObjectRef m_ItemObj;
-    std::string m_MusicClip = "music_room";
+    eng::ObjectRef panelWalls_;
+    eng::ObjectRef item_;
+    std::string musicClip_ = "music_room";
     /// Item pictures by item number (names below pictures/); 20 entries.
-    std::vector<std::string> m_ItemSprite = std::vector<std::string>(20);
+    std::vector<std::string> itemSprite_ = std::vector<std::string>(20);
 
-    bool m_OnSpotSound = false;
-    float m_Timer = 0;
+    bool spotSoundPlaying_ = false;
+    float timer_ = 0;
 
     /// The music source; the sound player takes it for mute and volume.
-    eng::AudioSource* m_AudioSource() const { return music_.get(); }
+    eng::AudioSource* audioSource_() const { return music_.get(); }
 
-    void GameStart();
-    void LeftButtonProc();
-    void RightButtonProc();
-    void PlayMusic();
-    void StopMusic();
-    void StartSpotSound();
-    void StopSpotSound();
-    void GetItem(int item);
-    void GetAgainItem(int item);
-    void UseItem(int item);
-    void PutItem(int item);
-    void DeleteItem(int item);
-    void ChangeItemImage(int slot);
-    void ClearItemFrame();
-    void SaveEventInfo(int event);
-    void SaveHintInfo(int hint);
-    void SaveItemInfo();
+    void gameStart();
+    void pressLeftButton();
+    void pressRightButton();
+    void playMusic();
+    void stopMusic();
+    void startSpotSound();
+    void stopSpotSound();
+    void getItem(int item);
+    void returnItemToBar(int item);
+    void useItem(int item);
+    void putItem(int item);
+    void deleteItem(int item);
+    void changeItemImage(int slot);
+    void clearItemFrame();
+    void saveEventInfo(int event);
+    void saveHintInfo(int hint);
+    void saveItemInfo();
 
     /// The picture of an item ("" for a number without one).
-    const std::string& GetItemImage(int _itemNo) const;
+    const std::string& getItemImage(int itemNumber) const;
 
     /// The wall container's x and the screen shown for each wall position 1 to 5.
     struct WallPosition {
@@ -65,7 +65,7 @@ protected:
     void update(float dt) override;
 
 private:
-    void DispScene();
+    void showScene();
     void setItemState(int item, int state);
     void forwardToItemBar(std::string_view message, int item);
     bool anyGhostFree() const;

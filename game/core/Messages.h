@@ -104,7 +104,7 @@ inline constexpr std::string_view SetObakeImage = "SetObakeImage";
 inline constexpr std::string_view OpenPumpkin = "OpenPumpkin";
 
 // To objects the sender holds: the item bar, a lock, a board, the hint pages, a title ghost.
-// The item bar also gets GetItem and DeleteItem, declared with the game controller.
+// The item bar also gets getItem and deleteItem, declared with the game controller.
 inline constexpr std::string_view ClearFrameImage = "ClearFrameImage";
 inline constexpr std::string_view GetAgainItem = "GetAgainItem";
 inline constexpr std::string_view UseItem = "UseItem";

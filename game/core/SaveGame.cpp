@@ -68,35 +68,35 @@ bool fromDigitString(const std::string& text, int* values, std::size_t count, in
 SaveGame::SaveGame(eng::KeyValueStore& store, eng::Log& log, GameState& state)
     : store_(store), log_(log), state_(state) {}
 
-void SaveGame::load(int setVersionNo, int setBuildNo, const std::string& systemLanguage,
+void SaveGame::load(int configuredVersionNo_, int configuredBuildNo_, const std::string& systemLanguage,
                     const std::function<void(int event)>& eventRepaired) {
     eng::KeyValueStore& store = store_;
     eng::Log& log = log_;
     GameState& s = state_;
 
-    if (store.hasKey(Key::VersionNo)) s.versionNo = store.getInt(Key::VersionNo, setVersionNo);
-    if (!store.hasKey(Key::VersionNo) || s.versionNo < setVersionNo) {
-        s.versionNo = setVersionNo;
+    if (store.hasKey(Key::VersionNo)) s.versionNo = store.getInt(Key::VersionNo, configuredVersionNo_);
+    if (!store.hasKey(Key::VersionNo) || s.versionNo < configuredVersionNo_) {
+        s.versionNo = configuredVersionNo_;
         store.setInt(Key::VersionNo, s.versionNo);
         store.save();
     }
-    s.buildNo = setBuildNo;
-    s.soundOn = store.getInt(Key::SoundOn, Const::Sound::SOUND_ON);
+    s.buildNo = configuredBuildNo_;
+    s.soundOn = store.getInt(Key::SoundOn, Const::Sound::kSoundOn);
     s.musicVolume = store.getFloat(Key::MusicVolume, 1.0f);
     s.effectVolume = store.getFloat(Key::EffectVolume, 1.0f);
-    s.saveGameOn = store.getInt(Key::SaveGameOn, Const::SaveGame::DATA_NASHI);
+    s.saveGameOn = store.getInt(Key::SaveGameOn, Const::SaveGame::kNoSavedGame);
 
-    loadDigits(store, log, Key::EventInfo, s.eventInfo, Const::EventInfo::OFF);
-    loadDigits(store, log, Key::HintInfo, s.hintInfo, Const::HintInfo::OFF);
-    loadDigits(store, log, Key::ItemInfo, s.itemInfo, Const::ItemInfo::NO_ITEM);
+    loadDigits(store, log, Key::EventInfo, s.eventInfo, Const::EventInfo::kOff);
+    loadDigits(store, log, Key::HintInfo, s.hintInfo, Const::HintInfo::kOff);
+    loadDigits(store, log, Key::ItemInfo, s.itemInfo, Const::ItemInfo::kNoItem);
 
-    for (std::size_t slot = 0; slot < s.itemTBL.size(); ++slot) {
-        s.itemTBL[slot] = kEmptySlot;
+    for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot) {
+        s.itemSlots[slot] = kEmptySlot;
         if (!store.hasKey(Key::Item[slot])) continue;
         int item = store.getInt(Key::Item[slot], kEmptySlot);
         // A slot can only hold an item number; anything else would index past the pictures.
         if (item == kEmptySlot || (item >= 0 && item < static_cast<int>(s.itemInfo.size()))) {
-            s.itemTBL[slot] = item;
+            s.itemSlots[slot] = item;
         } else {
             log.error(std::string("stored ") + Key::Item[slot] + " holds no item (" + std::to_string(item) +
                       "); the slot starts empty");
@@ -110,31 +110,31 @@ void SaveGame::load(int setVersionNo, int setBuildNo, const std::string& systemL
         s.panelWallNo = 1;
     }
     s.language = store.hasKey(Key::Language)
-                     ? store.getInt(Key::Language, Const::Language::ENGLISH)
+                     ? store.getInt(Key::Language, Const::Language::kEnglish)
                      : ApplicationController::languageForSystemLanguage(systemLanguage);
 
-    loadDigits(store, log, Key::TamagoStatus, s.tamagoStatus, Const::TamagoStatusBreak::OFF);
-    s.minamiCurtainOpen = store.getInt(Key::MinamiCurtainOpen, Const::Curtain::OPEN);
-    s.nishiCurtainOpen = store.getInt(Key::NishiCurtainOpen, Const::Curtain::CLOSE);
-    loadDigits(store, log, Key::CandleStatus, s.candleStatus, Const::CandleFire::OFF);
+    loadDigits(store, log, Key::TamagoStatus, s.eggStatus, Const::EggBreak::kOff);
+    s.southCurtainOpen = store.getInt(Key::MinamiCurtainOpen, Const::Curtain::kOpen);
+    s.westCurtainOpen = store.getInt(Key::NishiCurtainOpen, Const::Curtain::kClose);
+    loadDigits(store, log, Key::CandleStatus, s.candleStatus, Const::CandleFire::kOff);
 
     // A used-up key implies its lock was opened, whatever the flags say.
-    using Const::ItemInfo::DELETE_ITEM;
-    if (s.itemInfo[Const::Item::LAST_KEY] == DELETE_ITEM &&
-        s.eventInfo[Const::Event::DOOR] == Const::EventInfo::OFF) {
-        s.eventInfo[Const::Event::DOOR] = Const::EventInfo::ON;
-        eventRepaired(Const::Event::DOOR);
+    using Const::ItemInfo::kDeleteItem;
+    if (s.itemInfo[Const::Item::kLastKey] == kDeleteItem &&
+        s.eventInfo[Const::Event::kExitDoor] == Const::EventInfo::kOff) {
+        s.eventInfo[Const::Event::kExitDoor] = Const::EventInfo::kOn;
+        eventRepaired(Const::Event::kExitDoor);
     }
-    if (s.itemInfo[Const::Item::KEY1] == DELETE_ITEM &&
-        s.eventInfo[Const::Event::SHIKAKE17] == Const::EventInfo::OFF) {
-        s.eventInfo[Const::Event::SHIKAKE17] = Const::EventInfo::ON;
-        eventRepaired(Const::Event::SHIKAKE17);
+    if (s.itemInfo[Const::Item::kKeyholeKey] == kDeleteItem &&
+        s.eventInfo[Const::Event::kKeyhole] == Const::EventInfo::kOff) {
+        s.eventInfo[Const::Event::kKeyhole] = Const::EventInfo::kOn;
+        eventRepaired(Const::Event::kKeyhole);
     }
     // The drawer's code counts as seen once the candles burn: the step back from the candles
     // that records it cannot be taken again, and a game stopped before it would be stuck.
-    if (s.eventInfo[Const::Event::SHIKAKE15] == Const::EventInfo::ON &&
-        s.hintInfo[Const::Hint::SHIKAKE16] == Const::HintInfo::OFF) {
-        s.hintInfo[Const::Hint::SHIKAKE16] = Const::HintInfo::ON;
+    if (s.eventInfo[Const::Event::kCandlePuzzle] == Const::EventInfo::kOn &&
+        s.hintInfo[Const::Hint::kDrawerLock] == Const::HintInfo::kOff) {
+        s.hintInfo[Const::Hint::kDrawerLock] = Const::HintInfo::kOn;
         store.setString(Key::HintInfo, toDigitString(s.hintInfo));
         store.save();
     }
@@ -143,29 +143,29 @@ void SaveGame::load(int setVersionNo, int setBuildNo, const std::string& systemL
 void SaveGame::erase() {
     eng::KeyValueStore& store = store_;
     GameState& s = state_;
-    s.NoSaveGameDataInit();
+    s.initWithoutSavedGame();
     store.deleteKey(Key::SaveGameOn);
-    s.saveGameOn = Const::SaveGame::DATA_NASHI;
+    s.saveGameOn = Const::SaveGame::kNoSavedGame;
     store.deleteKey(Key::EventInfo);
-    s.eventInfo.fill(Const::EventInfo::OFF);
+    s.eventInfo.fill(Const::EventInfo::kOff);
     store.deleteKey(Key::HintInfo);
-    s.hintInfo.fill(Const::HintInfo::OFF);
+    s.hintInfo.fill(Const::HintInfo::kOff);
     store.deleteKey(Key::ItemInfo);
-    s.itemInfo.fill(Const::ItemInfo::NO_ITEM);
-    for (std::size_t slot = 0; slot < s.itemTBL.size(); ++slot) {
-        s.itemTBL[slot] = kEmptySlot;
+    s.itemInfo.fill(Const::ItemInfo::kNoItem);
+    for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot) {
+        s.itemSlots[slot] = kEmptySlot;
         store.deleteKey(Key::Item[slot]);
     }
     store.deleteKey(Key::PanelWallNo);
     s.panelWallNo = 1;
     store.deleteKey(Key::TamagoStatus);
-    s.tamagoStatus.fill(Const::TamagoStatusBreak::OFF);
+    s.eggStatus.fill(Const::EggBreak::kOff);
     store.deleteKey(Key::MinamiCurtainOpen);
-    s.minamiCurtainOpen = Const::Curtain::OPEN;
+    s.southCurtainOpen = Const::Curtain::kOpen;
     store.deleteKey(Key::NishiCurtainOpen);
-    s.nishiCurtainOpen = Const::Curtain::CLOSE;
+    s.westCurtainOpen = Const::Curtain::kClose;
     store.deleteKey(Key::CandleStatus);
-    s.candleStatus.fill(Const::CandleFire::OFF);
+    s.candleStatus.fill(Const::CandleFire::kOff);
 }
 
 void SaveGame::saveEventInfo() {
@@ -185,22 +185,22 @@ void SaveGame::saveItemInfo() {
 
 void SaveGame::saveItemSlot(int slot) {
     auto i = static_cast<std::size_t>(slot);
-    store_.setInt(Key::Item[i], state_.itemTBL[i]);
+    store_.setInt(Key::Item[i], state_.itemSlots[i]);
     store_.save();
 }
 
 void SaveGame::saveTamagoStatus() {
-    store_.setString(Key::TamagoStatus, toDigitString(state_.tamagoStatus));
+    store_.setString(Key::TamagoStatus, toDigitString(state_.eggStatus));
     store_.save();
 }
 
 void SaveGame::saveMinamiCurtainOpen() {
-    store_.setInt(Key::MinamiCurtainOpen, state_.minamiCurtainOpen);
+    store_.setInt(Key::MinamiCurtainOpen, state_.southCurtainOpen);
     store_.save();
 }
 
 void SaveGame::saveNishiCurtainOpen() {
-    store_.setInt(Key::NishiCurtainOpen, state_.nishiCurtainOpen);
+    store_.setInt(Key::NishiCurtainOpen, state_.westCurtainOpen);
     store_.save();
 }
 
@@ -236,11 +236,11 @@ void SaveGame::saveDebugSnapshot() {
     store.setString(Key::SaveEventInfo, toDigitString(s.eventInfo));
     store.setString(Key::SaveHintInfo, toDigitString(s.hintInfo));
     store.setString(Key::SaveItemInfo, toDigitString(s.itemInfo));
-    for (std::size_t slot = 0; slot < s.itemTBL.size(); ++slot)
-        store.setInt(Key::SaveItem[slot], s.itemTBL[slot]);
-    store.setString(Key::SaveTamagoStatus, toDigitString(s.tamagoStatus));
-    store.setInt(Key::SaveMinamiCurtainOpen, s.minamiCurtainOpen);
-    store.setInt(Key::SaveNishiCurtainOpen, s.nishiCurtainOpen);
+    for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot)
+        store.setInt(Key::SaveItem[slot], s.itemSlots[slot]);
+    store.setString(Key::SaveTamagoStatus, toDigitString(s.eggStatus));
+    store.setInt(Key::SaveMinamiCurtainOpen, s.southCurtainOpen);
+    store.setInt(Key::SaveNishiCurtainOpen, s.westCurtainOpen);
     store.setString(Key::SaveCandleStatus, toDigitString(s.candleStatus));
     store.save();
 }
@@ -248,18 +248,17 @@ void SaveGame::saveDebugSnapshot() {
 void SaveGame::loadDebugSnapshot() {
     eng::KeyValueStore& store = store_;
     GameState& s = state_;
-    restoreDigits(store, Key::SaveEventInfo, Key::EventInfo, s.eventInfo, Const::EventInfo::OFF);
-    restoreDigits(store, Key::SaveHintInfo, Key::HintInfo, s.hintInfo, Const::HintInfo::OFF);
-    restoreDigits(store, Key::SaveItemInfo, Key::ItemInfo, s.itemInfo, Const::ItemInfo::NO_ITEM);
-    for (std::size_t slot = 0; slot < s.itemTBL.size(); ++slot)
-        restoreInt(store, Key::SaveItem[slot], Key::Item[slot], s.itemTBL[slot], kEmptySlot);
-    restoreDigits(store, Key::SaveTamagoStatus, Key::TamagoStatus, s.tamagoStatus,
-                  Const::TamagoStatusBreak::OFF);
-    restoreInt(store, Key::SaveMinamiCurtainOpen, Key::MinamiCurtainOpen, s.minamiCurtainOpen,
-               Const::Curtain::OPEN);
-    restoreInt(store, Key::SaveNishiCurtainOpen, Key::NishiCurtainOpen, s.nishiCurtainOpen,
-               Const::Curtain::CLOSE);
-    restoreDigits(store, Key::SaveCandleStatus, Key::CandleStatus, s.candleStatus, Const::CandleFire::OFF);
+    restoreDigits(store, Key::SaveEventInfo, Key::EventInfo, s.eventInfo, Const::EventInfo::kOff);
+    restoreDigits(store, Key::SaveHintInfo, Key::HintInfo, s.hintInfo, Const::HintInfo::kOff);
+    restoreDigits(store, Key::SaveItemInfo, Key::ItemInfo, s.itemInfo, Const::ItemInfo::kNoItem);
+    for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot)
+        restoreInt(store, Key::SaveItem[slot], Key::Item[slot], s.itemSlots[slot], kEmptySlot);
+    restoreDigits(store, Key::SaveTamagoStatus, Key::TamagoStatus, s.eggStatus, Const::EggBreak::kOff);
+    restoreInt(store, Key::SaveMinamiCurtainOpen, Key::MinamiCurtainOpen, s.southCurtainOpen,
+               Const::Curtain::kOpen);
+    restoreInt(store, Key::SaveNishiCurtainOpen, Key::NishiCurtainOpen, s.westCurtainOpen,
+               Const::Curtain::kClose);
+    restoreDigits(store, Key::SaveCandleStatus, Key::CandleStatus, s.candleStatus, Const::CandleFire::kOff);
     store.save();
 }
 
@@ -269,8 +268,8 @@ void SaveGame::saveCheckpointProgress() {
     store.setString(Key::EventInfo, toDigitString(s.eventInfo));
     store.setString(Key::HintInfo, toDigitString(s.hintInfo));
     store.setString(Key::ItemInfo, toDigitString(s.itemInfo));
-    for (std::size_t slot = 0; slot < s.itemTBL.size(); ++slot)
-        store.setInt(Key::Item[slot], s.itemTBL[slot]);
+    for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot)
+        store.setInt(Key::Item[slot], s.itemSlots[slot]);
     store.setInt(Key::SaveGameOn, s.saveGameOn);
     store.save();
 }

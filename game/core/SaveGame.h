@@ -26,7 +26,7 @@ public:
 
     /// Start-up: the state from the store, with its repairs. A stored version below the build's
     /// is raised to it; `eventRepaired` is told of each event flag a repair turned on.
-    void load(int setVersionNo, int setBuildNo, const std::string& systemLanguage,
+    void load(int configuredVersionNo_, int configuredBuildNo_, const std::string& systemLanguage,
               const std::function<void(int event)>& eventRepaired);
     /// A new game: the progress goes from the state and the store (saved with the next save).
     void erase();

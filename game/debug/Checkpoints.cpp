@@ -15,17 +15,17 @@ constexpr int kEmpty = 99;
 }  // namespace
 
 void giveItem(GameState& state, int item) {
-    state.itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::GET_ITEM;
-    auto end =
-        std::stable_partition(state.itemTBL.begin(), state.itemTBL.end(), [](int s) { return s != kEmpty; });
-    std::fill(end, state.itemTBL.end(), kEmpty);
-    if (end != state.itemTBL.end()) *end = item;
+    state.itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::kGetItem;
+    auto end = std::stable_partition(state.itemSlots.begin(), state.itemSlots.end(),
+                                     [](int s) { return s != kEmpty; });
+    std::fill(end, state.itemSlots.end(), kEmpty);
+    if (end != state.itemSlots.end()) *end = item;
 }
 
 void useUpItem(GameState& state, int item) {
-    state.itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::DELETE_ITEM;
-    auto slot = std::find(state.itemTBL.begin(), state.itemTBL.end(), item);
-    if (slot != state.itemTBL.end()) *slot = kEmpty;
+    state.itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::kDeleteItem;
+    auto slot = std::find(state.itemSlots.begin(), state.itemSlots.end(), item);
+    if (slot != state.itemSlots.end()) *slot = kEmpty;
 }
 
 void applyCheckpointSteps(int n, const PuzzleTable& puzzles, GameState& state, SaveGame* saves) {
@@ -35,10 +35,10 @@ void applyCheckpointSteps(int n, const PuzzleTable& puzzles, GameState& state, S
         for (const Op& op : done[step].checkpoint) {
             switch (op.kind) {
                 case Op::Event:
-                    state.eventInfo.at(static_cast<std::size_t>(op.number)) = Const::EventInfo::ON;
+                    state.eventInfo.at(static_cast<std::size_t>(op.number)) = Const::EventInfo::kOn;
                     break;
                 case Op::Hint:
-                    state.hintInfo.at(static_cast<std::size_t>(op.number)) = Const::HintInfo::ON;
+                    state.hintInfo.at(static_cast<std::size_t>(op.number)) = Const::HintInfo::kOn;
                     break;
                 case Op::Give:
                     giveItem(state, op.number);
@@ -47,11 +47,11 @@ void applyCheckpointSteps(int n, const PuzzleTable& puzzles, GameState& state, S
                     useUpItem(state, op.number);
                     break;
                 case Op::AllEggsBroken:
-                    state.tamagoStatus.fill(Const::TamagoStatusBreak::ON);
+                    state.eggStatus.fill(Const::EggBreak::kOn);
                     if (saves) saves->saveTamagoStatus();
                     break;
                 case Op::AllCandlesLit:
-                    state.candleStatus.fill(Const::CandleFire::ON);
+                    state.candleStatus.fill(Const::CandleFire::kOn);
                     if (saves) saves->saveCandleStatus();
                     break;
             }

@@ -14,7 +14,7 @@ constexpr std::size_t kKept = 200;
 std::string DebugConsole::visibleText() const {
     auto lines = engine().log().recent(kKept);
     int total = static_cast<int>(lines.size());
-    int end = std::max(0, total - m_Scroll);
+    int end = std::max(0, total - scroll_);
     int begin = std::max(0, end - kVisibleLines);
     std::string out;
     for (int i = begin; i < end; ++i) {
@@ -36,14 +36,14 @@ void DebugConsole::update(float dt) {
     refresh();
 }
 
-void DebugConsole::OnScrollUp() {
+void DebugConsole::onScrollUp() {
     int total = static_cast<int>(engine().log().recent(kKept).size());
-    m_Scroll = std::min(m_Scroll + kVisibleLines / 2, std::max(0, total - kVisibleLines));
+    scroll_ = std::min(scroll_ + kVisibleLines / 2, std::max(0, total - kVisibleLines));
     refresh();
 }
 
-void DebugConsole::OnScrollDown() {
-    m_Scroll = std::max(0, m_Scroll - kVisibleLines / 2);
+void DebugConsole::onScrollDown() {
+    scroll_ = std::max(0, scroll_ - kVisibleLines / 2);
     refresh();
 }
 

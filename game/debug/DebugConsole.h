@@ -12,14 +12,14 @@ public:
     static constexpr const char* kName = "Console";
     static constexpr int kVisibleLines = 14;
     static void handlers(eng::HandlerTable<DebugConsole>& t) {
-        t.on("OnScrollUp", &DebugConsole::OnScrollUp).on("OnScrollDown", &DebugConsole::OnScrollDown);
+        t.on("OnScrollUp", &DebugConsole::onScrollUp).on("OnScrollDown", &DebugConsole::onScrollDown);
     }
-    void reflect(eng::Reflector& r) override { r.field("m_Scroll", m_Scroll); }
+    void reflect(eng::Reflector& r) override { r.field("m_Scroll", scroll_); }
 
     /// Lines scrolled back from the newest (0 shows the newest lines).
-    int m_Scroll = 0;
-    void OnScrollUp();
-    void OnScrollDown();
+    int scroll_ = 0;
+    void onScrollUp();
+    void onScrollDown();
     /// The text shown for the current scroll position.
     std::string visibleText() const;
 

@@ -7,11 +7,11 @@
 
 namespace game {
 
-void DebugLoadButton::OnLoadButton() {
+void DebugLoadButton::onLoadButton() {
     playSound(object(), msg::PlaySystemButtonTapSound);
     saveGame(*this).loadDebugSnapshot();
     scene().sendToTag("UIController", msg::DispTitle);
-    if (eng::Object* board = m_MenuBoardObj.get()) board->sendMessage(msg::DestroyBoard);
+    if (eng::Object* board = menuBoard_.get()) board->sendMessage(msg::DestroyBoard);
 }
 
 }  // namespace game

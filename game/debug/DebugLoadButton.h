@@ -9,12 +9,12 @@ class DebugLoadButton final : public eng::Behaviour<DebugLoadButton> {
 public:
     static constexpr const char* kTypeName = "DebugLoadButton";
     static void handlers(eng::HandlerTable<DebugLoadButton>& t) {
-        t.on("OnLoadButton", &DebugLoadButton::OnLoadButton);
+        t.on("OnLoadButton", &DebugLoadButton::onLoadButton);
     }
-    void reflect(eng::Reflector& r) override { r.field("m_MenuBoardObj", m_MenuBoardObj); }
+    void reflect(eng::Reflector& r) override { r.field("m_MenuBoardObj", menuBoard_); }
 
-    eng::ObjectRef m_MenuBoardObj;
-    void OnLoadButton();
+    eng::ObjectRef menuBoard_;
+    void onLoadButton();
 };
 
 }  // namespace game

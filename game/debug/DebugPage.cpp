@@ -7,10 +7,10 @@
 namespace game {
 
 void DebugPage::start() {
-    DebugSheetController::AddLink(object(), DebugConsole::kName, [this] {
+    DebugSheetController::addLink(object(), DebugConsole::kName, [this] {
         eng::Object* sheet = scene().findWithTag("DebugSheet");
         if (auto* controller = sheet ? sheet->get<DebugSheetController>() : nullptr)
-            controller->PushPage("debug/DebugConsole");
+            controller->pushPage("debug/DebugConsole");
     });
 }
 

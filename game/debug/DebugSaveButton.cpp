@@ -7,7 +7,7 @@
 
 namespace game {
 
-void DebugSaveButton::OnSaveButton() {
+void DebugSaveButton::onSaveButton() {
     playSound(object(), msg::PlaySystemButtonTapSound);
     saveGame(*this).saveDebugSnapshot();
 }

@@ -9,9 +9,9 @@ class DebugSaveButton final : public eng::Behaviour<DebugSaveButton> {
 public:
     static constexpr const char* kTypeName = "DebugSaveButton";
     static void handlers(eng::HandlerTable<DebugSaveButton>& t) {
-        t.on("OnSaveButton", &DebugSaveButton::OnSaveButton);
+        t.on("OnSaveButton", &DebugSaveButton::onSaveButton);
     }
-    void OnSaveButton();
+    void onSaveButton();
 };
 
 }  // namespace game

@@ -12,10 +12,10 @@ eng::Object* DebugSheetController::pages() const {
 void DebugSheetController::start() {
     eng::Object* initial = pages() ? pages()->find("Initial") : nullptr;
     if (!initial) return;
-    AddLink(*initial, "DebugPage", [this] { PushPage("debug/DebugPage"); });
+    addLink(*initial, "DebugPage", [this] { pushPage("debug/DebugPage"); });
 }
 
-eng::Object* DebugSheetController::AddLink(eng::Object& page, const std::string& label,
+eng::Object* DebugSheetController::addLink(eng::Object& page, const std::string& label,
                                            std::function<void()> open) {
     eng::Scene& scene = page.scene();
     std::size_t index = 0;
@@ -34,26 +34,26 @@ eng::Object* DebugSheetController::AddLink(eng::Object& page, const std::string&
     return link;
 }
 
-void DebugSheetController::PushPage(const std::string& templateName) {
+void DebugSheetController::pushPage(const std::string& templateName) {
     eng::Object* holder = pages();
     if (!holder) return;
     for (eng::Object* page : holder->children()) page->setActive(false);
     scene().instantiate(templateName, holder, {0, 0, 0});
 }
 
-void DebugSheetController::OnBackButton() {
+void DebugSheetController::onBackButton() {
     eng::Object* holder = pages();
     if (!holder) return;
     auto list = holder->children();
     if (list.size() <= 1) {
-        OnCloseButton();
+        onCloseButton();
         return;
     }
     scene().destroy(list.back());
     list[list.size() - 2]->setActive(true);
 }
 
-void DebugSheetController::OnCloseButton() {
+void DebugSheetController::onCloseButton() {
     scene().destroy(&object());
 }
 

@@ -13,16 +13,16 @@ class DebugSheetController final : public eng::Behaviour<DebugSheetController> {
 public:
     static constexpr const char* kTypeName = "DebugSheetController";
     static void handlers(eng::HandlerTable<DebugSheetController>& t) {
-        t.on("OnCloseButton", &DebugSheetController::OnCloseButton)
-            .on("OnBackButton", &DebugSheetController::OnBackButton);
+        t.on("OnCloseButton", &DebugSheetController::onCloseButton)
+            .on("OnBackButton", &DebugSheetController::onBackButton);
     }
 
     /// Shows the page built from `templateName` in place of the current one.
-    void PushPage(const std::string& templateName);
-    void OnBackButton();
-    void OnCloseButton();
+    void pushPage(const std::string& templateName);
+    void onBackButton();
+    void onCloseButton();
     /// Adds a link button labelled `label` to a page; the list grows downwards.
-    static eng::Object* AddLink(eng::Object& page, const std::string& label, std::function<void()> open);
+    static eng::Object* addLink(eng::Object& page, const std::string& label, std::function<void()> open);
 
 protected:
     void start() override;

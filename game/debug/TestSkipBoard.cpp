@@ -14,18 +14,18 @@
 namespace game {
 
 void TestSkipBoard::handlers(eng::HandlerTable<TestSkipBoard>& t) {
-    t.on("OnCloseButton", &TestSkipBoard::OnCloseButton);
-    t.on("Skip", &TestSkipBoard::Skip);
+    t.on("OnCloseButton", &TestSkipBoard::onCloseButton);
+    t.on("Skip", &TestSkipBoard::skipTo);
     for (int n = 1; n <= kButtons; ++n)
         t.onCall("OnSkipButton" + std::to_string(n),
-                 [n](TestSkipBoard& self, const eng::MessageArg&) { self.Skip(n); });
+                 [n](TestSkipBoard& self, const eng::MessageArg&) { self.skipTo(n); });
 }
 
 void TestSkipBoard::awake() {
     // Checkpoint n is labelled with the puzzle still to play after it; the last, with the end.
     const std::vector<Puzzle>& puzzles = puzzleTable(*this).puzzles();
-    for (std::size_t i = 0; i < puzzles.size() && i < m_ButtonName.size(); ++i)
-        m_ButtonName[i] =
+    for (std::size_t i = 0; i < puzzles.size() && i < buttonName_.size(); ++i)
+        buttonName_[i] =
             "checkpoints." + (i + 1 < puzzles.size() ? puzzles[i + 1].name : std::string("Cleared"));
 }
 
@@ -33,16 +33,16 @@ void TestSkipBoard::start() {
     for (int i = 1; i <= kButtons; ++i) {
         eng::Object* button = object().find("SkipButton" + std::to_string(i));
         if (!button) continue;
-        const std::string& label = m_ButtonName[static_cast<std::size_t>(i - 1)];
+        const std::string& label = buttonName_[static_cast<std::size_t>(i - 1)];
         button->setActive(!label.empty());
         if (eng::Object* text = button->find("Text"))
             if (auto* t = text->get<eng::Text>()) t->setKey(label);
     }
 }
 
-void TestSkipBoard::Skip(int n) {
-    if (m_SkipPending) return;
-    m_SkipPending = true;
+void TestSkipBoard::skipTo(int n) {
+    if (skipPending_) return;
+    skipPending_ = true;
     // Open screens write their dials into the state as they go, at the end of this frame: they
     // close now and the game is replaced once they are gone.
     for (int wall = 0; wall < 5; ++wall) scene().sendToTag(panelWallTagName(wall), msg::ClearScreen);
@@ -54,17 +54,17 @@ void TestSkipBoard::replaceGame(int n) {
     SaveGame& saves = saveGame(*this);
     scene().sendToTag("ApplicationController", msg::DeleteDataProc);
     applyCheckpointSteps(n, puzzleTable(*this), state, &saves);
-    state.saveGameOn = Const::SaveGame::DATA_ARI;
+    state.saveGameOn = Const::SaveGame::kSavedGame;
     saves.saveCheckpointProgress();
     scene().sendToTag("UIController", msg::DispTitle);
     scene().destroy(&object());
 }
 
-void TestSkipBoard::OnCloseButton() {
-    if (m_OnButton) return;
+void TestSkipBoard::onCloseButton() {
+    if (tapBusy_) return;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    m_OnButton = true;
-    pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
+    tapBusy_ = true;
+    pressFeedback(closeImage_.get(), [this] { scene().destroy(&object()); });
 }
 
 }  // namespace game

@@ -14,15 +14,15 @@ public:
     static constexpr const char* kTypeName = "TestSkipBoard";
     static constexpr int kButtons = 32;
     static void handlers(eng::HandlerTable<TestSkipBoard>& t);
-    void reflect(eng::Reflector& r) override { r.field("m_CloseImageObj", m_CloseImageObj); }
+    void reflect(eng::Reflector& r) override { r.field("m_CloseImageObj", closeImage_); }
 
-    eng::ObjectRef m_CloseImageObj;
-    bool m_OnButton = false;
-    std::array<std::string, kButtons> m_ButtonName;  // the label keys of the skip buttons
+    eng::ObjectRef closeImage_;
+    bool tapBusy_ = false;
+    std::array<std::string, kButtons> buttonName_;  // the label keys of the skip buttons
 
     /// Skips to checkpoint n (1 to 32; those past the last puzzle act as the last).
-    void Skip(int n);
-    void OnCloseButton();
+    void skipTo(int n);
+    void onCloseButton();
 
 protected:
     void awake() override;
@@ -31,7 +31,7 @@ protected:
 private:
     static constexpr float kSkipAfterScreensClose = 0.1f;
     void replaceGame(int n);
-    bool m_SkipPending = false;
+    bool skipPending_ = false;
 };
 
 }  // namespace game

@@ -7,13 +7,13 @@
 namespace game {
 
 void DemoBoard::handlers(eng::HandlerTable<DemoBoard>& t) {
-    t.on("OnGhostButton", &DemoBoard::OnGhostButton).on("OnVolumeSlider", &DemoBoard::OnVolumeSlider);
+    t.on("OnGhostButton", &DemoBoard::onGhostButton).on("OnVolumeSlider", &DemoBoard::onVolumeSlider);
 }
 
 void DemoBoard::reflect(eng::Reflector& r) {
-    r.field("m_Ghost", m_Ghost);
-    r.field("m_CounterText", m_CounterText);
-    r.field("m_Count", m_Count);
+    r.field("m_Ghost", ghost_);
+    r.field("m_CounterText", counterText_);
+    r.field("m_Count", count_);
 }
 
 void DemoBoard::start() {
@@ -26,7 +26,7 @@ void DemoBoard::start() {
     music_->play();
     engine().setMusicSource(music_.get());
     showCount();
-    if (eng::Object* ghost = m_Ghost.get()) {
+    if (eng::Object* ghost = ghost_.get()) {
         // The ghost floats gently up and down for ever.
         eng::Vec3 home = ghost->localPosition();
         eng::moveY(*ghost, home.y + 30, 1.6f).setEase(eng::Ease::InOutSine).setLoops(-1, eng::LoopType::Yoyo);
@@ -37,22 +37,22 @@ void DemoBoard::onDestroy() {
     engine().setMusicSource(nullptr);
 }
 
-void DemoBoard::OnGhostButton() {
-    ++m_Count;
+void DemoBoard::onGhostButton() {
+    ++count_;
     showCount();
     chime_->play();
     engine().recordSoundRequest("PlayTapSound");
-    if (eng::Object* ghost = m_Ghost.get()) eng::punchScale(*ghost, {0.25f, 0.25f, 0}, 0.4f, 6, 0.5f);
+    if (eng::Object* ghost = ghost_.get()) eng::punchScale(*ghost, {0.25f, 0.25f, 0}, 0.4f, 6, 0.5f);
 }
 
-void DemoBoard::OnVolumeSlider(float value) {
+void DemoBoard::onVolumeSlider(float value) {
     music_->setVolume(value);
 }
 
 void DemoBoard::showCount() {
-    if (eng::Object* text = m_CounterText.get())
+    if (eng::Object* text = counterText_.get())
         if (auto* t = text->get<eng::Text>())
-            t->setText(m_Count == 0 ? "Tap the ghost!" : "Boo! x " + std::to_string(m_Count));
+            t->setText(count_ == 0 ? "Tap the ghost!" : "Boo! x " + std::to_string(count_));
 }
 
 }  // namespace game

@@ -15,12 +15,12 @@ public:
     static void handlers(eng::HandlerTable<DemoBoard>& t);
     void reflect(eng::Reflector& r) override;
 
-    void OnGhostButton();
-    void OnVolumeSlider(float value);
+    void onGhostButton();
+    void onVolumeSlider(float value);
 
-    eng::ObjectRef m_Ghost;
-    eng::ObjectRef m_CounterText;
-    int m_Count = 0;
+    eng::ObjectRef ghost_;
+    eng::ObjectRef counterText_;
+    int count_ = 0;
 
 protected:
     void start() override;

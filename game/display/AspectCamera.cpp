@@ -12,14 +12,14 @@ constexpr const char* kBackgroundName = "Background Color Camera";
 void AspectCamera::reflect(eng::Reflector& r) {
     r.field("aspect", aspect);
     r.field("backgroundColor", backgroundColor);
-    r.field("aspectRate", aspectRate);
+    r.field("aspectRate", aspectRate_);
 }
 
 eng::Vec2 AspectCamera::designRatioFor(int width, int height) {
     GetAspect shape(width, height);
-    if (shape.CheckAspect34()) return {3, 4};
-    if (shape.CheckAspect12()) return {1, 2};
-    if (shape.CheckAspect919()) return {9, 19.5f};
+    if (shape.isAspect34()) return {3, 4};
+    if (shape.isAspect12()) return {1, 2};
+    if (shape.isAspect919()) return {9, 19.5f};
     return {9, 16};
 }
 
@@ -37,8 +37,8 @@ eng::Rect AspectCamera::fitRect(eng::Vec2 design, eng::Vec2 screen) {
 void AspectCamera::start() {
     eng::Vec2 screen = engine().device().screenSize();
     aspect = designRatioFor(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    aspectRate = aspect.x / aspect.y;
-    _camera = object().get<eng::Camera>();
+    aspectRate_ = aspect.x / aspect.y;
+    camera_ = object().get<eng::Camera>();
     createBackgroundCamera();
     fit();
 }
@@ -57,13 +57,13 @@ void AspectCamera::createBackgroundCamera() {
 }
 
 void AspectCamera::fit() {
-    if (!_camera) return;
-    _camera->setRect(fitRect(aspect, engine().device().screenSize()));
-    _camera->refreshAspect(engine().device().screenSize());
+    if (!camera_) return;
+    camera_->setRect(fitRect(aspect, engine().device().screenSize()));
+    camera_->refreshAspect(engine().device().screenSize());
 }
 
 void AspectCamera::update(float) {
-    if (_camera && _camera->aspect() != aspectRate) fit();
+    if (camera_ && camera_->aspect() != aspectRate_) fit();
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ public:
 
     eng::Vec2 aspect{9, 16};
     eng::Color backgroundColor{0, 0, 0, 1};
-    float aspectRate = 9.f / 16.f;
+    float aspectRate_ = 9.f / 16.f;
 
     /// The viewport rectangle (screen fractions) for a design ratio on a screen.
     static eng::Rect fitRect(eng::Vec2 design, eng::Vec2 screen);
@@ -28,7 +28,7 @@ protected:
 private:
     void createBackgroundCamera();
     void fit();
-    eng::Camera* _camera = nullptr;
+    eng::Camera* camera_ = nullptr;
 };
 
 }  // namespace game

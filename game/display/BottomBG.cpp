@@ -6,7 +6,7 @@
 namespace game {
 
 void BottomBG::onEnable() {
-    if (!GetAspect(engine().device()).CheckAspect919()) return;
+    if (!GetAspect(engine().device()).isAspect919()) return;
     object().setLocalPosition({0, -531, 0});
     object().setSize({860, 320});
 }

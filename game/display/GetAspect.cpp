@@ -9,24 +9,24 @@ namespace game {
 GetAspect::GetAspect(const eng::Device& device)
     : width_(device.screenWidth()), height_(device.screenHeight()) {}
 
-float GetAspect::KeisanAspectHi() const {
+float GetAspect::aspectRatio() const {
     if (width_ < 1 || height_ < 1) return 0.f;
     float w = static_cast<float>(width_), h = static_cast<float>(height_);
     return std::max(w, h) / std::min(w, h);
 }
 
-bool GetAspect::CheckAspect34() const {
-    float r = KeisanAspectHi();
+bool GetAspect::isAspect34() const {
+    float r = aspectRatio();
     return r > 1.3f && r < 1.35f;
 }
 
-bool GetAspect::CheckAspect919() const {
-    float r = KeisanAspectHi();
+bool GetAspect::isAspect919() const {
+    float r = aspectRatio();
     return r > 2.16f && r < 2.17f;
 }
 
-bool GetAspect::CheckAspect12() const {
-    return KeisanAspectHi() == 2.0f;
+bool GetAspect::isAspect12() const {
+    return aspectRatio() == 2.0f;
 }
 
 }  // namespace game

@@ -15,10 +15,10 @@ public:
     GetAspect(int width, int height) : width_(width), height_(height) {}
 
     /// The long side over the short side in single precision; 0 when either is under 1.
-    float KeisanAspectHi() const;
-    bool CheckAspect34() const;   // 1.3 < r < 1.35
-    bool CheckAspect919() const;  // 2.16 < r < 2.17
-    bool CheckAspect12() const;   // r == 2.0
+    float aspectRatio() const;
+    bool isAspect34() const;   // 1.3 < r < 1.35
+    bool isAspect919() const;  // 2.16 < r < 2.17
+    bool isAspect12() const;   // r == 2.0
 
 private:
     int width_;

@@ -8,7 +8,7 @@ namespace game {
 
 void SetCanvasScale::start() {
     if (auto* canvas = object().get<eng::Canvas>())
-        canvas->setMatchWidthOrHeight(GetAspect(engine().device()).CheckAspect34() ? 1.f : 0.f);
+        canvas->setMatchWidthOrHeight(GetAspect(engine().device()).isAspect34() ? 1.f : 0.f);
 }
 
 }  // namespace game

@@ -18,26 +18,26 @@ void placeX(eng::Object& o, float x) {
 }  // namespace
 
 void Answer7Page::reflect(eng::Reflector& r) {
-    r.field("ImageLeftObj", ImageLeftObj);
-    r.field("ImageRightObj", ImageRightObj);
+    r.field("ImageLeftObj", imageLeft_);
+    r.field("ImageRightObj", imageRight_);
 }
 
 void Answer7Page::onEnable() {
-    m_Sequence.kill();
-    eng::Object* left = ImageLeftObj.get();
-    eng::Object* right = ImageRightObj.get();
+    sequence_.kill();
+    eng::Object* left = imageLeft_.get();
+    eng::Object* right = imageRight_.get();
     if (!left || !right) return;
     placeX(*left, -kStartX);
     placeX(*right, kStartX);
-    m_Sequence = eng::sequenceFor(object())
-                     .append(eng::moveX(*left, 0, kSlideSeconds))
-                     .join(eng::moveX(*right, 0, kSlideSeconds))
-                     .appendInterval(kHoldSeconds)
-                     .setLoops(kRuns);
+    sequence_ = eng::sequenceFor(object())
+                    .append(eng::moveX(*left, 0, kSlideSeconds))
+                    .join(eng::moveX(*right, 0, kSlideSeconds))
+                    .appendInterval(kHoldSeconds)
+                    .setLoops(kRuns);
 }
 
 void Answer7Page::onDisable() {
-    m_Sequence.kill();
+    sequence_.kill();
 }
 
 }  // namespace game

@@ -11,15 +11,15 @@ public:
     static constexpr const char* kTypeName = "Answer7Page";
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef ImageLeftObj;
-    eng::ObjectRef ImageRightObj;
+    eng::ObjectRef imageLeft_;
+    eng::ObjectRef imageRight_;
 
 protected:
     void onEnable() override;
     void onDisable() override;
 
 private:
-    eng::SequenceHandle m_Sequence;
+    eng::SequenceHandle sequence_;
 };
 
 }  // namespace game

@@ -8,40 +8,40 @@
 namespace game {
 
 void AnswerBase::handlers(eng::HandlerTable<AnswerBase>& t) {
-    t.on("OnRightButton", &AnswerBase::OnRightButton).on("OnLeftButton", &AnswerBase::OnLeftButton);
+    t.on("OnRightButton", &AnswerBase::onRightButton).on("OnLeftButton", &AnswerBase::onLeftButton);
 }
 
 void AnswerBase::reflect(eng::Reflector& r) {
-    r.field("m_PageObj", m_PageObj);
-    r.field("m_OnHint", m_OnHint);
-    r.field("m_HintNo", m_HintNo);
-    r.field("m_SaveHintPageNo", m_SaveHintPageNo);
+    r.field("m_PageObj", page_);
+    r.field("m_OnHint", recordsHint_);
+    r.field("m_HintNo", hintNo_);
+    r.field("m_SaveHintPageNo", saveHintPageNo_);
 }
 
 void AnswerBase::awake() {
-    pages_.open(object(), m_PageObj, 0);
+    pages_.open(object(), page_, 0);
     pages_.showButtons();
-    SaveHintInfo();
+    saveHintInfo();
 }
 
-void AnswerBase::OnRightButton() {
+void AnswerBase::onRightButton() {
     pages_.turn(object(), 1, [this] {
         pages_.showButtons();
-        SaveHintInfo();
+        saveHintInfo();
     });
 }
 
-void AnswerBase::OnLeftButton() {
+void AnswerBase::onLeftButton() {
     pages_.turn(object(), -1, [this] {
         pages_.showButtons();
-        SaveHintInfo();
+        saveHintInfo();
     });
 }
 
-void AnswerBase::SaveHintInfo() {
+void AnswerBase::saveHintInfo() {
     // Unlike hint pages, an entry 0 here means page 0.
-    if (m_OnHint)
-        HintPages::recordFlags(scene(), gameState(*this), m_HintNo, m_SaveHintPageNo, pages_.pageNo());
+    if (recordsHint_)
+        HintPages::recordFlags(scene(), gameState(*this), hintNo_, saveHintPageNo_, pages_.pageNo());
 }
 
 }  // namespace game

@@ -15,21 +15,21 @@ public:
     static void handlers(eng::HandlerTable<AnswerBase>& t);
     void reflect(eng::Reflector& r) override;
 
-    std::vector<eng::ObjectRef> m_PageObj = std::vector<eng::ObjectRef>(2);
-    bool m_OnHint = false;
-    std::vector<int> m_HintNo = std::vector<int>(1);
-    std::vector<int> m_SaveHintPageNo = std::vector<int>(1);
+    std::vector<eng::ObjectRef> page_ = std::vector<eng::ObjectRef>(2);
+    bool recordsHint_ = false;
+    std::vector<int> hintNo_ = std::vector<int>(1);
+    std::vector<int> saveHintPageNo_ = std::vector<int>(1);
 
-    void OnRightButton();
-    void OnLeftButton();
+    void onRightButton();
+    void onLeftButton();
 
-    int PageNo() const { return pages_.pageNo(); }
+    int pageNumber() const { return pages_.pageNo(); }
 
 protected:
     void awake() override;
 
 private:
-    void SaveHintInfo();
+    void saveHintInfo();
 
     HintPages pages_;
 };

@@ -8,27 +8,27 @@
 namespace game {
 
 void AnswerBoard::reflect(eng::Reflector& r) {
-    r.field("m_AnswerObj", m_AnswerObj);
-    r.field("m_AnswerNo", m_AnswerNo);
-    r.field("m_CloseImageObj", m_CloseImageObj);
+    r.field("m_AnswerObj", answerTemplates_);
+    r.field("m_AnswerNo", answerNo_);
+    r.field("m_CloseImageObj", closeImage_);
 }
 
-int AnswerBoard::FindAnswer(int hintNo) const {
-    for (std::size_t i = 0; i < m_AnswerNo.size() && i < static_cast<std::size_t>(kNoAnswer); ++i)
-        if (m_AnswerNo[i] == hintNo) return static_cast<int>(i);
+int AnswerBoard::findAnswer(int hintNo) const {
+    for (std::size_t i = 0; i < answerNo_.size() && i < static_cast<std::size_t>(kNoAnswer); ++i)
+        if (answerNo_[i] == hintNo) return static_cast<int>(i);
     return kNoAnswer;
 }
 
 void AnswerBoard::awake() {
-    int index = FindAnswer(gameState(*this).hintNo);
-    if (index == kNoAnswer || static_cast<std::size_t>(index) >= m_AnswerObj.size()) return;
-    const std::string& name = m_AnswerObj[static_cast<std::size_t>(index)];
+    int index = findAnswer(gameState(*this).hintNo);
+    if (index == kNoAnswer || static_cast<std::size_t>(index) >= answerTemplates_.size()) return;
+    const std::string& name = answerTemplates_[static_cast<std::size_t>(index)];
     if (!name.empty()) scene().instantiate(name, &object(), {0, 50, 0});
 }
 
-void AnswerBoard::OnCloseButton() {
+void AnswerBoard::onCloseButton() {
     playSound(object(), msg::PlaySystemButtonTapSound);
-    pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
+    pressFeedback(closeImage_.get(), [this] { scene().destroy(&object()); });
 }
 
 }  // namespace game

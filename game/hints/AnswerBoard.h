@@ -14,19 +14,19 @@ public:
     static constexpr int kAnswerCount = 11;
     static constexpr int kNoAnswer = 99;
     static void handlers(eng::HandlerTable<AnswerBoard>& t) {
-        t.on("OnCloseButton", &AnswerBoard::OnCloseButton);
+        t.on("OnCloseButton", &AnswerBoard::onCloseButton);
     }
     void reflect(eng::Reflector& r) override;
 
-    /// Answer template names, parallel to m_AnswerNo (the hint number each one answers).
-    std::vector<std::string> m_AnswerObj = std::vector<std::string>(kAnswerCount);
-    std::vector<int> m_AnswerNo = std::vector<int>(kAnswerCount);
-    eng::ObjectRef m_CloseImageObj;
+    /// Answer template names, parallel to answerNo_ (the hint number each one answers).
+    std::vector<std::string> answerTemplates_ = std::vector<std::string>(kAnswerCount);
+    std::vector<int> answerNo_ = std::vector<int>(kAnswerCount);
+    eng::ObjectRef closeImage_;
 
-    void OnCloseButton();
+    void onCloseButton();
 
     /// Index of the first answer for `hintNo`, or kNoAnswer.
-    int FindAnswer(int hintNo) const;
+    int findAnswer(int hintNo) const;
 
 protected:
     void awake() override;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void HintAnswerButton::OnHintAnswerButton() {
+void HintAnswerButton::onHintAnswerButton() {
     if (eng::Object* root = object().parent()) root->sendMessage(msg::OnAnswerButton);
 }
 

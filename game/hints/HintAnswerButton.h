@@ -9,10 +9,10 @@ class HintAnswerButton final : public eng::Behaviour<HintAnswerButton> {
 public:
     static constexpr const char* kTypeName = "HintAnswerButton";
     static void handlers(eng::HandlerTable<HintAnswerButton>& t) {
-        t.on("OnHintAnswerButton", &HintAnswerButton::OnHintAnswerButton);
+        t.on("OnHintAnswerButton", &HintAnswerButton::onHintAnswerButton);
     }
 
-    void OnHintAnswerButton();
+    void onHintAnswerButton();
 };
 
 }  // namespace game

@@ -9,58 +9,58 @@
 namespace game {
 
 void HintBase::handlers(eng::HandlerTable<HintBase>& t) {
-    t.on("OnRightButton", &HintBase::OnRightButton).on("OnLeftButton", &HintBase::OnLeftButton);
-    t.on("OnAnserButton", &HintBase::OnAnserButton);
+    t.on("OnRightButton", &HintBase::onRightButton).on("OnLeftButton", &HintBase::onLeftButton);
+    t.on("OnAnserButton", &HintBase::onAnswerButton);
 }
 
 void HintBase::reflect(eng::Reflector& r) {
-    r.field("m_PageObj", m_PageObj);
-    r.field("m_HintScreenNo", m_HintScreenNo);
-    r.field("m_StartPageNo", m_StartPageNo);
-    r.field("m_OnAnswer", m_OnAnswer);
-    r.field("m_OnHint", m_OnHint);
-    r.field("m_HintNo", m_HintNo);
-    r.field("m_SaveHintPageNo", m_SaveHintPageNo);
+    r.field("m_PageObj", page_);
+    r.field("m_HintScreenNo", hintScreenNo_);
+    r.field("m_StartPageNo", startPageNo_);
+    r.field("m_OnAnswer", offersAnswer_);
+    r.field("m_OnHint", recordsHint_);
+    r.field("m_HintNo", hintNo_);
+    r.field("m_SaveHintPageNo", saveHintPageNo_);
 }
 
 void HintBase::awake() {
-    m_AnswerButtonObj = object().find("HintAnswerButton");
-    bool here = m_HintScreenNo != 0 && m_HintScreenNo == gameState(*this).nowScreenNo;
-    pages_.open(object(), m_PageObj, here ? m_StartPageNo : 0);
-    SetPageButton();
+    answerButton_ = object().find("HintAnswerButton");
+    bool here = hintScreenNo_ != 0 && hintScreenNo_ == gameState(*this).nowScreenNo;
+    pages_.open(object(), page_, here ? startPageNo_ : 0);
+    setPageButton();
 }
 
-void HintBase::OnRightButton() {
+void HintBase::onRightButton() {
     pages_.turn(object(), 1, [this] {
-        SetPageButton();
-        SaveHintInfo();
+        setPageButton();
+        saveHintInfo();
     });
 }
 
-void HintBase::OnLeftButton() {
-    pages_.turn(object(), -1, [this] { SetPageButton(); });
+void HintBase::onLeftButton() {
+    pages_.turn(object(), -1, [this] { setPageButton(); });
 }
 
-void HintBase::OnAnserButton() {
-    if (pages_.busy) return;
-    pages_.busy = true;
+void HintBase::onAnswerButton() {
+    if (pages_.busy_) return;
+    pages_.busy_ = true;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    eng::Object* image = m_AnswerButtonObj ? m_AnswerButtonObj->find("AnswerImageObj") : nullptr;
+    eng::Object* image = answerButton_ ? answerButton_->find("AnswerImageObj") : nullptr;
     pressFeedback(image, [this] {
-        pages_.busy = false;
+        pages_.busy_ = false;
         // The UI controller destroys the hint board, and this template with it.
         scene().sendToTag("UIController", msg::DispAnswerBoard);
     });
 }
 
-void HintBase::SetPageButton() {
+void HintBase::setPageButton() {
     pages_.showButtons();
-    if (eng::Object* answer = m_AnswerButtonObj.get()) answer->setActive(m_OnAnswer && pages_.onLastPage());
+    if (eng::Object* answer = answerButton_.get()) answer->setActive(offersAnswer_ && pages_.onLastPage());
 }
 
-void HintBase::SaveHintInfo() {
-    if (!m_OnHint || m_SaveHintPageNo.empty() || m_SaveHintPageNo.front() == 0) return;
-    HintPages::recordFlags(scene(), gameState(*this), m_HintNo, m_SaveHintPageNo, pages_.pageNo());
+void HintBase::saveHintInfo() {
+    if (!recordsHint_ || saveHintPageNo_.empty() || saveHintPageNo_.front() == 0) return;
+    HintPages::recordFlags(scene(), gameState(*this), hintNo_, saveHintPageNo_, pages_.pageNo());
 }
 
 }  // namespace game

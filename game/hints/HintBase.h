@@ -15,29 +15,29 @@ public:
     static void handlers(eng::HandlerTable<HintBase>& t);
     void reflect(eng::Reflector& r) override;
 
-    std::vector<eng::ObjectRef> m_PageObj = std::vector<eng::ObjectRef>(2);
-    int m_HintScreenNo = 0;
-    int m_StartPageNo = 0;
-    bool m_OnAnswer = false;
-    bool m_OnHint = false;
-    std::vector<int> m_HintNo = std::vector<int>(1);
-    std::vector<int> m_SaveHintPageNo = std::vector<int>(1);
+    std::vector<eng::ObjectRef> page_ = std::vector<eng::ObjectRef>(2);
+    int hintScreenNo_ = 0;
+    int startPageNo_ = 0;
+    bool offersAnswer_ = false;
+    bool recordsHint_ = false;
+    std::vector<int> hintNo_ = std::vector<int>(1);
+    std::vector<int> saveHintPageNo_ = std::vector<int>(1);
 
-    void OnRightButton();
-    void OnLeftButton();
-    void OnAnserButton();
+    void onRightButton();
+    void onLeftButton();
+    void onAnswerButton();
 
-    int PageNo() const { return pages_.pageNo(); }
+    int pageNumber() const { return pages_.pageNo(); }
 
 protected:
     void awake() override;
 
 private:
-    void SetPageButton();
-    void SaveHintInfo();
+    void setPageButton();
+    void saveHintInfo();
 
     HintPages pages_;
-    eng::ObjectRef m_AnswerButtonObj;
+    eng::ObjectRef answerButton_;
 };
 
 }  // namespace game

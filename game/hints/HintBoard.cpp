@@ -15,11 +15,11 @@ bool holds(const GameState& state, const HintStep& step) {
     auto i = static_cast<std::size_t>(step.index);
     switch (step.check) {
         case HintStep::Check::EventOpen:
-            return state.eventInfo.at(i) == Const::EventInfo::OFF;
+            return state.eventInfo.at(i) == Const::EventInfo::kOff;
         case HintStep::Check::HintOpen:
-            return state.hintInfo.at(i) == Const::HintInfo::OFF;
+            return state.hintInfo.at(i) == Const::HintInfo::kOff;
         case HintStep::Check::ItemMissing:
-            return state.itemInfo.at(i) == Const::ItemInfo::NO_ITEM;
+            return state.itemInfo.at(i) == Const::ItemInfo::kNoItem;
     }
     return false;
 }
@@ -27,11 +27,11 @@ bool holds(const GameState& state, const HintStep& step) {
 }  // namespace
 
 void HintBoard::reflect(eng::Reflector& r) {
-    r.field("m_HintObj", m_HintObj);
-    r.field("m_CloseImageObj", m_CloseImageObj);
+    r.field("m_HintObj", hintTemplates_);
+    r.field("m_CloseImageObj", closeImage_);
 }
 
-int HintBoard::ChooseHintNo(const GameState& state, const PuzzleTable& puzzles) {
+int HintBoard::chooseHintNumber(const GameState& state, const PuzzleTable& puzzles) {
     // The first step of the order of play not yet done is the one the player is stuck at.
     for (const HintStep& step : puzzles.hintSteps())
         if (holds(state, step)) return step.hint;
@@ -40,16 +40,16 @@ int HintBoard::ChooseHintNo(const GameState& state, const PuzzleTable& puzzles) 
 
 void HintBoard::awake() {
     GameState& state = gameState(*this);
-    m_HintNo = ChooseHintNo(state, puzzleTable(*this));
-    state.hintNo = m_HintNo;
-    auto i = static_cast<std::size_t>(m_HintNo);
-    if (i < m_HintObj.size() && !m_HintObj[i].empty())
-        scene().instantiate(m_HintObj[i], &object(), {0, 50, 0});
+    hintNo_ = chooseHintNumber(state, puzzleTable(*this));
+    state.hintNo = hintNo_;
+    auto i = static_cast<std::size_t>(hintNo_);
+    if (i < hintTemplates_.size() && !hintTemplates_[i].empty())
+        scene().instantiate(hintTemplates_[i], &object(), {0, 50, 0});
 }
 
-void HintBoard::OnCloseButton() {
+void HintBoard::onCloseButton() {
     playSound(object(), msg::PlaySystemButtonTapSound);
-    pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
+    pressFeedback(closeImage_.get(), [this] { scene().destroy(&object()); });
 }
 
 }  // namespace game

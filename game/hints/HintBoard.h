@@ -17,25 +17,25 @@ public:
     static constexpr const char* kTypeName = "HintBoard";
     static constexpr int kHintCount = 29;
     static void handlers(eng::HandlerTable<HintBoard>& t) {
-        t.on("OnCloseButton", &HintBoard::OnCloseButton);
+        t.on("OnCloseButton", &HintBoard::onCloseButton);
     }
     void reflect(eng::Reflector& r) override;
 
     /// Hint template names by hint number; an empty name leaves the board empty.
-    std::vector<std::string> m_HintObj = std::vector<std::string>(kHintCount);
-    eng::ObjectRef m_CloseImageObj;
+    std::vector<std::string> hintTemplates_ = std::vector<std::string>(kHintCount);
+    eng::ObjectRef closeImage_;
 
-    void OnCloseButton();
+    void onCloseButton();
 
-    int HintNo() const { return m_HintNo; }
+    int hintNumber() const { return hintNo_; }
     /// The hint for the game state by the puzzles' order of play (0 when nothing is left).
-    static int ChooseHintNo(const GameState& state, const PuzzleTable& puzzles);
+    static int chooseHintNumber(const GameState& state, const PuzzleTable& puzzles);
 
 protected:
     void awake() override;
 
 private:
-    int m_HintNo = 0;
+    int hintNo_ = 0;
 };
 
 }  // namespace game

@@ -6,13 +6,13 @@
 
 namespace game {
 
-void HintButton::OnHintButton() {
-    if (m_OnButton) return;
-    m_OnButton = true;
+void HintButton::onHintButton() {
+    if (tapBusy_) return;
+    tapBusy_ = true;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    pressFeedback(m_HintImageObj.get(), [this] {
+    pressFeedback(hintImage_.get(), [this] {
         scene().sendToTag("UIController", msg::DispHintBoard);
-        m_OnButton = false;
+        tapBusy_ = false;
     });
 }
 

@@ -9,16 +9,16 @@ class HintButton final : public eng::Behaviour<HintButton> {
 public:
     static constexpr const char* kTypeName = "HintButton";
     static void handlers(eng::HandlerTable<HintButton>& t) {
-        t.on("OnHintButton", &HintButton::OnHintButton);
+        t.on("OnHintButton", &HintButton::onHintButton);
     }
-    void reflect(eng::Reflector& r) override { r.field("m_HintImageObj", m_HintImageObj); }
+    void reflect(eng::Reflector& r) override { r.field("m_HintImageObj", hintImage_); }
 
-    eng::ObjectRef m_HintImageObj;
+    eng::ObjectRef hintImage_;
 
-    void OnHintButton();
+    void onHintButton();
 
 private:
-    bool m_OnButton = false;
+    bool tapBusy_ = false;
 };
 
 }  // namespace game

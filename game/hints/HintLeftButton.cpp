@@ -5,7 +5,7 @@
 
 namespace game {
 
-void HintLeftButton::OnHintLeftButton() {
+void HintLeftButton::onHintLeftButton() {
     if (eng::Object* root = object().parent()) root->sendMessage(msg::OnLeftButton);
 }
 

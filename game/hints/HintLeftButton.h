@@ -9,10 +9,10 @@ class HintLeftButton final : public eng::Behaviour<HintLeftButton> {
 public:
     static constexpr const char* kTypeName = "HintLeftButton";
     static void handlers(eng::HandlerTable<HintLeftButton>& t) {
-        t.on("OnHintLeftButton", &HintLeftButton::OnHintLeftButton);
+        t.on("OnHintLeftButton", &HintLeftButton::onHintLeftButton);
     }
 
-    void OnHintLeftButton();
+    void onHintLeftButton();
 };
 
 }  // namespace game

@@ -24,8 +24,8 @@ void HintPages::open(eng::Object& root, std::vector<eng::ObjectRef>& pages, int 
 }
 
 void HintPages::turn(eng::Object& root, int step, std::function<void()> turned) {
-    if (busy) return;
-    busy = true;
+    if (busy_) return;
+    busy_ = true;
     playSound(root, msg::PlaySystemButtonTapSound);
     const eng::ObjectRef& button = step > 0 ? right_ : left_;
     eng::Object* image = button ? button->find(step > 0 ? "RightImageObj" : "LeftImageObj") : nullptr;
@@ -34,7 +34,7 @@ void HintPages::turn(eng::Object& root, int step, std::function<void()> turned) 
         pageNo_ += step;
         show(pageNo_, true);
         turned();
-        busy = false;
+        busy_ = false;
     });
 }
 
@@ -53,7 +53,7 @@ void HintPages::recordFlags(eng::Scene& scene, const GameState& state, const std
     for (std::size_t i = 0; i < pages.size() && i < flags.size(); ++i) {
         if (pages[i] != pageNo) continue;
         auto flag = static_cast<std::size_t>(flags[i]);
-        if (state.hintInfo.at(flag) == Const::HintInfo::OFF)
+        if (state.hintInfo.at(flag) == Const::HintInfo::kOff)
             scene.sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(flags[i]));
     }
 }

@@ -25,7 +25,7 @@ public:
     int pageNo() const { return pageNo_; }
     bool onLastPage() const { return pageNo_ == count() - 1; }
     /// A press of some button of the template is running: others wait for it.
-    bool busy = false;
+    bool busy_ = false;
 
     /// Asks for each hint flag in `flags` whose entry of `pages` is `pageNo` and that is still off.
     static void recordFlags(eng::Scene& scene, const GameState& state, const std::vector<int>& flags,

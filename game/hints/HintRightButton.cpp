@@ -12,21 +12,21 @@ constexpr float kNudgeTo = 10;
 constexpr float kNudgeSeconds = 0.5f;
 }  // namespace
 
-void HintRightButton::OnHintRightButton() {
+void HintRightButton::onHintRightButton() {
     if (eng::Object* root = object().parent()) root->sendMessage(msg::OnRightButton);
 }
 
 void HintRightButton::onEnable() {
-    m_Tween.kill();
+    tween_.kill();
     eng::Object* image = object().find("RightImageObj/Image");
     if (!image) return;
     eng::Vec3 p = image->localPosition();
     image->setLocalPosition({kNudgeFrom, p.y, p.z});
-    m_Tween = eng::moveX(*image, kNudgeTo, kNudgeSeconds).setLoops(-1);
+    tween_ = eng::moveX(*image, kNudgeTo, kNudgeSeconds).setLoops(-1);
 }
 
 void HintRightButton::onDisable() {
-    m_Tween.kill();
+    tween_.kill();
 }
 
 }  // namespace game

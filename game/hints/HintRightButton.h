@@ -11,17 +11,17 @@ class HintRightButton final : public eng::Behaviour<HintRightButton> {
 public:
     static constexpr const char* kTypeName = "HintRightButton";
     static void handlers(eng::HandlerTable<HintRightButton>& t) {
-        t.on("OnHintRightButton", &HintRightButton::OnHintRightButton);
+        t.on("OnHintRightButton", &HintRightButton::onHintRightButton);
     }
 
-    void OnHintRightButton();
+    void onHintRightButton();
 
 protected:
     void onEnable() override;
     void onDisable() override;
 
 private:
-    eng::TweenHandle m_Tween;
+    eng::TweenHandle tween_;
 };
 
 }  // namespace game

@@ -6,27 +6,27 @@
 namespace game {
 
 void HintTapImage::reflect(eng::Reflector& r) {
-    r.field("m_TapImage", m_TapImage);
-    r.field("m_TapSprite", m_TapSprite);
-    r.field("m_TapOffSprite", m_TapOffSprite);
+    r.field("m_TapImage", tapImage_);
+    r.field("m_TapSprite", tapSprite_);
+    r.field("m_TapOffSprite", tapOffSprite_);
 }
 
 void HintTapImage::onEnable() {
-    m_Timer = 0;
-    SetSprite(m_TapOffSprite);
-    m_OnTap = false;
+    timer_ = 0;
+    setSprite(tapOffSprite_);
+    tapShown_ = false;
 }
 
 void HintTapImage::update(float dt) {
-    m_Timer += dt;
-    if (m_Timer < kBlinkSeconds) return;
-    SetSprite(m_OnTap ? m_TapOffSprite : m_TapSprite);
-    m_Timer = 0;
-    m_OnTap = !m_OnTap;
+    timer_ += dt;
+    if (timer_ < kBlinkSeconds) return;
+    setSprite(tapShown_ ? tapOffSprite_ : tapSprite_);
+    timer_ = 0;
+    tapShown_ = !tapShown_;
 }
 
-void HintTapImage::SetSprite(const std::string& picture) {
-    eng::Object* tap = m_TapImage.get();
+void HintTapImage::setSprite(const std::string& picture) {
+    eng::Object* tap = tapImage_.get();
     if (auto* image = tap ? tap->get<eng::Image>() : nullptr) image->setPicture(picture);
 }
 

@@ -13,21 +13,21 @@ public:
     static constexpr float kBlinkSeconds = 0.7f;
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_TapImage;
-    std::string m_TapSprite;
-    std::string m_TapOffSprite;
+    eng::ObjectRef tapImage_;
+    std::string tapSprite_;
+    std::string tapOffSprite_;
 
-    bool OnTap() const { return m_OnTap; }
+    bool tapShown() const { return tapShown_; }
 
 protected:
     void onEnable() override;
     void update(float dt) override;
 
 private:
-    void SetSprite(const std::string& picture);
+    void setSprite(const std::string& picture);
 
-    float m_Timer = 0;
-    bool m_OnTap = false;
+    float timer_ = 0;
+    bool tapShown_ = false;
 };
 
 }  // namespace game

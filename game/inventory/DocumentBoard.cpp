@@ -17,9 +17,9 @@ constexpr float kRoomViewY = 110;
 }  // namespace
 
 void DocumentBoard::reflectDocumentBoard(eng::Reflector& r) {
-    r.field("m_CloseButtonObj", m_CloseButtonObj);
-    r.field("m_CloseImageObj", m_CloseImageObj);
-    r.field("m_OnButton", m_OnButton);
+    r.field("m_CloseButtonObj", closeButton_);
+    r.field("m_CloseImageObj", closeImage_);
+    r.field("m_OnButton", tapBusy_);
 }
 
 void DocumentBoard::start() {
@@ -34,7 +34,7 @@ void DocumentBoard::start() {
 
 void DocumentBoard::layoutDocument(const char* content) {
     GameState& state = gameState(*this);
-    eng::Object* close = m_CloseButtonObj.get();
+    eng::Object* close = closeButton_.get();
     eng::Object* bg = object().find("BG");
     eng::Object* document = object().find(content);
     if (state.onAspect34) {
@@ -50,11 +50,11 @@ void DocumentBoard::layoutDocument(const char* content) {
     }
 }
 
-void DocumentBoard::OnCloseButton() {
-    if (m_OnButton) return;
+void DocumentBoard::onCloseButton() {
+    if (tapBusy_) return;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    m_OnButton = true;
-    pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
+    tapBusy_ = true;
+    pressFeedback(closeImage_.get(), [this] { finishClose(); });
 }
 
 void DocumentBoard::finishClose() {

@@ -11,11 +11,11 @@ namespace game {
 
 class DocumentBoard : public eng::Component {
 public:
-    eng::ObjectRef m_CloseButtonObj;
-    eng::ObjectRef m_CloseImageObj;
-    bool m_OnButton = false;
+    eng::ObjectRef closeButton_;
+    eng::ObjectRef closeImage_;
+    bool tapBusy_ = false;
 
-    void OnCloseButton();
+    void onCloseButton();
 
 protected:
     void reflectDocumentBoard(eng::Reflector& r);

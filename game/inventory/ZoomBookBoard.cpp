@@ -9,53 +9,53 @@
 namespace game {
 
 void ZoomBookBoard::handlers(eng::HandlerTable<ZoomBookBoard>& t) {
-    t.on("OnCloseButton", &ZoomBookBoard::OnCloseButton);
-    t.on("OnPrevButton", &ZoomBookBoard::OnPrevButton).on("OnNextButton", &ZoomBookBoard::OnNextButton);
+    t.on("OnCloseButton", &ZoomBookBoard::onCloseButton);
+    t.on("OnPrevButton", &ZoomBookBoard::onPrevButton).on("OnNextButton", &ZoomBookBoard::onNextButton);
 }
 
 void ZoomBookBoard::reflect(eng::Reflector& r) {
     reflectDocumentBoard(r);
-    r.field("m_PageObj", m_PageObj);
-    r.field("m_PageMarkObj", m_PageMarkObj);
-    r.field("m_PrevButtonObj", m_PrevButtonObj);
-    r.field("m_PrevImageObj", m_PrevImageObj);
-    r.field("m_NextButtonObj", m_NextButtonObj);
-    r.field("m_NextImageObj", m_NextImageObj);
-    r.field("m_MarkOnColor", m_MarkOnColor);
-    r.field("m_MarkOffColor", m_MarkOffColor);
-    r.field("m_PageNo", m_PageNo);
+    r.field("m_PageObj", page_);
+    r.field("m_PageMarkObj", pageMark_);
+    r.field("m_PrevButtonObj", prevButton_);
+    r.field("m_PrevImageObj", prevImage_);
+    r.field("m_NextButtonObj", nextButton_);
+    r.field("m_NextImageObj", nextImage_);
+    r.field("m_MarkOnColor", markOnColor_);
+    r.field("m_MarkOffColor", markOffColor_);
+    r.field("m_PageNo", pageNo_);
 }
 
-void ZoomBookBoard::OnPrevButton() {
-    TurnPage(-1, m_PrevImageObj);
+void ZoomBookBoard::onPrevButton() {
+    turnPage(-1, prevImage_);
 }
-void ZoomBookBoard::OnNextButton() {
-    TurnPage(1, m_NextImageObj);
+void ZoomBookBoard::onNextButton() {
+    turnPage(1, nextImage_);
 }
 
-void ZoomBookBoard::TurnPage(int step, const eng::ObjectRef& picture) {
-    int page = m_PageNo + step;
-    if (m_OnButton || page < 0 || page >= static_cast<int>(m_PageObj.size())) return;
+void ZoomBookBoard::turnPage(int step, const eng::ObjectRef& picture) {
+    int page = pageNo_ + step;
+    if (tapBusy_ || page < 0 || page >= static_cast<int>(page_.size())) return;
     scene().sendToTag("AudioMixerController", msg::PlayBookTurnPageSound);
-    m_PageNo = page;
-    DispPage();
+    pageNo_ = page;
+    showPage();
     // A quick second turn first lands the last swell, so no arrow keeps a swollen size.
-    m_Punch.kill(true);
-    if (eng::Object* arrow = picture.get()) m_Punch = eng::punchScale(*arrow, {0.5f, 0.5f, 0.5f}, 0.2f, 1, 0);
+    punch_.kill(true);
+    if (eng::Object* arrow = picture.get()) punch_ = eng::punchScale(*arrow, {0.5f, 0.5f, 0.5f}, 0.2f, 1, 0);
 }
 
-void ZoomBookBoard::DispPage() {
-    int last = static_cast<int>(m_PageObj.size()) - 1;
-    if (m_PageNo > last) m_PageNo = last;
-    if (m_PageNo < 0) m_PageNo = 0;
+void ZoomBookBoard::showPage() {
+    int last = static_cast<int>(page_.size()) - 1;
+    if (pageNo_ > last) pageNo_ = last;
+    if (pageNo_ < 0) pageNo_ = 0;
     for (int i = 0; i <= last; ++i)
-        if (eng::Object* page = m_PageObj[static_cast<std::size_t>(i)].get()) page->setActive(i == m_PageNo);
-    for (std::size_t i = 0; i < m_PageMarkObj.size(); ++i)
-        if (eng::Object* mark = m_PageMarkObj[i].get())
+        if (eng::Object* page = page_[static_cast<std::size_t>(i)].get()) page->setActive(i == pageNo_);
+    for (std::size_t i = 0; i < pageMark_.size(); ++i)
+        if (eng::Object* mark = pageMark_[i].get())
             if (auto* image = mark->get<eng::Image>())
-                image->setColor(static_cast<int>(i) == m_PageNo ? m_MarkOnColor : m_MarkOffColor);
-    if (eng::Object* prev = m_PrevButtonObj.get()) prev->setActive(m_PageNo > 0);
-    if (eng::Object* next = m_NextButtonObj.get()) next->setActive(m_PageNo < last);
+                image->setColor(static_cast<int>(i) == pageNo_ ? markOnColor_ : markOffColor_);
+    if (eng::Object* prev = prevButton_.get()) prev->setActive(pageNo_ > 0);
+    if (eng::Object* next = nextButton_.get()) next->setActive(pageNo_ < last);
 }
 
 }  // namespace game

@@ -18,29 +18,29 @@ public:
     void reflect(eng::Reflector& r) override;
 
     /// The spreads, in reading order; one is shown at a time.
-    std::vector<eng::ObjectRef> m_PageObj;
+    std::vector<eng::ObjectRef> page_;
     /// One mark per spread; the current one is lit.
-    std::vector<eng::ObjectRef> m_PageMarkObj;
-    eng::ObjectRef m_PrevButtonObj;
-    eng::ObjectRef m_PrevImageObj;
-    eng::ObjectRef m_NextButtonObj;
-    eng::ObjectRef m_NextImageObj;
-    eng::Color m_MarkOnColor = eng::Color::from8(232, 197, 71);
-    eng::Color m_MarkOffColor = eng::Color::from8(107, 68, 50);
-    int m_PageNo = 0;
+    std::vector<eng::ObjectRef> pageMark_;
+    eng::ObjectRef prevButton_;
+    eng::ObjectRef prevImage_;
+    eng::ObjectRef nextButton_;
+    eng::ObjectRef nextImage_;
+    eng::Color markOnColor_ = eng::Color::from8(232, 197, 71);
+    eng::Color markOffColor_ = eng::Color::from8(107, 68, 50);
+    int pageNo_ = 0;
 
-    void OnPrevButton();
-    void OnNextButton();
+    void onPrevButton();
+    void onNextButton();
 
 protected:
     std::string_view openingSound() const override { return msg::PlayBookTurnPageSound; }
-    void startBoard() override { DispPage(); }
+    void startBoard() override { showPage(); }
     void layout() override { layoutDocument("Image"); }
 
 private:
-    void TurnPage(int step, const eng::ObjectRef& picture);
-    void DispPage();
-    eng::TweenHandle m_Punch;
+    void turnPage(int step, const eng::ObjectRef& picture);
+    void showPage();
+    eng::TweenHandle punch_;
 };
 
 }  // namespace game

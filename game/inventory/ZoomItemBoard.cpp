@@ -20,23 +20,23 @@ int stateOf(const GameState& state, int item) {
 }  // namespace
 
 void ZoomItemBoard::handlers(eng::HandlerTable<ZoomItemBoard>& t) {
-    t.on("DispItem", &ZoomItemBoard::DispItem);
-    t.on("OnCombineButton", &ZoomItemBoard::OnCombineButton)
-        .on("OnCloseButton", &ZoomItemBoard::OnCloseButton);
+    t.on("DispItem", &ZoomItemBoard::showItem);
+    t.on("OnCombineButton", &ZoomItemBoard::onCombineButton)
+        .on("OnCloseButton", &ZoomItemBoard::onCloseButton);
 }
 
 void ZoomItemBoard::reflect(eng::Reflector& r) {
-    r.field("m_CloseButtonObj", m_CloseButtonObj);
-    r.field("m_CloseImageObj", m_CloseImageObj);
-    r.field("m_ItemImage", m_ItemImage);
-    r.field("m_OnButton", m_OnButton);
+    r.field("m_CloseButtonObj", closeButton_);
+    r.field("m_CloseImageObj", closeImage_);
+    r.field("m_ItemImage", itemImage_);
+    r.field("m_OnButton", tapBusy_);
 }
 
 void ZoomItemBoard::start() {
     GameState& state = gameState(*this);
     scene().sendToAllWithTag("MoveButton", msg::HideButton);
     scene().sendToTag("UIController", msg::UnDispMenuButton);
-    if (eng::Object* close = m_CloseButtonObj.get()) {
+    if (eng::Object* close = closeButton_.get()) {
         if (state.onAspect34)
             close->setLocalPosition({0, -200, 0});
         else if (state.onAspect919)
@@ -55,40 +55,41 @@ void ZoomItemBoard::start() {
     }
 }
 
-void ZoomItemBoard::DispItem(const ZoomItemInfo& info) {
-    eng::Object* holder = m_ItemImage.get();
+void ZoomItemBoard::showItem(const ZoomItemInfo& info) {
+    eng::Object* holder = itemImage_.get();
     auto* image = holder ? holder->get<eng::Image>() : nullptr;
     eng::Object* controller = scene().findWithTag("GameController");
     auto* gameplay = controller ? controller->get<GameplayController>() : nullptr;
-    if (image && gameplay) image->setPicture(gameplay->GetItemImage(info.itemNo));
+    if (image && gameplay) image->setPicture(gameplay->getItemImage(info.itemNo));
 }
 
-void ZoomItemBoard::OnCombineButton() {
+void ZoomItemBoard::onCombineButton() {
     GameState& state = gameState(*this);
     using namespace Const::Item;
-    bool halvesTogether =
-        (stateOf(state, MEMO1) == Info::ZOOM_ITEM && stateOf(state, MEMO2) == Info::SELECT_ITEM) ||
-        (stateOf(state, MEMO2) == Info::ZOOM_ITEM && stateOf(state, MEMO1) == Info::SELECT_ITEM);
+    bool halvesTogether = (stateOf(state, kMemoFirstHalf) == Info::kZoomItem &&
+                           stateOf(state, kMemoSecondHalf) == Info::kSelectItem) ||
+                          (stateOf(state, kMemoSecondHalf) == Info::kZoomItem &&
+                           stateOf(state, kMemoFirstHalf) == Info::kSelectItem);
     if (!halvesTogether) return;
-    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(MEMO1));
-    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(MEMO2));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(kMemoFirstHalf));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(kMemoSecondHalf));
     // The whole memo's board replaces this one (destroying it already); make sure it goes.
-    scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(MEMO));
+    scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(kMemo));
     scene().destroy(&object());
 }
 
-void ZoomItemBoard::OnCloseButton() {
-    if (m_OnButton) return;
+void ZoomItemBoard::onCloseButton() {
+    if (tapBusy_) return;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    m_OnButton = true;
-    pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
+    tapBusy_ = true;
+    pressFeedback(closeImage_.get(), [this] { finishClose(); });
 }
 
 void ZoomItemBoard::finishClose() {
     scene().sendToAllWithTag("MoveButton", msg::UnHideButton);
     for (int& state : gameState(*this).itemInfo)
-        if (state == Info::ZOOM_ITEM) {
-            state = Info::GET_ITEM;
+        if (state == Info::kZoomItem) {
+            state = Info::kGetItem;
             scene().sendToTag("GameController", msg::SaveItemInfo);
             break;
         }

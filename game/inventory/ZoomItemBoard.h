@@ -13,14 +13,14 @@ public:
     static void handlers(eng::HandlerTable<ZoomItemBoard>& t);
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_CloseButtonObj;
-    eng::ObjectRef m_CloseImageObj;
-    eng::ObjectRef m_ItemImage;
-    bool m_OnButton = false;
+    eng::ObjectRef closeButton_;
+    eng::ObjectRef closeImage_;
+    eng::ObjectRef itemImage_;
+    bool tapBusy_ = false;
 
-    void DispItem(const ZoomItemInfo& info);
-    void OnCombineButton();
-    void OnCloseButton();
+    void showItem(const ZoomItemInfo& info);
+    void onCombineButton();
+    void onCloseButton();
 
 protected:
     void start() override;

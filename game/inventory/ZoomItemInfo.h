@@ -4,7 +4,7 @@
 namespace game {
 
 struct ZoomItemInfo {
-    ZoomItemInfo(int _itemNo, int _zoomType) : itemNo(_itemNo), zoomType(_zoomType) {}
+    ZoomItemInfo(int itemNumber, int zoomReason) : itemNo(itemNumber), zoomType(zoomReason) {}
     int itemNo;
     int zoomType;  // Const::ZoomItemType
 };

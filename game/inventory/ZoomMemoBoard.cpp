@@ -3,7 +3,7 @@
 namespace game {
 
 void ZoomMemoBoard::handlers(eng::HandlerTable<ZoomMemoBoard>& t) {
-    t.on("OnCloseButton", &ZoomMemoBoard::OnCloseButton);
+    t.on("OnCloseButton", &ZoomMemoBoard::onCloseButton);
 }
 
 }  // namespace game

@@ -12,50 +12,50 @@
 namespace game {
 
 void HalvoBannerButton::start() {
-    rawImage = object().get<eng::RawImage>();
-    if (rawImage) rawImage->setEnabled(false);
-    Download();
+    rawImage_ = object().get<eng::RawImage>();
+    if (rawImage_) rawImage_->setEnabled(false);
+    download();
 }
 
-void HalvoBannerButton::Download() {
+void HalvoBannerButton::download() {
     const std::string url = serverAddress(engine(), kPicturePath);
-    if (url.empty()) return ShowScenePicture("no web address for the banner");
+    if (url.empty()) return showScenePicture("no web address for the banner");
     engine().http().getImage(
         url,
         [this, alive = alive_](const eng::HttpResponse& response) {
-            if (*alive) OnDownloaded(response);
+            if (*alive) onDownloaded(response);
         },
         kMaxBytes);
 }
 
-void HalvoBannerButton::OnDownloaded(const eng::HttpResponse& response) {
-    if (!response.ok) return ShowScenePicture(eng::escapeForLog(response.error));
+void HalvoBannerButton::onDownloaded(const eng::HttpResponse& response) {
+    if (!response.ok) return showScenePicture(eng::escapeForLog(response.error));
     const auto size = eng::readPngSize(response.body);
-    if (!size) return ShowScenePicture("not a PNG picture");
+    if (!size) return showScenePicture("not a PNG picture");
     if (size->width > kMaxSide || size->height > kMaxSide)
-        return ShowScenePicture("picture too large: " + std::to_string(size->width) + " x " +
+        return showScenePicture("picture too large: " + std::to_string(size->width) + " x " +
                                 std::to_string(size->height));
-    if (!rawImage) return;
+    if (!rawImage_) return;
     // A fresh key per download: the renderer keeps decoded pictures by key.
     const std::string key =
         std::string(kPicturePath) + "#" + std::to_string(++gameState(*this).bannerDownloads);
     if (!engine().renderer().pictureFromBytes(key, response.body))
-        return ShowScenePicture("picture does not decode");
-    rawImage->setBytes(key, response.body);
+        return showScenePicture("picture does not decode");
+    rawImage_->setBytes(key, response.body);
     object().setSize({static_cast<float>(size->width), static_cast<float>(size->height)});
     // The downloaded picture carries its own lettering.
     if (eng::Object* label = object().find("Label")) label->setActive(false);
-    rawImage->setEnabled(true);
+    rawImage_->setEnabled(true);
 }
 
-void HalvoBannerButton::ShowScenePicture(const std::string& why) {
+void HalvoBannerButton::showScenePicture(const std::string& why) {
     engine().log().info("Studio banner: " + why);
-    if (rawImage) rawImage->setEnabled(true);
+    if (rawImage_) rawImage_->setEnabled(true);
 }
 
-void HalvoBannerButton::OnHalvoBannerButton() {
-    if (!rawImage || !rawImage->enabled()) return;
-    openSettingAddress(engine(), LinkSetting::DEVELOPER_PAGE);
+void HalvoBannerButton::onHalvoBannerButton() {
+    if (!rawImage_ || !rawImage_->enabled()) return;
+    openSettingAddress(engine(), LinkSetting::kDeveloperPage);
 }
 
 }  // namespace game

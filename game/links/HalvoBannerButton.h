@@ -23,21 +23,21 @@ public:
     static constexpr unsigned kMaxSide = 2048;
 
     static void handlers(eng::HandlerTable<HalvoBannerButton>& t) {
-        t.on("OnHalvoBannerButton", &HalvoBannerButton::OnHalvoBannerButton);
+        t.on("OnHalvoBannerButton", &HalvoBannerButton::onHalvoBannerButton);
     }
 
-    void OnHalvoBannerButton();
+    void onHalvoBannerButton();
 
-    eng::RawImage* rawImage = nullptr;
+    eng::RawImage* rawImage_ = nullptr;
 
 protected:
     void start() override;
     void onDestroy() override { *alive_ = false; }
 
 private:
-    void Download();
-    void OnDownloaded(const eng::HttpResponse& response);
-    void ShowScenePicture(const std::string& why);
+    void download();
+    void onDownloaded(const eng::HttpResponse& response);
+    void showScenePicture(const std::string& why);
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

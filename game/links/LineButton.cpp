@@ -5,8 +5,8 @@
 
 namespace game {
 
-void LineButton::OnLineButton() {
-    openSettingAddress(engine(), LinkSetting::MESSAGING_ACCOUNT);
+void LineButton::onLineButton() {
+    openSettingAddress(engine(), LinkSetting::kMessagingAccount);
 }
 
 }  // namespace game

@@ -9,10 +9,10 @@ class LineButton final : public eng::Behaviour<LineButton> {
 public:
     static constexpr const char* kTypeName = "LineButton";
     static void handlers(eng::HandlerTable<LineButton>& t) {
-        t.on("OnLineButton", &LineButton::OnLineButton);
+        t.on("OnLineButton", &LineButton::onLineButton);
     }
 
-    void OnLineButton();
+    void onLineButton();
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 std::string serverAddress(eng::Engine& engine, std::string_view path) {
-    std::string base = engine.settings().string(LinkSetting::SERVER);
+    std::string base = engine.settings().string(LinkSetting::kServer);
     if (!eng::UrlOpener::isWebAddress(base)) return {};
     if (base.back() != '/') base += '/';
     return base + std::string(path);

@@ -11,11 +11,11 @@ class Engine;
 namespace game {
 
 namespace LinkSetting {
-inline constexpr const char* SERVER = "serverBaseUrl";
-inline constexpr const char* DEVELOPER_PAGE = "developerPageUrl";
-inline constexpr const char* SIBLING_GAME_A = "siblingGameAUrl";
-inline constexpr const char* SIBLING_GAME_B = "siblingGameBUrl";
-inline constexpr const char* MESSAGING_ACCOUNT = "messagingAccountUrl";
+inline constexpr const char* kServer = "serverBaseUrl";
+inline constexpr const char* kDeveloperPage = "developerPageUrl";
+inline constexpr const char* kSiblingGameA = "siblingGameAUrl";
+inline constexpr const char* kSiblingGameB = "siblingGameBUrl";
+inline constexpr const char* kMessagingAccount = "messagingAccountUrl";
 }  // namespace LinkSetting
 
 /// `path` on our web server ("serverBaseUrl" + path), or empty when the setting is not an

@@ -5,8 +5,8 @@
 
 namespace game {
 
-void PromoBannerButton::OnPromoBannerButton() {
-    openSettingAddress(engine(), m_onAltGame ? LinkSetting::SIBLING_GAME_B : LinkSetting::SIBLING_GAME_A);
+void PromoBannerButton::onPromoBannerButton() {
+    openSettingAddress(engine(), altGame_ ? LinkSetting::kSiblingGameB : LinkSetting::kSiblingGameA);
 }
 
 }  // namespace game

@@ -9,14 +9,14 @@ class PromoBannerButton final : public eng::Behaviour<PromoBannerButton> {
 public:
     static constexpr const char* kTypeName = "PromoBannerButton";
     static void handlers(eng::HandlerTable<PromoBannerButton>& t) {
-        t.on("OnPromoBannerButton", &PromoBannerButton::OnPromoBannerButton);
+        t.on("OnPromoBannerButton", &PromoBannerButton::onPromoBannerButton);
     }
-    void reflect(eng::Reflector& r) override { r.field("m_onAltGame", m_onAltGame); }
+    void reflect(eng::Reflector& r) override { r.field("m_onAltGame", altGame_); }
 
     /// Game B's page instead of game A's.
-    bool m_onAltGame = false;
+    bool altGame_ = false;
 
-    void OnPromoBannerButton();
+    void onPromoBannerButton();
 };
 
 }  // namespace game

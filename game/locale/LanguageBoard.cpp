@@ -14,51 +14,60 @@ namespace Lang = Const::Language;
 
 void LanguageBoard::handlers(eng::HandlerTable<LanguageBoard>& t) {
     using B = LanguageBoard;
-    t.on("OnEnglishButton", &B::OnEnglishButton).on("OnJapaneseButton", &B::OnJapaneseButton);
-    t.on("OnCSButton", &B::OnCSButton).on("OnCTButton", &B::OnCTButton);
-    t.on("OnKoreanButton", &B::OnKoreanButton).on("OnSpanishButton", &B::OnSpanishButton);
-    t.on("OnGermanButton", &B::OnGermanButton).on("OnFrenchButton", &B::OnFrenchButton);
-    t.on("OnRussianButton", &B::OnRussianButton).on("OnItalianButton", &B::OnItalianButton);
-    t.on("OnPortugueseButton", &B::OnPortugueseButton).on("OnArabicButton", &B::OnArabicButton);
-    t.on("OnCloseButton", &B::OnCloseButton);
+    t.on("OnEnglishButton", &B::onEnglishButton).on("OnJapaneseButton", &B::onJapaneseButton);
+    t.on("OnCSButton", &B::onChineseSimplifiedButton).on("OnCTButton", &B::onChineseTraditionalButton);
+    t.on("OnKoreanButton", &B::onKoreanButton).on("OnSpanishButton", &B::onSpanishButton);
+    t.on("OnGermanButton", &B::onGermanButton).on("OnFrenchButton", &B::onFrenchButton);
+    t.on("OnRussianButton", &B::onRussianButton).on("OnItalianButton", &B::onItalianButton);
+    t.on("OnPortugueseButton", &B::onPortugueseButton).on("OnArabicButton", &B::onArabicButton);
+    t.on("OnCloseButton", &B::onCloseButton);
 }
 
 void LanguageBoard::reflect(eng::Reflector& r) {
-    r.field("m_EnglishButtonImage", m_EnglishButtonImage);
-    r.field("m_JapaneseButtonImage", m_JapaneseButtonImage);
-    r.field("m_CSButtonImage", m_CSButtonImage);
-    r.field("m_CTButtonImage", m_CTButtonImage);
-    r.field("m_SpanishButtonImage", m_SpanishButtonImage);
-    r.field("m_FrenchButtonImage", m_FrenchButtonImage);
-    r.field("m_GermanButtonImage", m_GermanButtonImage);
-    r.field("m_RussianButtonImage", m_RussianButtonImage);
-    r.field("m_PortugueseButtonImage", m_PortugueseButtonImage);
-    r.field("m_ItalianButtonImage", m_ItalianButtonImage);
-    r.field("m_KoreanButtonImage", m_KoreanButtonImage);
-    r.field("m_ArabicButtonImage", m_ArabicButtonImage);
-    r.field("m_CheckedSprite", m_CheckedSprite);
-    r.field("m_UnCheckedSprite", m_UnCheckedSprite);
-    r.field("m_CloseImageObj", m_CloseImageObj);
-    r.field("m_OnButton", m_OnButton);
+    r.field("m_EnglishButtonImage", englishButtonImage_);
+    r.field("m_JapaneseButtonImage", japaneseButtonImage_);
+    r.field("m_CSButtonImage", chineseSimplifiedButtonImage_);
+    r.field("m_CTButtonImage", chineseTraditionalButtonImage_);
+    r.field("m_SpanishButtonImage", spanishButtonImage_);
+    r.field("m_FrenchButtonImage", frenchButtonImage_);
+    r.field("m_GermanButtonImage", germanButtonImage_);
+    r.field("m_RussianButtonImage", russianButtonImage_);
+    r.field("m_PortugueseButtonImage", portugueseButtonImage_);
+    r.field("m_ItalianButtonImage", italianButtonImage_);
+    r.field("m_KoreanButtonImage", koreanButtonImage_);
+    r.field("m_ArabicButtonImage", arabicButtonImage_);
+    r.field("m_CheckedSprite", checkedSprite_);
+    r.field("m_UnCheckedSprite", uncheckedSprite_);
+    r.field("m_CloseImageObj", closeImage_);
+    r.field("m_OnButton", tapBusy_);
 }
 
 void LanguageBoard::awake() {
-    SetCheckImage();
+    setCheckImage();
 }
 
-// Not guarded by m_OnButton: a language tapped while the board is closing still applies.
+// Not guarded by tapBusy_: a language tapped while the board is closing still applies.
 void LanguageBoard::chooseLanguage(int language) {
     scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     gameState(*this).language = language;
     saveGame(*this).saveLanguage();
-    SetCheckImage();
-    engine().localization().setLanguage(Lang::CODES.at(static_cast<std::size_t>(language)));
+    setCheckImage();
+    engine().localization().setLanguage(Lang::kCodes.at(static_cast<std::size_t>(language)));
 }
 
-std::array<eng::ObjectRef*, Lang::CODES.size()> LanguageBoard::checkImages() {
-    return {&m_EnglishButtonImage, &m_JapaneseButtonImage, &m_CSButtonImage,         &m_CTButtonImage,
-            &m_KoreanButtonImage,  &m_SpanishButtonImage,  &m_GermanButtonImage,     &m_FrenchButtonImage,
-            &m_RussianButtonImage, &m_ItalianButtonImage,  &m_PortugueseButtonImage, &m_ArabicButtonImage};
+std::array<eng::ObjectRef*, Lang::kCodes.size()> LanguageBoard::checkImages() {
+    return {&englishButtonImage_,
+            &japaneseButtonImage_,
+            &chineseSimplifiedButtonImage_,
+            &chineseTraditionalButtonImage_,
+            &koreanButtonImage_,
+            &spanishButtonImage_,
+            &germanButtonImage_,
+            &frenchButtonImage_,
+            &russianButtonImage_,
+            &italianButtonImage_,
+            &portugueseButtonImage_,
+            &arabicButtonImage_};
 }
 
 void LanguageBoard::setPicture(eng::ObjectRef& ref, const std::string& picture) {
@@ -66,20 +75,20 @@ void LanguageBoard::setPicture(eng::ObjectRef& ref, const std::string& picture) 
     if (auto* image = holder ? holder->get<eng::Image>() : nullptr) image->setPicture(picture);
 }
 
-void LanguageBoard::SetCheckImage() {
+void LanguageBoard::setCheckImage() {
     GameState& state = gameState(*this);
     auto images = checkImages();
-    for (eng::ObjectRef* image : images) setPicture(*image, m_UnCheckedSprite);
+    for (eng::ObjectRef* image : images) setPicture(*image, uncheckedSprite_);
     // A stored number outside the table shows English, as start-up hands "en" to the facility.
     bool known = state.language >= 0 && state.language < static_cast<int>(images.size());
-    setPicture(*images[known ? static_cast<std::size_t>(state.language) : 0], m_CheckedSprite);
+    setPicture(*images[known ? static_cast<std::size_t>(state.language) : 0], checkedSprite_);
 }
 
-void LanguageBoard::OnCloseButton() {
-    if (m_OnButton) return;
+void LanguageBoard::onCloseButton() {
+    if (tapBusy_) return;
     scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
-    m_OnButton = true;
-    eng::Object* picture = m_CloseImageObj.get();
+    tapBusy_ = true;
+    eng::Object* picture = closeImage_.get();
     if (!picture) {
         scene().destroy(&object());
         return;

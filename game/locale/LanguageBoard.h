@@ -17,47 +17,47 @@ public:
     void reflect(eng::Reflector& r) override;
 
     // The check-mark picture of each language's button.
-    eng::ObjectRef m_EnglishButtonImage;
-    eng::ObjectRef m_JapaneseButtonImage;
-    eng::ObjectRef m_CSButtonImage;
-    eng::ObjectRef m_CTButtonImage;
-    eng::ObjectRef m_SpanishButtonImage;
-    eng::ObjectRef m_FrenchButtonImage;
-    eng::ObjectRef m_GermanButtonImage;
-    eng::ObjectRef m_RussianButtonImage;
-    eng::ObjectRef m_PortugueseButtonImage;
-    eng::ObjectRef m_ItalianButtonImage;
-    eng::ObjectRef m_KoreanButtonImage;
-    eng::ObjectRef m_ArabicButtonImage;
-    std::string m_CheckedSprite = "locale/check_on";
-    std::string m_UnCheckedSprite = "locale/check_off";
-    eng::ObjectRef m_CloseImageObj;
+    eng::ObjectRef englishButtonImage_;
+    eng::ObjectRef japaneseButtonImage_;
+    eng::ObjectRef chineseSimplifiedButtonImage_;
+    eng::ObjectRef chineseTraditionalButtonImage_;
+    eng::ObjectRef spanishButtonImage_;
+    eng::ObjectRef frenchButtonImage_;
+    eng::ObjectRef germanButtonImage_;
+    eng::ObjectRef russianButtonImage_;
+    eng::ObjectRef portugueseButtonImage_;
+    eng::ObjectRef italianButtonImage_;
+    eng::ObjectRef koreanButtonImage_;
+    eng::ObjectRef arabicButtonImage_;
+    std::string checkedSprite_ = "locale/check_on";
+    std::string uncheckedSprite_ = "locale/check_off";
+    eng::ObjectRef closeImage_;
 
-    void OnEnglishButton() { chooseLanguage(Const::Language::ENGLISH); }
-    void OnJapaneseButton() { chooseLanguage(Const::Language::JAPANESE); }
-    void OnCSButton() { chooseLanguage(Const::Language::CHINESE_SIMPLIFIED); }
-    void OnCTButton() { chooseLanguage(Const::Language::CHINESE_TRADITIONAL); }
-    void OnKoreanButton() { chooseLanguage(Const::Language::KOREAN); }
-    void OnSpanishButton() { chooseLanguage(Const::Language::SPANISH); }
-    void OnGermanButton() { chooseLanguage(Const::Language::GERMAN); }
-    void OnFrenchButton() { chooseLanguage(Const::Language::FRENCH); }
-    void OnRussianButton() { chooseLanguage(Const::Language::RUSSIAN); }
-    void OnItalianButton() { chooseLanguage(Const::Language::ITALIAN); }
-    void OnPortugueseButton() { chooseLanguage(Const::Language::PORTUGUESE); }
-    void OnArabicButton() { chooseLanguage(Const::Language::ARABIC); }
-    void OnCloseButton();
+    void onEnglishButton() { chooseLanguage(Const::Language::kEnglish); }
+    void onJapaneseButton() { chooseLanguage(Const::Language::kJapanese); }
+    void onChineseSimplifiedButton() { chooseLanguage(Const::Language::kChineseSimplified); }
+    void onChineseTraditionalButton() { chooseLanguage(Const::Language::kChineseTraditional); }
+    void onKoreanButton() { chooseLanguage(Const::Language::kKorean); }
+    void onSpanishButton() { chooseLanguage(Const::Language::kSpanish); }
+    void onGermanButton() { chooseLanguage(Const::Language::kGerman); }
+    void onFrenchButton() { chooseLanguage(Const::Language::kFrench); }
+    void onRussianButton() { chooseLanguage(Const::Language::kRussian); }
+    void onItalianButton() { chooseLanguage(Const::Language::kItalian); }
+    void onPortugueseButton() { chooseLanguage(Const::Language::kPortuguese); }
+    void onArabicButton() { chooseLanguage(Const::Language::kArabic); }
+    void onCloseButton();
 
 protected:
     void awake() override;
 
 private:
     void chooseLanguage(int language);
-    void SetCheckImage();
+    void setCheckImage();
     /// The check-mark pictures by language number.
-    std::array<eng::ObjectRef*, Const::Language::CODES.size()> checkImages();
+    std::array<eng::ObjectRef*, Const::Language::kCodes.size()> checkImages();
     static void setPicture(eng::ObjectRef& ref, const std::string& picture);
 
-    bool m_OnButton = false;
+    bool tapBusy_ = false;
 };
 
 }  // namespace game

@@ -7,12 +7,12 @@
 namespace game {
 
 void LanguageButton::reflect(eng::Reflector& r) {
-    r.field("m_OnButton", m_OnButton);
+    r.field("m_OnButton", tapBusy_);
 }
 
-void LanguageButton::OnLanguageButton() {
-    if (m_OnButton) return;
-    m_OnButton = true;
+void LanguageButton::onLanguageButton() {
+    if (tapBusy_) return;
+    tapBusy_ = true;
     scene().sendToTag("AudioMixerController", msg::PlayTapSound);
     eng::Object* picture = object().find("Image");
     if (!picture) {
@@ -24,7 +24,7 @@ void LanguageButton::OnLanguageButton() {
 
 void LanguageButton::finishPress() {
     scene().sendToTag("UIController", msg::DispLanguageBoard);
-    m_OnButton = false;
+    tapBusy_ = false;
 }
 
 }  // namespace game

@@ -9,16 +9,16 @@ class LanguageButton final : public eng::Behaviour<LanguageButton> {
 public:
     static constexpr const char* kTypeName = "LanguageButton";
     static void handlers(eng::HandlerTable<LanguageButton>& t) {
-        t.on("OnLanguageButton", &LanguageButton::OnLanguageButton);
+        t.on("OnLanguageButton", &LanguageButton::onLanguageButton);
     }
     void reflect(eng::Reflector& r) override;
 
-    void OnLanguageButton();
+    void onLanguageButton();
 
 private:
     void finishPress();
 
-    bool m_OnButton = false;
+    bool tapBusy_ = false;
 };
 
 }  // namespace game

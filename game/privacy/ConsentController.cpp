@@ -5,14 +5,14 @@
 namespace game {
 
 void ConsentController::handlers(eng::HandlerTable<ConsentController>& t) {
-    t.on("RequestConsentInfoUpdate", &ConsentController::RequestConsentInfoUpdate);
-    t.on("OnConsentFormAnswer", &ConsentController::OnConsentFormAnswer);
+    t.on("RequestConsentInfoUpdate", &ConsentController::requestConsentInfoUpdate);
+    t.on("OnConsentFormAnswer", &ConsentController::onConsentFormAnswer);
 }
 
 void ConsentController::reflect(eng::Reflector& r) {
-    r.field("m_OnEEA", m_OnEEA);
-    r.field("m_OnReset", m_OnReset);
-    r.field("m_OnDispConsentForm", m_OnDispConsentForm);
+    r.field("m_OnEEA", inEea_);
+    r.field("m_OnReset", resetConsent_);
+    r.field("m_OnDispConsentForm", formOffered_);
 }
 
 ConsentService& ConsentController::service() {
@@ -24,78 +24,78 @@ void ConsentController::update(float) {
     if (service_) service_->poll();
 }
 
-void ConsentController::OnConsentFormAnswer(int consented) {
+void ConsentController::onConsentFormAnswer(int consented) {
     service().answer(consented != 0);
 }
 
-void ConsentController::UpdateConsentInformation(onConsentComplete callback) {
-    m_OnDispConsentForm = false;
-    if (m_OnReset) service().reset();
+void ConsentController::updateConsentInformation(onConsentComplete callback) {
+    formOffered_ = false;
+    if (resetConsent_) service().reset();
     ConsentRequestParameters parameters;
-    parameters.debugGeography = m_OnEEA ? DebugGeography::EEA : DebugGeography::Disabled;
+    parameters.debugGeography = inEea_ ? DebugGeography::EEA : DebugGeography::Disabled;
     if (std::string id = engine().settings().string("consentTestDeviceId"); !id.empty())
         parameters.testDeviceHashedIds.push_back(id);
     parameters.tagForUnderAgeOfConsent = false;
     service().requestConsentInfoUpdate(parameters, [this, callback](const std::string& error) {
         if (!error.empty()) {
             engine().log().error(error);
-            if (callback) callback(GDPR, UN_DISP_CONSENT_FORM);
+            if (callback) callback(kGdpr, kHideConsentForm);
         } else if (service().isConsentFormAvailable()) {
-            LoadConsentForm(callback);
+            loadConsentForm(callback);
         } else {
             engine().log().info("*** NO FORM ***");
-            if (callback) callback(NO_GDPR, UN_DISP_CONSENT_FORM);
+            if (callback) callback(kNoGdpr, kHideConsentForm);
         }
     });
 }
 
-void ConsentController::LoadConsentForm(onConsentComplete callback) {
+void ConsentController::loadConsentForm(onConsentComplete callback) {
     service().loadConsentForm(
         [this, callback](std::shared_ptr<ConsentFormHandle> form, const std::string& error) {
             if (!form) {
                 engine().log().error(error);
-                if (callback) callback(GDPR, UN_DISP_CONSENT_FORM);
+                if (callback) callback(kGdpr, kHideConsentForm);
                 return;
             }
-            _consentForm = std::move(form);
+            consentForm_ = std::move(form);
             const ConsentStatus status = service().consentStatus();
             engine().log().info(std::string("ConsentStatus = ") + consentStatusName(status));
             switch (status) {
                 case ConsentStatus::Required:
-                    ShowConsentForm(callback);
+                    showConsentForm(callback);
                     break;
                 case ConsentStatus::NotRequired:
-                    if (callback) callback(NO_GDPR, UN_DISP_CONSENT_FORM);
+                    if (callback) callback(kNoGdpr, kHideConsentForm);
                     break;
                 case ConsentStatus::Obtained:
-                    if (!m_OnDispConsentForm && callback) callback(GDPR, DISP_CONSENT_FORM);
+                    if (!formOffered_ && callback) callback(kGdpr, kShowConsentForm);
                     break;
                 case ConsentStatus::Unknown:
-                    if (callback) callback(GDPR, UN_DISP_CONSENT_FORM);
+                    if (callback) callback(kGdpr, kHideConsentForm);
                     break;
             }
         });
 }
 
-void ConsentController::ShowConsentForm(onConsentComplete callback) {
-    m_OnDispConsentForm = false;
-    if (!_consentForm) {
+void ConsentController::showConsentForm(onConsentComplete callback) {
+    formOffered_ = false;
+    if (!consentForm_) {
         // Nothing loaded yet: answer as the service does for a failed show, in a later frame.
         after(0, [this, callback] {
             engine().log().error("no consent form is loaded");
-            if (callback) callback(GDPR, UN_DISP_CONSENT_FORM);
+            if (callback) callback(kGdpr, kHideConsentForm);
         });
         return;
     }
-    service().showConsentForm(*_consentForm, [this, callback](const std::string& error) {
+    service().showConsentForm(*consentForm_, [this, callback](const std::string& error) {
         if (!error.empty()) {
             engine().log().error(error);
-            if (callback) callback(GDPR, UN_DISP_CONSENT_FORM);
+            if (callback) callback(kGdpr, kHideConsentForm);
             return;
         }
-        m_OnDispConsentForm = true;
-        if (callback) callback(GDPR, DISP_CONSENT_FORM);
-        LoadConsentForm(callback);
+        formOffered_ = true;
+        if (callback) callback(kGdpr, kShowConsentForm);
+        loadConsentForm(callback);
     });
 }
 

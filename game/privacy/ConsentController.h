@@ -18,27 +18,27 @@ public:
     static void handlers(eng::HandlerTable<ConsentController>& t);
     void reflect(eng::Reflector& r) override;
 
-    static constexpr bool NO_GDPR = false;
-    static constexpr bool GDPR = true;
-    static constexpr bool UN_DISP_CONSENT_FORM = false;
-    static constexpr bool DISP_CONSENT_FORM = true;
+    static constexpr bool kNoGdpr = false;
+    static constexpr bool kGdpr = true;
+    static constexpr bool kHideConsentForm = false;
+    static constexpr bool kShowConsentForm = true;
 
     /// (onGDPR, onDispConsentForm).
     using onConsentComplete = std::function<void(bool, bool)>;
 
-    bool m_OnEEA = false;
-    bool m_OnReset = false;
-    std::shared_ptr<ConsentFormHandle> _consentForm;
-    bool m_OnDispConsentForm = false;
+    bool inEea_ = false;
+    bool resetConsent_ = false;
+    std::shared_ptr<ConsentFormHandle> consentForm_;
+    bool formOffered_ = false;
 
-    void UpdateConsentInformation(onConsentComplete callback);
-    void ShowConsentForm(onConsentComplete callback);
-    void LoadConsentForm(onConsentComplete callback);
+    void updateConsentInformation(onConsentComplete callback);
+    void showConsentForm(onConsentComplete callback);
+    void loadConsentForm(onConsentComplete callback);
 
     /// Start-up's request.
-    void RequestConsentInfoUpdate(const ConsentRequest& request) { UpdateConsentInformation(request.done); }
+    void requestConsentInfoUpdate(const ConsentRequest& request) { updateConsentInformation(request.done); }
     /// The overlay's answer: 1 consent given, 0 refused.
-    void OnConsentFormAnswer(int consented);
+    void onConsentFormAnswer(int consented);
 
     ConsentService& service();
 

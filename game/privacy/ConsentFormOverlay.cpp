@@ -7,8 +7,8 @@
 namespace game {
 
 void ConsentFormOverlay::close(const eng::ObjectRef& button, bool consented) {
-    if (m_OnButton) return;
-    m_OnButton = true;
+    if (tapBusy_) return;
+    tapBusy_ = true;
     playSound(object(), msg::PlaySystemButtonTapSound);
     pressFeedback(button.get(), [this, consented] {
         scene().sendToTag("ConsentController", msg::OnConsentFormAnswer, eng::MessageArg(consented ? 1 : 0));

@@ -10,23 +10,23 @@ class ConsentFormOverlay final : public eng::Behaviour<ConsentFormOverlay> {
 public:
     static constexpr const char* kTypeName = "ConsentFormOverlay";
     static void handlers(eng::HandlerTable<ConsentFormOverlay>& t) {
-        t.on("OnConsentButton", &ConsentFormOverlay::OnConsentButton)
-            .on("OnDoNotConsentButton", &ConsentFormOverlay::OnDoNotConsentButton);
+        t.on("OnConsentButton", &ConsentFormOverlay::onConsentButton)
+            .on("OnDoNotConsentButton", &ConsentFormOverlay::onDoNotConsentButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_ConsentButtonObj", m_ConsentButtonObj);
-        r.field("m_DoNotConsentButtonObj", m_DoNotConsentButtonObj);
+        r.field("m_ConsentButtonObj", consentButton_);
+        r.field("m_DoNotConsentButtonObj", doNotConsentButton_);
     }
 
-    eng::ObjectRef m_ConsentButtonObj;
-    eng::ObjectRef m_DoNotConsentButtonObj;
+    eng::ObjectRef consentButton_;
+    eng::ObjectRef doNotConsentButton_;
 
-    void OnConsentButton() { close(m_ConsentButtonObj, true); }
-    void OnDoNotConsentButton() { close(m_DoNotConsentButtonObj, false); }
+    void onConsentButton() { close(consentButton_, true); }
+    void onDoNotConsentButton() { close(doNotConsentButton_, false); }
 
 private:
     void close(const eng::ObjectRef& button, bool consented);
-    bool m_OnButton = false;
+    bool tapBusy_ = false;
 };
 
 }  // namespace game

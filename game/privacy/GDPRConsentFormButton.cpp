@@ -5,13 +5,13 @@
 
 namespace game {
 
-void GDPRConsentFormButton::OnConsentFormButton() {
-    if (m_OnButton) return;
+void GDPRConsentFormButton::onConsentFormButton() {
+    if (tapBusy_) return;
     eng::Object* holder = scene().findWithTag("ConsentController");
     ConsentController* consent = holder ? holder->get<ConsentController>() : nullptr;
     if (!consent) return;
-    m_OnButton = true;
-    consent->ShowConsentForm([this](bool, bool) { m_OnButton = false; });
+    tapBusy_ = true;
+    consent->showConsentForm([this](bool, bool) { tapBusy_ = false; });
 }
 
 }  // namespace game

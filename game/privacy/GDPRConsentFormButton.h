@@ -9,13 +9,13 @@ class GDPRConsentFormButton final : public eng::Behaviour<GDPRConsentFormButton>
 public:
     static constexpr const char* kTypeName = "GDPRConsentFormButton";
     static void handlers(eng::HandlerTable<GDPRConsentFormButton>& t) {
-        t.on("OnConsentFormButton", &GDPRConsentFormButton::OnConsentFormButton);
+        t.on("OnConsentFormButton", &GDPRConsentFormButton::onConsentFormButton);
     }
 
-    void OnConsentFormButton();
+    void onConsentFormButton();
 
     /// A form opened by this button is on screen.
-    bool m_OnButton = false;
+    bool tapBusy_ = false;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ eng::MainThreadQueue*& IosAttRequest::context() {
     return kept;
 }
 
-void IosAttRequest::RequestTrackingAuthorization(const eng::Device& device, eng::MainThreadQueue& queue,
+void IosAttRequest::requestTrackingAuthorization(const eng::Device& device, eng::MainThreadQueue& queue,
                                                  OnComplete onComplete) {
     if (device.devEnvironment()) {
         if (onComplete) onComplete(0);
@@ -34,10 +34,10 @@ void IosAttRequest::RequestTrackingAuthorization(const eng::Device& device, eng:
     std::lock_guard lock(keptMutex());
     action() = std::move(onComplete);
     context() = &queue;
-    // The prompt itself belongs to the iOS build; it answers through OnRequestComplete.
+    // The prompt itself belongs to the iOS build; it answers through onRequestComplete.
 }
 
-void IosAttRequest::OnRequestComplete(int status) {
+void IosAttRequest::onRequestComplete(int status) {
     std::lock_guard lock(keptMutex());
     if (!context()) return;
     context()->post([status] {

@@ -20,11 +20,11 @@ public:
 
     /// Asks where the platform has the prompt, keeping `onComplete` and `context` (the main
     /// thread's queue) for the answer.
-    static void RequestTrackingAuthorization(const eng::Device& device, eng::MainThreadQueue& context,
+    static void requestTrackingAuthorization(const eng::Device& device, eng::MainThreadQueue& context,
                                              OnComplete onComplete);
     /// Called by the platform with the user's answer, on any thread: runs the kept action once,
     /// on the main thread, and forgets it.
-    static void OnRequestComplete(int status);
+    static void onRequestComplete(int status);
 
     /// Whether the platform named `platform` shows the prompt.
     static bool hasPrompt(const std::string& platform) { return platform == "iOS"; }

@@ -14,9 +14,9 @@ public:
     static constexpr const char* kTypeName = "PrivacyPolicyButton";
     static constexpr const char* kPagePath = "escape-games_privacy-policy";
     static void handlers(eng::HandlerTable<PrivacyPolicyButton>& t) {
-        t.on("OnPrivacyPolicyButton", &PrivacyPolicyButton::OnPrivacyPolicyButton);
+        t.on("OnPrivacyPolicyButton", &PrivacyPolicyButton::onPrivacyPolicyButton);
     }
-    void OnPrivacyPolicyButton() { openPrivacyPolicy(engine()); }
+    void onPrivacyPolicyButton() { openPrivacyPolicy(engine()); }
 
     /// The page's address: the server setting "serverBaseUrl" followed by the page's path.
     static std::string privacyPolicyUrl(eng::Engine& engine);

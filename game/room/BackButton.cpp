@@ -10,11 +10,11 @@
 namespace game {
 
 void BackButton::reflect(eng::Reflector& r) {
-    r.field("m_UseEvent", m_UseEvent);
-    r.field("m_TagName", m_TagName);
-    r.field("m_ScreenNo", m_ScreenNo);
-    r.field("m_EventNo", m_EventNo);
-    r.field("m_EventScreenNo", m_EventScreenNo);
+    r.field("m_UseEvent", useEvent_);
+    r.field("m_TagName", tagName_);
+    r.field("m_ScreenNo", screenNo_);
+    r.field("m_EventNo", eventNo_);
+    r.field("m_EventScreenNo", eventScreenNo_);
 }
 
 void BackButton::start() {
@@ -29,23 +29,23 @@ void BackButton::start() {
     }
 }
 
-void BackButton::OnBackButton() {
-    const char* wall = panelWallTagName(m_TagName);
-    bool eventOn = m_UseEvent &&
-                   gameState(*this).eventInfo.at(static_cast<std::size_t>(m_EventNo)) == Const::EventInfo::ON;
-    int target = eventOn ? m_EventScreenNo : m_ScreenNo;
+void BackButton::onBackButton() {
+    const char* wall = panelWallTagName(tagName_);
+    bool eventOn = useEvent_ &&
+                   gameState(*this).eventInfo.at(static_cast<std::size_t>(eventNo_)) == Const::EventInfo::kOn;
+    int target = eventOn ? eventScreenNo_ : screenNo_;
     if (target == 0) return;
     scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     scene().sendToTag(wall, msg::OnScreenButton, eng::MessageArg(target));
 }
 
-void BackButton::HideButton() {
+void BackButton::hideButton() {
     // On tall phones the dark bar behind the buttons stays while a board is open.
     if (background_ && !gameState(*this).onAspect919) background_->setEnabled(false);
     if (picture_) picture_->setEnabled(false);
 }
 
-void BackButton::UnHideButton() {
+void BackButton::showButton() {
     if (background_) background_->setEnabled(true);
     if (picture_) picture_->setEnabled(true);
 }

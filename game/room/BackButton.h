@@ -13,20 +13,20 @@ class BackButton final : public eng::Behaviour<BackButton> {
 public:
     static constexpr const char* kTypeName = "BackButton";
     static void handlers(eng::HandlerTable<BackButton>& t) {
-        t.on("OnBackButton", &BackButton::OnBackButton);
-        t.on("HideButton", &BackButton::HideButton).on("UnHideButton", &BackButton::UnHideButton);
+        t.on("OnBackButton", &BackButton::onBackButton);
+        t.on("HideButton", &BackButton::hideButton).on("UnHideButton", &BackButton::showButton);
     }
     void reflect(eng::Reflector& r) override;
 
-    void OnBackButton();
-    void HideButton();
-    void UnHideButton();
+    void onBackButton();
+    void hideButton();
+    void showButton();
 
-    bool m_UseEvent = false;
-    int m_TagName = 0;  // PanelWallTag
-    int m_ScreenNo = 0;
-    int m_EventNo = 0;
-    int m_EventScreenNo = 0;
+    bool useEvent_ = false;
+    int tagName_ = 0;  // PanelWallTag
+    int screenNo_ = 0;
+    int eventNo_ = 0;
+    int eventScreenNo_ = 0;
 
 protected:
     void start() override;

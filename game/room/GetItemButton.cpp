@@ -19,20 +19,20 @@ eng::Object* GetItemButton::itemPicture() const {
 
 void GetItemButton::start() {
     if (eng::Object* picture = itemPicture())
-        picture->setActive(stateOf(gameState(*this), m_ItemNo) == Const::ItemInfo::NO_ITEM);
+        picture->setActive(stateOf(gameState(*this), itemNo_) == Const::ItemInfo::kNoItem);
 }
 
-void GetItemButton::OnGetItemButton() {
+void GetItemButton::onGetItemButton() {
     GameState& state = gameState(*this);
     eng::Object* picture = itemPicture();
     if (!picture || !picture->activeSelf()) return;
-    if (m_OnUseItem && stateOf(state, m_UseItemNo) != Const::ItemInfo::SELECT_ITEM) return;
-    if (stateOf(state, m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
+    if (needsItem_ && stateOf(state, useItemNo_) != Const::ItemInfo::kSelectItem) return;
+    if (stateOf(state, itemNo_) != Const::ItemInfo::kNoItem) return;
     picture->setActive(false);
-    scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(m_ItemNo));
-    if (m_OnHint && state.hintInfo.at(static_cast<std::size_t>(m_HintNo)) == Const::HintInfo::OFF)
-        scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(m_HintNo));
-    if (m_OnUseItem) scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(m_UseItemNo));
+    scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(itemNo_));
+    if (recordsHint_ && state.hintInfo.at(static_cast<std::size_t>(hintNo_)) == Const::HintInfo::kOff)
+        scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(hintNo_));
+    if (needsItem_) scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(useItemNo_));
 }
 
 }  // namespace game

@@ -10,22 +10,22 @@ class GetItemButton final : public eng::Behaviour<GetItemButton> {
 public:
     static constexpr const char* kTypeName = "GetItemButton";
     static void handlers(eng::HandlerTable<GetItemButton>& t) {
-        t.on("OnGetItemButton", &GetItemButton::OnGetItemButton);
+        t.on("OnGetItemButton", &GetItemButton::onGetItemButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_ItemNo", m_ItemNo);
-        r.field("m_OnHint", m_OnHint);
-        r.field("m_HintNo", m_HintNo);
-        r.field("m_OnUseItem", m_OnUseItem);
-        r.field("m_UseItemNo", m_UseItemNo);
+        r.field("m_ItemNo", itemNo_);
+        r.field("m_OnHint", recordsHint_);
+        r.field("m_HintNo", hintNo_);
+        r.field("m_OnUseItem", needsItem_);
+        r.field("m_UseItemNo", useItemNo_);
     }
-    void OnGetItemButton();
+    void onGetItemButton();
 
-    int m_ItemNo = 0;
-    bool m_OnHint = false;
-    int m_HintNo = 0;
-    bool m_OnUseItem = false;
-    int m_UseItemNo = 0;
+    int itemNo_ = 0;
+    bool recordsHint_ = false;
+    int hintNo_ = 0;
+    bool needsItem_ = false;
+    int useItemNo_ = 0;
 
 protected:
     void start() override;

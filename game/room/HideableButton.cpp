@@ -6,15 +6,15 @@
 namespace game {
 
 void HideableButton::awake() {
-    if (eng::Object* image = object().find("Image")) m_Image = image->get<eng::Image>();
+    if (eng::Object* image = object().find("Image")) image_ = image->get<eng::Image>();
 }
 
-void HideableButton::HideButton() {
-    if (m_Image) m_Image->setEnabled(false);
+void HideableButton::hideButton() {
+    if (image_) image_->setEnabled(false);
 }
 
-void HideableButton::UnHideButton() {
-    if (m_Image) m_Image->setEnabled(true);
+void HideableButton::showButton() {
+    if (image_) image_->setEnabled(true);
 }
 
 }  // namespace game

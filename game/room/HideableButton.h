@@ -12,17 +12,17 @@ namespace game {
 
 class HideableButton : public eng::Component {
 public:
-    void HideButton();
-    void UnHideButton();
+    void hideButton();
+    void showButton();
 
 protected:
     void awake() override;
-    eng::Image* m_Image = nullptr;
+    eng::Image* image_ = nullptr;
 };
 
 template <class T>
 void registerHideHandlers(eng::HandlerTable<T>& t) {
-    t.on("HideButton", &T::HideButton).on("UnHideButton", &T::UnHideButton);
+    t.on("HideButton", &T::hideButton).on("UnHideButton", &T::showButton);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void LeftButton::OnButton() {
+void LeftButton::onButton() {
     scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     scene().sendToTag("GameController", msg::LeftButtonProc);
 }

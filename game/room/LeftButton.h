@@ -10,9 +10,9 @@ public:
     static constexpr const char* kTypeName = "LeftButton";
     static void handlers(eng::HandlerTable<LeftButton>& t) {
         registerHideHandlers(t);
-        t.on("OnButton", &LeftButton::OnButton);
+        t.on("OnButton", &LeftButton::onButton);
     }
-    void OnButton();
+    void onButton();
 };
 
 }  // namespace game

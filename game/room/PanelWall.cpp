@@ -13,7 +13,7 @@ const char* panelWallTagName(int tag) {
 }
 
 void PanelWall::reflect(eng::Reflector& r) {
-    r.field("m_CanvasParent", m_CanvasParent);
+    r.field("m_CanvasParent", canvasParent_);
 }
 
 std::string PanelWall::templateName(int n) {
@@ -25,7 +25,7 @@ bool PanelWall::isCurrent() const {
 }
 
 bool PanelWall::eventOn(int event) const {
-    return gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::ON;
+    return gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::kOn;
 }
 
 bool PanelWall::openSolvedView(int& n) const {
@@ -36,21 +36,21 @@ bool PanelWall::openSolvedView(int& n) const {
 }
 
 bool PanelWall::hintOn(int hint) const {
-    return gameState(*this).hintInfo.at(static_cast<std::size_t>(hint)) == Const::HintInfo::ON;
+    return gameState(*this).hintInfo.at(static_cast<std::size_t>(hint)) == Const::HintInfo::kOn;
 }
 
-void PanelWall::GameStartInitProc() {
-    OnScreenButton(baseScreen());
+void PanelWall::resetForGameStart() {
+    onScreenButton(baseScreen());
 }
 
-void PanelWall::ClearScreen() {
-    if (eng::Object* parent = m_CanvasParent.get())
+void PanelWall::clearScreen() {
+    if (eng::Object* parent = canvasParent_.get())
         for (eng::Object* child : parent->children()) scene().destroy(child);
 }
 
-void PanelWall::OnScreenButton(int n) {
+void PanelWall::onScreenButton(int n) {
     GameState& state = gameState(*this);
-    ClearScreen();
+    clearScreen();
     leaving();
     if (isCurrent()) state.nowScreenNo = n;
     int chosen = n;
@@ -61,7 +61,7 @@ void PanelWall::OnScreenButton(int n) {
 }
 
 eng::Object* PanelWall::build(int n) {
-    eng::Object* parent = m_CanvasParent.get();
+    eng::Object* parent = canvasParent_.get();
     if (!parent) return nullptr;
     return scene().instantiate(templateName(n), parent, {0, 0, 0});
 }

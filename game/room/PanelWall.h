@@ -19,11 +19,11 @@ public:
     void reflect(eng::Reflector& r) override;
 
     /// The parent of the screen instances.
-    eng::ObjectRef m_CanvasParent;
+    eng::ObjectRef canvasParent_;
 
-    void GameStartInitProc();
-    void ClearScreen();
-    void OnScreenButton(int n);
+    void resetForGameStart();
+    void clearScreen();
+    void onScreenButton(int n);
 
     /// The tag of this wall's object ("PanelWall2").
     virtual const char* wallTag() const = 0;
@@ -56,8 +56,8 @@ protected:
 /// The message handlers are the same for every wall; each subclass registers them.
 template <class T>
 void registerWallHandlers(eng::HandlerTable<T>& t) {
-    t.on("GameStartInitProc", &T::GameStartInitProc).on("ClearScreen", &T::ClearScreen);
-    t.on("OnScreenButton", &T::OnScreenButton);
+    t.on("GameStartInitProc", &T::resetForGameStart).on("ClearScreen", &T::clearScreen);
+    t.on("OnScreenButton", &T::onScreenButton);
 }
 
 }  // namespace game

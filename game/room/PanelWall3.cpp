@@ -23,7 +23,7 @@ bool PanelWall3::route(int& n) {
             scene().sendToTag("AudioMixerController", msg::PlayOpenShikakeSound);
             return true;
         case 371:
-            if (eventOn(DOOR)) {
+            if (eventOn(kExitDoor)) {
                 scene().sendToTag("AudioMixerController", msg::PlayOpenDoorSound);
                 n = 372;
             }
@@ -32,8 +32,8 @@ bool PanelWall3::route(int& n) {
             scene().sendToTag("AudioMixerController", msg::PlayOpenDoorSound);
             return true;
         case 380:
-            if (!eventOn(SHIKAKE24)) {
-                gameState(*this).shikake24Pass.fill(0);
+            if (!eventOn(kCorridorSolved)) {
+                gameState(*this).corridorDoors.fill(0);
             } else {
                 n = 391;  // the way out was found: the view outside, then the clear view
             }

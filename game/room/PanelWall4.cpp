@@ -35,8 +35,8 @@ void PanelWall4::followUp(int requested, int chosen) {
         if (!hintOn(hint)) scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(hint));
     };
     if (chosen == 410 && isCurrent()) scene().sendToTag("EffectController", msg::DispCandleEffect410);
-    if (chosen == 446 && requested == 446) recordHint(Const::Hint::SHIKAKE16);
-    if (chosen == 450) recordHint(Const::Hint::SHIKAKE10);
+    if (chosen == 446 && requested == 446) recordHint(Const::Hint::kDrawerLock);
+    if (chosen == 450) recordHint(Const::Hint::kColourPlateGhost);
 }
 
 }  // namespace game

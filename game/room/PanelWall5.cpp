@@ -8,14 +8,14 @@ namespace game {
 
 bool PanelWall5::route(int& n) {
     using namespace Const::Event;
-    bool towerOpen = eventOn(SHIKAKE14);
+    bool towerOpen = eventOn(kPumpkinTowerLock);
     switch (n) {
         case 460:
         case 480:
             return true;
         case 470:
             // The opened tower shows only while the match still lies in it.
-            if (towerOpen && gameState(*this).itemInfo[Const::Item::MATCH] == Const::ItemInfo::NO_ITEM)
+            if (towerOpen && gameState(*this).itemInfo[Const::Item::kMatch] == Const::ItemInfo::kNoItem)
                 n = 471;
             return true;
         case 471:

@@ -6,7 +6,7 @@
 namespace game {
 
 void PanelWallCanvas::start() {
-    if (GetAspect(engine().device()).CheckAspect34()) object().setLocalPosition({0, 110, 0});
+    if (GetAspect(engine().device()).isAspect34()) object().setLocalPosition({0, 110, 0});
 }
 
 }  // namespace game

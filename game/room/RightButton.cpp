@@ -5,7 +5,7 @@
 
 namespace game {
 
-void RightButton::OnButton() {
+void RightButton::onButton() {
     scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     scene().sendToTag("GameController", msg::RightButtonProc);
 }

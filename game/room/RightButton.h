@@ -10,9 +10,9 @@ public:
     static constexpr const char* kTypeName = "RightButton";
     static void handlers(eng::HandlerTable<RightButton>& t) {
         registerHideHandlers(t);
-        t.on("OnButton", &RightButton::OnButton);
+        t.on("OnButton", &RightButton::onButton);
     }
-    void OnButton();
+    void onButton();
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 
 namespace game {
 
-void ScreenButton::OnButton() {
-    scene().sendToTag(m_PanelWallTag, msg::OnScreenButton, eng::MessageArg(m_ButtonNo));
+void ScreenButton::onButton() {
+    scene().sendToTag(panelWallTag_, msg::OnScreenButton, eng::MessageArg(buttonNo_));
 }
 
 }  // namespace game

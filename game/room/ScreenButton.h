@@ -10,15 +10,15 @@ namespace game {
 class ScreenButton final : public eng::Behaviour<ScreenButton> {
 public:
     static constexpr const char* kTypeName = "ScreenButton";
-    static void handlers(eng::HandlerTable<ScreenButton>& t) { t.on("OnButton", &ScreenButton::OnButton); }
+    static void handlers(eng::HandlerTable<ScreenButton>& t) { t.on("OnButton", &ScreenButton::onButton); }
     void reflect(eng::Reflector& r) override {
-        r.field("m_PanelWallTag", m_PanelWallTag);
-        r.field("m_ButtonNo", m_ButtonNo);
+        r.field("m_PanelWallTag", panelWallTag_);
+        r.field("m_ButtonNo", buttonNo_);
     }
-    void OnButton();
+    void onButton();
 
-    std::string m_PanelWallTag;
-    int m_ButtonNo = 0;
+    std::string panelWallTag_;
+    int buttonNo_ = 0;
 };
 
 }  // namespace game

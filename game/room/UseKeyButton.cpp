@@ -8,17 +8,17 @@
 
 namespace game {
 
-void UseKeyButton::OnUseKeyButton() {
+void UseKeyButton::onUseKeyButton() {
     GameState& state = gameState(*this);
-    if (state.itemInfo.at(static_cast<std::size_t>(m_ItemKeyNo)) != Const::ItemInfo::SELECT_ITEM) {
+    if (state.itemInfo.at(static_cast<std::size_t>(itemKeyNo_)) != Const::ItemInfo::kSelectItem) {
         scene().sendToTag("AudioMixerController", msg::PlayLockKeySound);
         return;
     }
     scene().sendToTag("AudioMixerController", msg::PlayUnlockKeySound);
-    state.eventInfo.at(static_cast<std::size_t>(m_UnlockEventNo)) = Const::EventInfo::ON;
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(m_UnlockEventNo));
-    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(m_ItemKeyNo));
-    scene().sendToTag(panelWallTagName(m_TagName), msg::OnScreenButton, eng::MessageArg(m_UnlockScreenNo));
+    state.eventInfo.at(static_cast<std::size_t>(unlockEventNo_)) = Const::EventInfo::kOn;
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(unlockEventNo_));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(itemKeyNo_));
+    scene().sendToTag(panelWallTagName(tagName_), msg::OnScreenButton, eng::MessageArg(unlockScreenNo_));
 }
 
 }  // namespace game

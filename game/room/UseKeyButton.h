@@ -10,20 +10,20 @@ class UseKeyButton final : public eng::Behaviour<UseKeyButton> {
 public:
     static constexpr const char* kTypeName = "UseKeyButton";
     static void handlers(eng::HandlerTable<UseKeyButton>& t) {
-        t.on("OnUseKeyButton", &UseKeyButton::OnUseKeyButton);
+        t.on("OnUseKeyButton", &UseKeyButton::onUseKeyButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_ItemKeyNo", m_ItemKeyNo);
-        r.field("m_UnlockEventNo", m_UnlockEventNo);
-        r.field("m_TagName", m_TagName);
-        r.field("m_UnlockScreenNo", m_UnlockScreenNo);
+        r.field("m_ItemKeyNo", itemKeyNo_);
+        r.field("m_UnlockEventNo", unlockEventNo_);
+        r.field("m_TagName", tagName_);
+        r.field("m_UnlockScreenNo", unlockScreenNo_);
     }
-    void OnUseKeyButton();
+    void onUseKeyButton();
 
-    int m_ItemKeyNo = 0;
-    int m_UnlockEventNo = 0;
-    int m_TagName = 0;  // PanelWallTag, walls 1 to 4
-    int m_UnlockScreenNo = 0;
+    int itemKeyNo_ = 0;
+    int unlockEventNo_ = 0;
+    int tagName_ = 0;  // PanelWallTag, walls 1 to 4
+    int unlockScreenNo_ = 0;
 };
 
 }  // namespace game

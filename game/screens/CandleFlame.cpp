@@ -34,45 +34,45 @@ float CandleFlame::unfold(float degrees) {
 }
 
 void CandleFlame::onEnable() {
-    m_Time = 0;
-    m_Phase = nextPhase(gameState(*this).flamePhaseSeed);
+    time_ = 0;
+    phase_ = nextPhase(gameState(*this).flamePhaseSeed);
     pose();
 }
 
 void CandleFlame::update(float dt) {
-    m_Time += dt;
+    time_ += dt;
     pose();
 }
 
 void CandleFlame::pose() {
-    if (eng::Object* board = m_Billboard.get()) {
+    if (eng::Object* board = billboard_.get()) {
         eng::Vec3 e = object().localEulerAngles();
         eng::Vec3 p = object().localPosition();
         float ux = unfold(e.y), uy = unfold(e.x);
-        board->setLocalScale({m_FitScale * ux, m_FitScale * uy, 1});
+        board->setLocalScale({fitScale_ * ux, fitScale_ * uy, 1});
         board->setLocalEulerAngles({0, 0, 0});
-        board->setLocalPosition({((m_FitScale - 1) * p.x + m_FitOffset.x) * ux,
-                                 ((m_FitScale - 1) * p.y + m_FitOffset.y) * uy, 0});
+        board->setLocalPosition(
+            {((fitScale_ - 1) * p.x + fitOffset_.x) * ux, ((fitScale_ - 1) * p.y + fitOffset_.y) * uy, 0});
     }
-    float t = m_Time + m_Phase;
-    float k = m_Flicker;
+    float t = time_ + phase_;
+    float k = flicker_;
     // A freshly lit wick flares up from a small bead.
-    float ignite = m_Time >= kIgniteTime ? 1.f : 0.3f + 0.7f * std::sin(m_Time / kIgniteTime * 1.5707964f);
+    float ignite = time_ >= kIgniteTime ? 1.f : 0.3f + 0.7f * std::sin(time_ / kIgniteTime * 1.5707964f);
 
     float stretch = 1 + k * (0.07f * std::sin(t * 9.1f) + 0.04f * std::sin(t * 23.7f + 1.3f));
     float narrow = 1 + k * (0.05f * std::sin(t * 12.3f + 0.7f));
-    setScale(m_Outer, ignite * narrow, ignite * stretch);
-    setScale(m_Inner, ignite * (1 + k * 0.06f * std::sin(t * 15.2f + 2.1f)),
+    setScale(outer_, ignite * narrow, ignite * stretch);
+    setScale(inner_, ignite * (1 + k * 0.06f * std::sin(t * 15.2f + 2.1f)),
              ignite * (1 + k * (0.09f * std::sin(t * 11.4f + 0.4f) + 0.03f * std::sin(t * 31.f))));
-    setScale(m_Core, ignite * (1 + k * 0.08f * std::sin(t * 19.f + 1.f)),
+    setScale(core_, ignite * (1 + k * 0.08f * std::sin(t * 19.f + 1.f)),
              ignite * (1 + k * 0.08f * std::sin(t * 17.f)));
 
     // Sway from the wick, with a small sideways jitter of the tip.
     float sway = k * (3.5f * std::sin(t * 4.3f) + 1.5f * std::sin(t * 10.7f + 0.9f));
-    if (eng::Object* o = m_Outer.get()) o->setLocalEulerAngles({0, 0, sway});
-    if (eng::Object* o = m_Inner.get()) o->setLocalEulerAngles({0, 0, sway * 0.7f});
+    if (eng::Object* o = outer_.get()) o->setLocalEulerAngles({0, 0, sway});
+    if (eng::Object* o = inner_.get()) o->setLocalEulerAngles({0, 0, sway * 0.7f});
 
-    if (eng::Object* glow = m_Glow.get()) {
+    if (eng::Object* glow = glow_.get()) {
         float pulse = 1 + k * (0.05f * std::sin(t * 3.1f) + 0.03f * std::sin(t * 7.9f + 0.5f));
         glow->setLocalScale({ignite * pulse, ignite * pulse, 1});
         if (auto* image = glow->get<eng::Image>())

@@ -12,33 +12,33 @@ class CandleFlame final : public eng::Behaviour<CandleFlame> {
 public:
     static constexpr const char* kTypeName = "CandleFlame";
     void reflect(eng::Reflector& r) override {
-        r.field("m_Billboard", m_Billboard);
-        r.field("m_Glow", m_Glow);
-        r.field("m_Outer", m_Outer);
-        r.field("m_Inner", m_Inner);
-        r.field("m_Core", m_Core);
-        r.field("m_Flicker", m_Flicker);
+        r.field("m_Billboard", billboard_);
+        r.field("m_Glow", glow_);
+        r.field("m_Outer", outer_);
+        r.field("m_Inner", inner_);
+        r.field("m_Core", core_);
+        r.field("m_Flicker", flicker_);
     }
 
-    eng::ObjectRef m_Billboard;
-    eng::ObjectRef m_Glow;
-    eng::ObjectRef m_Outer;
-    eng::ObjectRef m_Inner;
-    eng::ObjectRef m_Core;
+    eng::ObjectRef billboard_;
+    eng::ObjectRef glow_;
+    eng::ObjectRef outer_;
+    eng::ObjectRef inner_;
+    eng::ObjectRef core_;
     /// How strongly the flame flickers (1 = a calm indoor flame).
-    float m_Flicker = 1;
+    float flicker_ = 1;
 
     /// The scale that cancels a fold of `degrees` about X or Y in the 2D display.
     static float unfold(float degrees);
     /// Shows the flame as if seen through a view scaled by `scale` about the world origin and
     /// moved by `offset`; (1, 0) shows it where it stands.
     void setViewFit(float scale, eng::Vec2 offset) {
-        m_FitScale = scale;
-        m_FitOffset = offset;
+        fitScale_ = scale;
+        fitOffset_ = offset;
         pose();
     }
     /// Seconds the flame has burnt since it was last lit.
-    float burnTime() const { return m_Time; }
+    float burnTime() const { return time_; }
 
 protected:
     void onEnable() override;
@@ -47,10 +47,10 @@ protected:
 private:
     void pose();
 
-    float m_FitScale = 1;
-    eng::Vec2 m_FitOffset;
-    float m_Time = 0;
-    float m_Phase = 0;
+    float fitScale_ = 1;
+    eng::Vec2 fitOffset_;
+    float time_ = 0;
+    float phase_ = 0;
 };
 
 }  // namespace game

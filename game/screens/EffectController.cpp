@@ -34,7 +34,7 @@ constexpr std::array<FlameRow, 9> kFlames = {{
 constexpr eng::Vec3 kFlameRotation{-90, 0, 0};
 
 bool lit(const GameState& state, int candle) {
-    return state.candleStatus.at(static_cast<std::size_t>(candle)) == Const::CandleFire::ON;
+    return state.candleStatus.at(static_cast<std::size_t>(candle)) == Const::CandleFire::kOn;
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void EffectController::spawn(int view, int candle, const char* flameTemplate) {
 }
 
 void EffectController::spawnLit(int view, const char* flameTemplate) {
-    for (int candle = LEFT_CANDLE; candle <= RIGHT_CANDLE; ++candle)
+    for (int candle = kLeftCandle; candle <= kRightCandle; ++candle)
         if (lit(gameState(*this), candle)) spawn(view, candle, flameTemplate);
 }
 
@@ -99,13 +99,13 @@ void EffectController::spawn445(int candle) {
     if (lit(gameState(*this), candle)) spawn(445, candle, kFlame445);
 }
 
-void EffectController::DispCandleEffect445() {
-    DispCandleEffect445Candle1();
-    DispCandleEffect445Candle2();
-    DispCandleEffect445Candle3();
+void EffectController::showCandleEffect445() {
+    showCandleEffect445Candle1();
+    showCandleEffect445Candle2();
+    showCandleEffect445Candle3();
 }
 
-void EffectController::DeleteCandleEffect() {
+void EffectController::deleteCandleEffect() {
     for (eng::Object* flame : scene().findAllWithTag(kPool)) engine().pool().despawn(flame);
 }
 

@@ -12,18 +12,18 @@ class EffectController final : public eng::Behaviour<EffectController> {
 public:
     static constexpr const char* kTypeName = "EffectController";
     static void handlers(eng::HandlerTable<EffectController>& t) {
-        t.on("DispCandleEffect410", &EffectController::DispCandleEffect410)
-            .on("DispCandleEffect440", &EffectController::DispCandleEffect440)
-            .on("DispCandleEffect445", &EffectController::DispCandleEffect445)
-            .on("DispCandleEffect445Candle1", &EffectController::DispCandleEffect445Candle1)
-            .on("DispCandleEffect445Candle2", &EffectController::DispCandleEffect445Candle2)
-            .on("DispCandleEffect445Candle3", &EffectController::DispCandleEffect445Candle3)
-            .on("DeleteCandleEffect", &EffectController::DeleteCandleEffect);
+        t.on("DispCandleEffect410", &EffectController::showCandleEffect410)
+            .on("DispCandleEffect440", &EffectController::showCandleEffect440)
+            .on("DispCandleEffect445", &EffectController::showCandleEffect445)
+            .on("DispCandleEffect445Candle1", &EffectController::showCandleEffect445Candle1)
+            .on("DispCandleEffect445Candle2", &EffectController::showCandleEffect445Candle2)
+            .on("DispCandleEffect445Candle3", &EffectController::showCandleEffect445Candle3)
+            .on("DeleteCandleEffect", &EffectController::deleteCandleEffect);
     }
 
-    static constexpr int LEFT_CANDLE = 0;
-    static constexpr int CENTER_CANDLE = 1;
-    static constexpr int RIGHT_CANDLE = 2;
+    static constexpr int kLeftCandle = 0;
+    static constexpr int kCentreCandle = 1;
+    static constexpr int kRightCandle = 2;
 
     static constexpr const char* kPool = "CandleEffect";
     static constexpr const char* kFlame410 = "Eff_Screen410Candle_Flame";
@@ -53,13 +53,13 @@ public:
     /// The canvas height over the camera's view height the table was laid out for.
     static constexpr float kDesignCanvasUnits = 1778.f / 10.f;
 
-    void DispCandleEffect410() { spawnLit(410, kFlame410); }
-    void DispCandleEffect440() { spawnLit(440, kFlame410); }
-    void DispCandleEffect445();
-    void DispCandleEffect445Candle1() { spawn445(LEFT_CANDLE); }
-    void DispCandleEffect445Candle2() { spawn445(CENTER_CANDLE); }
-    void DispCandleEffect445Candle3() { spawn445(RIGHT_CANDLE); }
-    void DeleteCandleEffect();
+    void showCandleEffect410() { spawnLit(410, kFlame410); }
+    void showCandleEffect440() { spawnLit(440, kFlame410); }
+    void showCandleEffect445();
+    void showCandleEffect445Candle1() { spawn445(kLeftCandle); }
+    void showCandleEffect445Candle2() { spawn445(kCentreCandle); }
+    void showCandleEffect445Candle3() { spawn445(kRightCandle); }
+    void deleteCandleEffect();
 
 private:
     void spawnLit(int view, const char* flameTemplate);

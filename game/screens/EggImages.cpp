@@ -18,10 +18,10 @@ void EggImages::reflect(eng::Reflector& r, const std::string& screen) {
 }
 
 int EggImages::pictureIndex(const GameState& state, int egg) {
-    bool broken = state.tamagoStatus.at(static_cast<std::size_t>(egg)) == Const::TamagoStatusBreak::ON;
+    bool broken = state.eggStatus.at(static_cast<std::size_t>(egg)) == Const::EggBreak::kOn;
     if (!broken) return 0;
     if (egg == kCrystalEgg &&
-        state.itemInfo.at(static_cast<std::size_t>(Const::Item::CRYSTAL_YELLOW)) == Const::ItemInfo::NO_ITEM)
+        state.itemInfo.at(static_cast<std::size_t>(Const::Item::kCrystalYellow)) == Const::ItemInfo::kNoItem)
         return kCrystal;
     return 1;
 }

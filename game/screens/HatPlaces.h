@@ -17,10 +17,10 @@ inline constexpr std::array<int, 5> kSolved = {0, 4, 1, 2, 3};
 
 /// The cap is on the rack once its item has been used up on it.
 inline bool capHung(const GameState& state) {
-    return state.itemInfo.at(Const::Item::HAT) == Const::ItemInfo::DELETE_ITEM;
+    return state.itemInfo.at(Const::Item::kHat) == Const::ItemInfo::kDeleteItem;
 }
 inline bool solved(const GameState& state) {
-    return state.eventInfo.at(Const::Event::SHIKAKE21) == Const::EventInfo::ON;
+    return state.eventInfo.at(Const::Event::kHatsPlaced) == Const::EventInfo::kOn;
 }
 /// Picture `place` of a per-place list, "" when the list is short.
 inline const std::string& pictureAt(const std::vector<std::string>& list, int place) {

@@ -27,52 +27,52 @@ public:
                      [k](T& self, const eng::MessageArg&) { self.turn(k); });
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_LockImageObj", m_LockImageObj);
-        r.field("m_ButtonText", m_ButtonText);
-        r.field("m_ButtonNo", m_ButtonNo);
+        r.field("m_LockImageObj", lockImage_);
+        r.field("m_ButtonText", buttonText_);
+        r.field("m_ButtonNo", buttonNo_);
     }
 
-    eng::ObjectRef m_LockImageObj;
-    std::vector<eng::ObjectRef> m_ButtonText;
-    std::vector<int> m_ButtonNo = std::vector<int>(N, 0);
+    eng::ObjectRef lockImage_;
+    std::vector<eng::ObjectRef> buttonText_;
+    std::vector<int> buttonNo_ = std::vector<int>(N, 0);
 
     /// Turns wheel k on by one digit, unless the lock is open.
     void turn(std::size_t k) {
-        if (gameState(*this).eventInfo.at(static_cast<std::size_t>(T::kEvent)) == Const::EventInfo::ON)
+        if (gameState(*this).eventInfo.at(static_cast<std::size_t>(T::kEvent)) == Const::EventInfo::kOn)
             return;
-        m_ButtonNo.at(k) = (m_ButtonNo.at(k) + 1) % 10;
+        buttonNo_.at(k) = (buttonNo_.at(k) + 1) % 10;
         showDigit(k);
-        CheckNo();
+        checkNumber();
     }
 
-    void CheckNo() {
+    void checkNumber() {
         this->scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
         if (T::kClueHint >= 0 &&
-            gameState(*this).hintInfo.at(static_cast<std::size_t>(T::kClueHint)) == Const::HintInfo::OFF)
+            gameState(*this).hintInfo.at(static_cast<std::size_t>(T::kClueHint)) == Const::HintInfo::kOff)
             return;
         for (std::size_t k = 0; k < N; ++k)
-            if (m_ButtonNo[k] != T::kSolution[k]) return;
-        if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
+            if (buttonNo_[k] != T::kSolution[k]) return;
+        if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
         this->scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(T::kEvent));
     }
 
 protected:
     void start() override {
         const std::string& pass = T::pass(gameState(*this));
-        m_ButtonNo.assign(N, 0);
-        fromDigitString(pass, m_ButtonNo.data(), N, 0);
+        buttonNo_.assign(N, 0);
+        fromDigitString(pass, buttonNo_.data(), N, 0);
         for (std::size_t k = 0; k < N; ++k) showDigit(k);
     }
     void onDestroy() override {
-        m_ButtonNo.resize(N, 0);
-        T::pass(gameState(*this)) = toDigitString(m_ButtonNo.data(), N);
+        buttonNo_.resize(N, 0);
+        T::pass(gameState(*this)) = toDigitString(buttonNo_.data(), N);
     }
 
 private:
     void showDigit(std::size_t k) {
-        if (k >= m_ButtonText.size()) return;
-        if (eng::Object* o = m_ButtonText[k].get())
-            if (auto* text = o->get<eng::Text>()) text->setText(std::to_string(m_ButtonNo[k]));
+        if (k >= buttonText_.size()) return;
+        if (eng::Object* o = buttonText_[k].get())
+            if (auto* text = o->get<eng::Text>()) text->setText(std::to_string(buttonNo_[k]));
     }
 };
 

@@ -3,6 +3,6 @@
 namespace game {
 
 // Instantiated here so the blink code is compiled with the game library.
-template class NekoNoMeBlink<Screen100>;
+template class CatEyesBlink<Screen100>;
 
 }  // namespace game

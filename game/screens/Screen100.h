@@ -1,11 +1,11 @@
 // Screen 100: the cat on the bookshelf blinks.
 #pragma once
 
-#include "game/screens/NekoNoMeBlink.h"
+#include "game/screens/CatEyesBlink.h"
 
 namespace game {
 
-class Screen100 final : public NekoNoMeBlink<Screen100> {
+class Screen100 final : public CatEyesBlink<Screen100> {
 public:
     static constexpr const char* kTypeName = "Screen100";
 };

@@ -10,12 +10,12 @@ namespace game {
 
 namespace {
 bool ghostFound(const GameState& state) {
-    return state.eventInfo.at(Const::Event::SHIKAKE1) == Const::EventInfo::ON;
+    return state.eventInfo.at(Const::Event::kPictureBookGhost) == Const::EventInfo::kOn;
 }
 }  // namespace
 
 void Screen120::shake() {
-    if (eng::Object* book = m_BookObj.get()) eng::punchPosition(*book, {0, 20, 0}, 2.0f, 20, 0);
+    if (eng::Object* book = book_.get()) eng::punchPosition(*book, {0, 20, 0}, 2.0f, 20, 0);
 }
 
 void Screen120::start() {
@@ -24,14 +24,14 @@ void Screen120::start() {
 
 void Screen120::update(float dt) {
     if (ghostFound(gameState(*this))) return;
-    m_Timer += dt;
-    if (m_Timer > 5.0f) {
+    timer_ += dt;
+    if (timer_ > 5.0f) {
         shake();
-        m_Timer = 0;
+        timer_ = 0;
     }
 }
 
-void Screen120::OnBookButton() {
+void Screen120::onBookButton() {
     if (ghostFound(gameState(*this))) return;
     scene().sendToTag("UIController", msg::DispZoomObakeBookBoard);
 }

@@ -9,13 +9,13 @@ namespace game {
 class Screen120 final : public eng::Behaviour<Screen120> {
 public:
     static constexpr const char* kTypeName = "Screen120";
-    static void handlers(eng::HandlerTable<Screen120>& t) { t.on("OnBookButton", &Screen120::OnBookButton); }
-    void reflect(eng::Reflector& r) override { r.field("m_BookObj", m_BookObj); }
+    static void handlers(eng::HandlerTable<Screen120>& t) { t.on("OnBookButton", &Screen120::onBookButton); }
+    void reflect(eng::Reflector& r) override { r.field("m_BookObj", book_); }
 
-    void OnBookButton();
+    void onBookButton();
 
-    eng::ObjectRef m_BookObj;
-    float m_Timer = 0;
+    eng::ObjectRef book_;
+    float timer_ = 0;
 
 protected:
     void start() override;

@@ -12,26 +12,26 @@ class Screen130 final : public eng::Behaviour<Screen130> {
 public:
     static constexpr const char* kTypeName = "Screen130";
     static void handlers(eng::HandlerTable<Screen130>& t) {
-        t.on("OnButton1", &Screen130::OnButton1)
-            .on("OnButton2", &Screen130::OnButton2)
-            .on("OnButton3", &Screen130::OnButton3)
-            .on("OnButton4", &Screen130::OnButton4)
-            .on("OnButton5", &Screen130::OnButton5);
+        t.on("OnButton1", &Screen130::onButton1)
+            .on("OnButton2", &Screen130::onButton2)
+            .on("OnButton3", &Screen130::onButton3)
+            .on("OnButton4", &Screen130::onButton4)
+            .on("OnButton5", &Screen130::onButton5);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_LockImageObj", m_LockImageObj);
-        r.field("m_ButtonText", m_ButtonText);
+        r.field("m_LockImageObj", lockImage_);
+        r.field("m_ButtonText", buttonText_);
     }
 
-    void OnButton1() { turn(0); }
-    void OnButton2() { turn(1); }
-    void OnButton3() { turn(2); }
-    void OnButton4() { turn(3); }
-    void OnButton5() { turn(4); }
+    void onButton1() { turn(0); }
+    void onButton2() { turn(1); }
+    void onButton3() { turn(2); }
+    void onButton4() { turn(3); }
+    void onButton5() { turn(4); }
 
-    eng::ObjectRef m_LockImageObj;
-    std::vector<eng::ObjectRef> m_ButtonText;
-    std::array<int, 5> m_ButtonNo{};
+    eng::ObjectRef lockImage_;
+    std::vector<eng::ObjectRef> buttonText_;
+    std::array<int, 5> buttonNo_{};
 
 protected:
     void start() override;
@@ -40,7 +40,7 @@ protected:
 private:
     void turn(int wheel);
     void show(int wheel);
-    void CheckNo();
+    void checkNumber();
 };
 
 }  // namespace game

@@ -15,43 +15,43 @@ class Screen140 final : public eng::Behaviour<Screen140> {
 public:
     static constexpr const char* kTypeName = "Screen140";
     static void handlers(eng::HandlerTable<Screen140>& t) {
-        t.on("OnLeftButton", &Screen140::OnLeftButton).on("OnRightButton", &Screen140::OnRightButton);
+        t.on("OnLeftButton", &Screen140::onLeftButton).on("OnRightButton", &Screen140::onRightButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_LockImageObj", m_LockImageObj);
-        r.field("m_DialImage", m_DialImage);
-        r.field("m_DialImageSprite", m_DialImageSprite);
-        r.field("m_GuideColorOn", m_GuideColorOn);
-        r.field("m_GuideColorOff", m_GuideColorOff);
+        r.field("m_LockImageObj", lockImage_);
+        r.field("m_DialImage", dialImage_);
+        r.field("m_DialImageSprite", dialImageSprite_);
+        r.field("m_GuideColorOn", guideColorOn_);
+        r.field("m_GuideColorOff", guideColorOff_);
     }
 
-    void OnLeftButton() { turn("L"); }
-    void OnRightButton() { turn("R"); }
+    void onLeftButton() { turn("L"); }
+    void onRightButton() { turn("R"); }
 
-    eng::ObjectRef m_LockImageObj;
-    eng::ObjectRef m_DialImage;
-    std::vector<std::string> m_DialImageSprite;
-    std::array<std::string, 5> m_Kaito{"R3", "L6", "L2", "R5", "L1"};
-    int m_DialNumber = 0;
-    std::array<std::string, 5> m_AngoTBL{"0", "0", "0", "0", "0"};
-    int m_AngoIndex = 0;
-    int m_SetAngoIndex = 0;
-    std::string m_BeforeChar = "CLEAR";
-    std::array<eng::Object*, 5> m_CheckImageObj{};
-    eng::Color m_GuideColorOn = eng::Color::from8(255, 210, 122);
-    eng::Color m_GuideColorOff = eng::Color::from8(90, 70, 96);
+    eng::ObjectRef lockImage_;
+    eng::ObjectRef dialImage_;
+    std::vector<std::string> dialImageSprite_;
+    std::array<std::string, 5> combination_{"R3", "L6", "L2", "R5", "L1"};
+    int dialNumber_ = 0;
+    std::array<std::string, 5> presses_{"0", "0", "0", "0", "0"};
+    int codeIndex_ = 0;
+    int entryIndex_ = 0;
+    std::string beforeChar_ = "CLEAR";
+    std::array<eng::Object*, 5> checkImage_{};
+    eng::Color guideColorOn_ = eng::Color::from8(255, 210, 122);
+    eng::Color guideColorOff_ = eng::Color::from8(90, 70, 96);
 
 protected:
     void start() override;
 
 private:
     void turn(const std::string& dir);
-    void ClearAngo();
-    void SetGuide();
+    void clearCode();
+    void setGuide();
     void showDial();
-    bool CheckHint() const;
-    bool CheckKaito() const;
-    void CheckAngo();
+    bool checkHint() const;
+    bool matchesCombination() const;
+    void checkCode();
     void mark(std::size_t i, bool on);
     void advanceSetIndex();
 };

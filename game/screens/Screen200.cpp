@@ -19,49 +19,49 @@ void showPicture(eng::ObjectRef& ref, const std::string& picture) {
 }  // namespace
 
 void Screen200::reflect(eng::Reflector& r) {
-    r.field("m_Image200fObj", m_Image200fObj);
-    r.field("m_Image200gObj", m_Image200gObj);
-    r.field("m_Image200a", m_Image200a);
-    r.field("m_Image200b", m_Image200b);
-    r.field("m_Image200c", m_Image200c);
-    r.field("m_Image200d", m_Image200d);
-    r.field("m_Image200aSprite", m_Image200aSprite);
-    r.field("m_Image200bSprite", m_Image200bSprite);
-    r.field("m_Image200cSprite", m_Image200cSprite);
-    r.field("m_Image200dSprite", m_Image200dSprite);
-    r.field("m_Image200eSprite", m_Image200eSprite);
-    r.field("m_ImageHat1", m_ImageHat1);
-    r.field("m_ImageHat2", m_ImageHat2);
-    r.field("m_ImageHat3", m_ImageHat3);
-    r.field("m_ImageHat4", m_ImageHat4);
-    r.field("m_Image200hSprite", m_Image200hSprite);
-    r.field("m_Image200iSprite", m_Image200iSprite);
-    r.field("m_Image200jSprite", m_Image200jSprite);
-    r.field("m_Image200kSprite", m_Image200kSprite);
-    r.field("m_Image200lSprite", m_Image200lSprite);
+    r.field("m_Image200fObj", image200f_);
+    r.field("m_Image200gObj", image200g_);
+    r.field("m_Image200a", image200a_);
+    r.field("m_Image200b", image200b_);
+    r.field("m_Image200c", image200c_);
+    r.field("m_Image200d", image200d_);
+    r.field("m_Image200aSprite", image200aSprite_);
+    r.field("m_Image200bSprite", image200bSprite_);
+    r.field("m_Image200cSprite", image200cSprite_);
+    r.field("m_Image200dSprite", image200dSprite_);
+    r.field("m_Image200eSprite", image200eSprite_);
+    r.field("m_ImageHat1", imageHat1_);
+    r.field("m_ImageHat2", imageHat2_);
+    r.field("m_ImageHat3", imageHat3_);
+    r.field("m_ImageHat4", imageHat4_);
+    r.field("m_Image200hSprite", image200hSprite_);
+    r.field("m_Image200iSprite", image200iSprite_);
+    r.field("m_Image200jSprite", image200jSprite_);
+    r.field("m_Image200kSprite", image200kSprite_);
+    r.field("m_Image200lSprite", image200lSprite_);
 }
 
 void Screen200::start() {
     GameState& state = gameState(*this);
-    if (eng::Object* pumpkin = m_Image200fObj.get())
-        pumpkin->setActive(state.eventInfo.at(Const::Event::SHIKAKE12) == Const::EventInfo::ON);
-    if (eng::Object* broom = m_Image200gObj.get())
-        broom->setActive(state.itemInfo.at(Const::Item::HOUKI) == Const::ItemInfo::NO_ITEM);
+    if (eng::Object* pumpkin = image200f_.get())
+        pumpkin->setActive(state.eventInfo.at(Const::Event::kPumpkinGhost) == Const::EventInfo::kOn);
+    if (eng::Object* broom = image200g_.get())
+        broom->setActive(state.itemInfo.at(Const::Item::kBroom) == Const::ItemInfo::kNoItem);
     drawEggs();
     drawHats();
 }
 
 void Screen200::drawEggs() {
-    const std::vector<std::string>* sprites[] = {&m_Image200aSprite, &m_Image200bSprite, &m_Image200cSprite,
-                                                 &m_Image200dSprite};
-    eng::ObjectRef* eggs[] = {&m_Image200a, &m_Image200b, &m_Image200c, &m_Image200d};
+    const std::vector<std::string>* sprites[] = {&image200aSprite_, &image200bSprite_, &image200cSprite_,
+                                                 &image200dSprite_};
+    eng::ObjectRef* eggs[] = {&image200a_, &image200b_, &image200c_, &image200d_};
     for (int k = 0; k < 4; ++k) {
-        int state = gameState(*this).tamagoStatus.at(static_cast<std::size_t>(k));
-        const bool broken = state == Const::TamagoStatusBreak::ON;
+        int state = gameState(*this).eggStatus.at(static_cast<std::size_t>(k));
+        const bool broken = state == Const::EggBreak::kOn;
         // Egg c hides the yellow crystal: it shows in the broken shell until it is taken.
         if (k == 2 && broken &&
-            gameState(*this).itemInfo.at(Const::Item::CRYSTAL_YELLOW) == Const::ItemInfo::NO_ITEM)
-            showPicture(*eggs[k], m_Image200eSprite);
+            gameState(*this).itemInfo.at(Const::Item::kCrystalYellow) == Const::ItemInfo::kNoItem)
+            showPicture(*eggs[k], image200eSprite_);
         else
             showPicture(*eggs[k], HatPlaces::pictureAt(*sprites[k], broken ? 1 : 0));
     }
@@ -69,9 +69,9 @@ void Screen200::drawEggs() {
 
 void Screen200::drawHats() {
     GameState& state = gameState(*this);
-    eng::ObjectRef* hooks[] = {&m_ImageHat1, &m_ImageHat2, &m_ImageHat3, &m_ImageHat4};
-    const std::vector<std::string>* hats[] = {&m_Image200hSprite, &m_Image200iSprite, &m_Image200jSprite,
-                                              &m_Image200kSprite, &m_Image200lSprite};
+    eng::ObjectRef* hooks[] = {&imageHat1_, &imageHat2_, &imageHat3_, &imageHat4_};
+    const std::vector<std::string>* hats[] = {&image200hSprite_, &image200iSprite_, &image200jSprite_,
+                                              &image200kSprite_, &image200lSprite_};
     for (auto* hook : hooks)
         if (eng::Image* image = imageOf(*hook)) image->setColor({1, 1, 1, 1});
     const auto& places = HatPlaces::solved(state) ? HatPlaces::kSolved : state.hatStatus;

@@ -14,14 +14,14 @@ public:
     static constexpr const char* kTypeName = "Screen200";
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_Image200fObj;
-    eng::ObjectRef m_Image200gObj;
-    eng::ObjectRef m_Image200a, m_Image200b, m_Image200c, m_Image200d;
-    std::vector<std::string> m_Image200aSprite, m_Image200bSprite, m_Image200cSprite, m_Image200dSprite;
-    std::string m_Image200eSprite;
-    eng::ObjectRef m_ImageHat1, m_ImageHat2, m_ImageHat3, m_ImageHat4;
-    std::vector<std::string> m_Image200hSprite, m_Image200iSprite, m_Image200jSprite, m_Image200kSprite,
-        m_Image200lSprite;
+    eng::ObjectRef image200f_;
+    eng::ObjectRef image200g_;
+    eng::ObjectRef image200a_, image200b_, image200c_, image200d_;
+    std::vector<std::string> image200aSprite_, image200bSprite_, image200cSprite_, image200dSprite_;
+    std::string image200eSprite_;
+    eng::ObjectRef imageHat1_, imageHat2_, imageHat3_, imageHat4_;
+    std::vector<std::string> image200hSprite_, image200iSprite_, image200jSprite_, image200kSprite_,
+        image200lSprite_;
 
 protected:
     void start() override;

@@ -5,7 +5,7 @@
 namespace game {
 
 void Screen210::start() {
-    m_Eggs.showAll(gameState(*this));
+    eggs_.showAll(gameState(*this));
 }
 
 }  // namespace game

@@ -10,9 +10,9 @@ class Screen210 final : public eng::Behaviour<Screen210> {
 public:
     static constexpr const char* kTypeName = "Screen210";
     static void handlers(eng::HandlerTable<Screen210>&) {}
-    void reflect(eng::Reflector& r) override { m_Eggs.reflect(r, "210"); }
+    void reflect(eng::Reflector& r) override { eggs_.reflect(r, "210"); }
 
-    EggImages m_Eggs;
+    EggImages eggs_;
 
 protected:
     void start() override;

@@ -11,11 +11,11 @@ namespace game {
 namespace {
 
 bool isBroken(const GameState& state, int egg) {
-    return state.tamagoStatus.at(static_cast<std::size_t>(egg)) == Const::TamagoStatusBreak::ON;
+    return state.eggStatus.at(static_cast<std::size_t>(egg)) == Const::EggBreak::kOn;
 }
 
 bool hammerSelected(const GameState& state) {
-    return state.itemInfo.at(static_cast<std::size_t>(Const::Item::HAMMER)) == Const::ItemInfo::SELECT_ITEM;
+    return state.itemInfo.at(static_cast<std::size_t>(Const::Item::kHammer)) == Const::ItemInfo::kSelectItem;
 }
 
 }  // namespace
@@ -24,38 +24,38 @@ void Screen211::onPlainEgg(int egg) {
     GameState& state = gameState(*this);
     if (isBroken(state, egg) || !hammerSelected(state)) return;
     breakEgg(egg);
-    m_Eggs.showPicture(egg, 1);
+    eggs_.showPicture(egg, 1);
 }
 
-void Screen211::OnButton3() {
+void Screen211::onButton3() {
     GameState& state = gameState(*this);
     constexpr int egg = EggImages::kCrystalEgg;
     if (isBroken(state, egg)) {
-        auto crystal = static_cast<std::size_t>(Const::Item::CRYSTAL_YELLOW);
-        if (state.itemInfo.at(crystal) != Const::ItemInfo::NO_ITEM) return;
-        scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(Const::Item::CRYSTAL_YELLOW));
-        m_Eggs.showPicture(egg, 1);
+        auto crystal = static_cast<std::size_t>(Const::Item::kCrystalYellow);
+        if (state.itemInfo.at(crystal) != Const::ItemInfo::kNoItem) return;
+        scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(Const::Item::kCrystalYellow));
+        eggs_.showPicture(egg, 1);
         return;
     }
     if (!hammerSelected(state)) return;
     breakEgg(egg);
-    m_Eggs.showPicture(egg, EggImages::kCrystal);
+    eggs_.showPicture(egg, EggImages::kCrystal);
 }
 
 void Screen211::breakEgg(int egg) {
     GameState& state = gameState(*this);
     scene().sendToTag("AudioMixerController", msg::PlayBreakEggSound);
-    state.tamagoStatus.at(static_cast<std::size_t>(egg)) = Const::TamagoStatusBreak::ON;
+    state.eggStatus.at(static_cast<std::size_t>(egg)) = Const::EggBreak::kOn;
     saveGame(*this).saveTamagoStatus();
 
-    for (int v : state.tamagoStatus)
-        if (v != Const::TamagoStatusBreak::ON) return;
-    if (state.eventInfo.at(Const::Event::SHIKAKE19) == Const::EventInfo::OFF) {
-        scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE19));
-        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::HAMMER));
+    for (int v : state.eggStatus)
+        if (v != Const::EggBreak::kOn) return;
+    if (state.eventInfo.at(Const::Event::kEggsBroken) == Const::EventInfo::kOff) {
+        scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::kEggsBroken));
+        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::kHammer));
     }
-    if (state.hintInfo.at(Const::Hint::SHIKAKE20) == Const::HintInfo::OFF)
-        scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(Const::Hint::SHIKAKE20));
+    if (state.hintInfo.at(Const::Hint::kEggWheelLock) == Const::HintInfo::kOff)
+        scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(Const::Hint::kEggWheelLock));
 }
 
 }  // namespace game

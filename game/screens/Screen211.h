@@ -12,22 +12,22 @@ class Screen211 final : public eng::Behaviour<Screen211> {
 public:
     static constexpr const char* kTypeName = "Screen211";
     static void handlers(eng::HandlerTable<Screen211>& t) {
-        t.on("OnButton1", &Screen211::OnButton1)
-            .on("OnButton2", &Screen211::OnButton2)
-            .on("OnButton3", &Screen211::OnButton3)
-            .on("OnButton4", &Screen211::OnButton4);
+        t.on("OnButton1", &Screen211::onButton1)
+            .on("OnButton2", &Screen211::onButton2)
+            .on("OnButton3", &Screen211::onButton3)
+            .on("OnButton4", &Screen211::onButton4);
     }
-    void reflect(eng::Reflector& r) override { m_Eggs.reflect(r, "211"); }
+    void reflect(eng::Reflector& r) override { eggs_.reflect(r, "211"); }
 
-    void OnButton1() { onPlainEgg(0); }
-    void OnButton2() { onPlainEgg(1); }
-    void OnButton3();
-    void OnButton4() { onPlainEgg(3); }
+    void onButton1() { onPlainEgg(0); }
+    void onButton2() { onPlainEgg(1); }
+    void onButton3();
+    void onButton4() { onPlainEgg(3); }
 
-    EggImages m_Eggs;
+    EggImages eggs_;
 
 protected:
-    void start() override { m_Eggs.showAll(gameState(*this)); }
+    void start() override { eggs_.showAll(gameState(*this)); }
 
 private:
     void onPlainEgg(int egg);

@@ -12,22 +12,22 @@ namespace game {
 namespace {
 
 bool eventOn(const GameState& state, int e) {
-    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::kOn;
 }
 
 }  // namespace
 
 void Screen220::showCut(bool shown) {
-    if (eng::Object* o = m_Image220aObj.get()) o->setActive(shown);
-    if (eng::Object* o = m_Image220dObj.get()) o->setActive(shown);
+    if (eng::Object* o = image220a_.get()) o->setActive(shown);
+    if (eng::Object* o = image220d_.get()) o->setActive(shown);
 }
 
 void Screen220::start() {
     GameState& state = gameState(*this);
-    showCut(eventOn(state, Const::Event::SHIKAKE12));
-    if (eng::Object* ghost = m_ObakeImageObj.get()) ghost->setActive(false);
-    if (eng::Object* inner = m_NakanoObakeImageObj.get()) {
-        bool found = eventOn(state, Const::Event::SHIKAKE10);
+    showCut(eventOn(state, Const::Event::kPumpkinGhost));
+    if (eng::Object* ghost = ghostImage_.get()) ghost->setActive(false);
+    if (eng::Object* inner = innerGhostImage_.get()) {
+        bool found = eventOn(state, Const::Event::kColourPlateGhost);
         inner->setActive(!found);
         if (!found) driftInnerGhost(*inner);
     }
@@ -51,19 +51,19 @@ void Screen220::driftInnerGhost(eng::Object& ghost) {
                  .append(eng::fadeTo(*image, 0, 1));
 }
 
-void Screen220::OnPumpkinButton() {
+void Screen220::onPumpkinButton() {
     GameState& state = gameState(*this);
     using namespace Const;
-    if (eventOn(state, Event::SHIKAKE12) ||
-        state.itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) != ItemInfo::SELECT_ITEM)
+    if (eventOn(state, Event::kPumpkinGhost) ||
+        state.itemInfo.at(static_cast<std::size_t>(Item::kScissors)) != ItemInfo::kSelectItem)
         return;
     showCut(true);
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::SHIKAKE12));
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::kPumpkinGhost));
     scene().sendToTag("Screen300", msg::SetObakeImage);
-    if (eventOn(state, Event::SHIKAKE12) && eventOn(state, Event::SHIKAKE13))
-        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::HASAMI));
+    if (eventOn(state, Event::kPumpkinGhost) && eventOn(state, Event::kSecondPumpkinGhost))
+        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::kScissors));
     scene().sendToTag("AudioMixerController", msg::PlayCutScissorsSound);
-    if (eng::Object* ghost = m_ObakeImageObj.get()) jumpOut(*ghost);
+    if (eng::Object* ghost = ghostImage_.get()) jumpOut(*ghost);
 }
 
 void Screen220::jumpOut(eng::Object& ghost) {

@@ -11,21 +11,21 @@ class Screen220 final : public eng::Behaviour<Screen220> {
 public:
     static constexpr const char* kTypeName = "Screen220";
     static void handlers(eng::HandlerTable<Screen220>& t) {
-        t.on("OnPumpkinButton", &Screen220::OnPumpkinButton);
+        t.on("OnPumpkinButton", &Screen220::onPumpkinButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image220aObj", m_Image220aObj);
-        r.field("m_Image220dObj", m_Image220dObj);
-        r.field("m_ObakeImageObj", m_ObakeImageObj);
-        r.field("m_NakanoObakeImageObj", m_NakanoObakeImageObj);
+        r.field("m_Image220aObj", image220a_);
+        r.field("m_Image220dObj", image220d_);
+        r.field("m_ObakeImageObj", ghostImage_);
+        r.field("m_NakanoObakeImageObj", innerGhostImage_);
     }
 
-    void OnPumpkinButton();
+    void onPumpkinButton();
 
-    eng::ObjectRef m_Image220aObj;
-    eng::ObjectRef m_Image220dObj;
-    eng::ObjectRef m_ObakeImageObj;
-    eng::ObjectRef m_NakanoObakeImageObj;
+    eng::ObjectRef image220a_;
+    eng::ObjectRef image220d_;
+    eng::ObjectRef ghostImage_;
+    eng::ObjectRef innerGhostImage_;
 
 protected:
     void start() override;

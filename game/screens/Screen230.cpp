@@ -11,41 +11,41 @@
 namespace game {
 
 void Screen230::start() {
-    for (int b = RED_BUTTON; b <= YELLOW_BUTTON; ++b) setUnlit(b, true);
-    std::fill(m_AngoTBL.begin(), m_AngoTBL.end(), 0);
-    m_OnUnlock = false;
+    for (int b = kRedButton; b <= kYellowButton; ++b) setUnlit(b, true);
+    std::fill(presses_.begin(), presses_.end(), 0);
+    unlocked_ = false;
 }
 
 void Screen230::setUnlit(int button, bool shown) {
     auto k = static_cast<std::size_t>(button);
-    if (k < m_ButtonOffImageObj.size())
-        if (eng::Object* o = m_ButtonOffImageObj[k].get()) o->setActive(shown);
+    if (k < buttonOffImage_.size())
+        if (eng::Object* o = buttonOffImage_[k].get()) o->setActive(shown);
 }
 
 void Screen230::press(int button, int colour) {
-    if (m_OnUnlock) return;
+    if (unlocked_) return;
     setUnlit(button, false);
     after(kLightTime, [this, button] { setUnlit(button, true); });
-    m_AngoTBL.erase(m_AngoTBL.begin());
-    m_AngoTBL.push_back(colour);
+    presses_.erase(presses_.begin());
+    presses_.push_back(colour);
     scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
-    if (gameState(*this).hintInfo.at(static_cast<std::size_t>(Const::Hint::SHIKAKE10)) ==
-        Const::HintInfo::OFF)
+    if (gameState(*this).hintInfo.at(static_cast<std::size_t>(Const::Hint::kColourPlateGhost)) ==
+        Const::HintInfo::kOff)
         return;
-    if (!CheckAngo()) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
-    m_OnUnlock = true;
+    if (!checkCode()) return;
+    if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
+    unlocked_ = true;
 }
 
-bool Screen230::CheckAngo() const {
-    static constexpr std::array<int, 6> kSeikai = {CONST_GREEN,  CONST_RED,    CONST_RED,
-                                                   CONST_YELLOW, CONST_YELLOW, CONST_GREEN};
-    return std::equal(kSeikai.begin(), kSeikai.end(), m_AngoTBL.begin(), m_AngoTBL.end());
+bool Screen230::checkCode() const {
+    static constexpr std::array<int, 6> kSolution = {kGreenPress,  kRedPress,    kRedPress,
+                                                     kYellowPress, kYellowPress, kGreenPress};
+    return std::equal(kSolution.begin(), kSolution.end(), presses_.begin(), presses_.end());
 }
 
-void Screen230::OnBackButton() {
+void Screen230::onBackButton() {
     scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
-    scene().sendToTag("PanelWall2", msg::OnScreenButton, eng::MessageArg(m_OnUnlock ? 231 : 220));
+    scene().sendToTag("PanelWall2", msg::OnScreenButton, eng::MessageArg(unlocked_ ? 231 : 220));
 }
 
 }  // namespace game

@@ -12,33 +12,33 @@ class Screen230 final : public eng::Behaviour<Screen230> {
 public:
     static constexpr const char* kTypeName = "Screen230";
     static void handlers(eng::HandlerTable<Screen230>& t) {
-        t.on("OnRedButton", &Screen230::OnRedButton)
-            .on("OnGreenButton", &Screen230::OnGreenButton)
-            .on("OnYellowButton", &Screen230::OnYellowButton)
-            .on("OnBackButton", &Screen230::OnBackButton);
+        t.on("OnRedButton", &Screen230::onRedButton)
+            .on("OnGreenButton", &Screen230::onGreenButton)
+            .on("OnYellowButton", &Screen230::onYellowButton)
+            .on("OnBackButton", &Screen230::onBackButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_LockImageObj", m_LockImageObj);
-        r.field("m_ButtonOffImageObj", m_ButtonOffImageObj);
+        r.field("m_LockImageObj", lockImage_);
+        r.field("m_ButtonOffImageObj", buttonOffImage_);
     }
 
-    static constexpr int RED_BUTTON = 0;
-    static constexpr int GREEN_BUTTON = 1;
-    static constexpr int YELLOW_BUTTON = 2;
-    static constexpr int CONST_RED = 1;
-    static constexpr int CONST_GREEN = 2;
-    static constexpr int CONST_YELLOW = 3;
+    static constexpr int kRedButton = 0;
+    static constexpr int kGreenButton = 1;
+    static constexpr int kYellowButton = 2;
+    static constexpr int kRedPress = 1;
+    static constexpr int kGreenPress = 2;
+    static constexpr int kYellowPress = 3;
     static constexpr float kLightTime = 0.05f;
 
-    void OnRedButton() { press(RED_BUTTON, CONST_RED); }
-    void OnGreenButton() { press(GREEN_BUTTON, CONST_GREEN); }
-    void OnYellowButton() { press(YELLOW_BUTTON, CONST_YELLOW); }
-    void OnBackButton();
+    void onRedButton() { press(kRedButton, kRedPress); }
+    void onGreenButton() { press(kGreenButton, kGreenPress); }
+    void onYellowButton() { press(kYellowButton, kYellowPress); }
+    void onBackButton();
 
-    eng::ObjectRef m_LockImageObj;
-    std::vector<eng::ObjectRef> m_ButtonOffImageObj;
-    std::vector<int> m_AngoTBL = std::vector<int>(6, 0);
-    bool m_OnUnlock = false;
+    eng::ObjectRef lockImage_;
+    std::vector<eng::ObjectRef> buttonOffImage_;
+    std::vector<int> presses_ = std::vector<int>(6, 0);
+    bool unlocked_ = false;
 
 protected:
     void start() override;
@@ -46,7 +46,7 @@ protected:
 private:
     void press(int button, int colour);
     void setUnlit(int button, bool shown);
-    bool CheckAngo() const;
+    bool checkCode() const;
 };
 
 }  // namespace game

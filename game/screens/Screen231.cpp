@@ -9,13 +9,13 @@
 namespace game {
 
 void Screen231::start() {
-    eng::Object* ghost = m_ObakeImageObj.get();
-    if (gameState(*this).eventInfo.at(Const::Event::SHIKAKE10) == Const::EventInfo::ON) {
+    eng::Object* ghost = ghostImage_.get();
+    if (gameState(*this).eventInfo.at(Const::Event::kColourPlateGhost) == Const::EventInfo::kOn) {
         if (ghost) ghost->setActive(false);
         return;
     }
     if (ghost) ghost->setActive(true);
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE10));
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::kColourPlateGhost));
     scene().sendToTag("Screen300", msg::SetObakeImage);
     if (ghost) knock(*ghost);
 }

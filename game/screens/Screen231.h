@@ -10,9 +10,9 @@ class Screen231 final : public eng::Behaviour<Screen231> {
 public:
     static constexpr const char* kTypeName = "Screen231";
     static void handlers(eng::HandlerTable<Screen231>&) {}
-    void reflect(eng::Reflector& r) override { r.field("m_ObakeImageObj", m_ObakeImageObj); }
+    void reflect(eng::Reflector& r) override { r.field("m_ObakeImageObj", ghostImage_); }
 
-    eng::ObjectRef m_ObakeImageObj;
+    eng::ObjectRef ghostImage_;
 
 protected:
     void start() override;

@@ -8,23 +8,23 @@
 namespace game {
 
 void Screen260::reflect(eng::Reflector& r) {
-    r.field("m_Image260a", m_Image260a);
-    r.field("m_Image260b", m_Image260b);
-    r.field("m_Image260c", m_Image260c);
-    r.field("m_Image260d", m_Image260d);
-    r.field("m_Image260e", m_Image260e);
-    r.field("m_Image260aSprite", m_Image260aSprite);
-    r.field("m_Image260bSprite", m_Image260bSprite);
-    r.field("m_Image260cSprite", m_Image260cSprite);
-    r.field("m_Image260dSprite", m_Image260dSprite);
-    r.field("m_Image260eSprite", m_Image260eSprite);
+    r.field("m_Image260a", image260a_);
+    r.field("m_Image260b", image260b_);
+    r.field("m_Image260c", image260c_);
+    r.field("m_Image260d", image260d_);
+    r.field("m_Image260e", image260e_);
+    r.field("m_Image260aSprite", image260aSprite_);
+    r.field("m_Image260bSprite", image260bSprite_);
+    r.field("m_Image260cSprite", image260cSprite_);
+    r.field("m_Image260dSprite", image260dSprite_);
+    r.field("m_Image260eSprite", image260eSprite_);
 }
 
 void Screen260::start() {
     GameState& state = gameState(*this);
-    eng::ObjectRef* hats[] = {&m_Image260a, &m_Image260b, &m_Image260c, &m_Image260d, &m_Image260e};
-    const std::vector<std::string>* sprites[] = {&m_Image260aSprite, &m_Image260bSprite, &m_Image260cSprite,
-                                                 &m_Image260dSprite, &m_Image260eSprite};
+    eng::ObjectRef* hats[] = {&image260a_, &image260b_, &image260c_, &image260d_, &image260e_};
+    const std::vector<std::string>* sprites[] = {&image260aSprite_, &image260bSprite_, &image260cSprite_,
+                                                 &image260dSprite_, &image260eSprite_};
     const bool solved = HatPlaces::solved(state);
     const auto& places = solved ? HatPlaces::kSolved : state.hatStatus;
     for (int k = 0; k < HatPlaces::kHats; ++k) {

@@ -13,9 +13,9 @@ public:
     static constexpr const char* kTypeName = "Screen260";
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_Image260a, m_Image260b, m_Image260c, m_Image260d, m_Image260e;
-    std::vector<std::string> m_Image260aSprite, m_Image260bSprite, m_Image260cSprite, m_Image260dSprite,
-        m_Image260eSprite;
+    eng::ObjectRef image260a_, image260b_, image260c_, image260d_, image260e_;
+    std::vector<std::string> image260aSprite_, image260bSprite_, image260cSprite_, image260dSprite_,
+        image260eSprite_;
 
 protected:
     void start() override;

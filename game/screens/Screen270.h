@@ -12,32 +12,32 @@ namespace game {
 class Screen270 final : public eng::Behaviour<Screen270> {
 public:
     static constexpr const char* kTypeName = "Screen270";
-    static constexpr int MEMORI1_BUTTON = 0;
-    static constexpr int MEMORI2_BUTTON = 1;
-    static constexpr int MEMORI3_BUTTON = 2;
-    static constexpr int MEMORI4_BUTTON = 3;
+    static constexpr int kGauge1Button = 0;
+    static constexpr int kGauge2Button = 1;
+    static constexpr int kGauge3Button = 2;
+    static constexpr int kGauge4Button = 3;
     static constexpr int kLevels = 5;  // 0 .. 4 marks
     static constexpr std::array<int, 4> kSolution = {4, 1, 3, 2};
 
     static void handlers(eng::HandlerTable<Screen270>& t) {
-        t.on("OnButton1", &Screen270::OnButton1).on("OnButton2", &Screen270::OnButton2);
-        t.on("OnButton3", &Screen270::OnButton3).on("OnButton4", &Screen270::OnButton4);
+        t.on("OnButton1", &Screen270::onButton1).on("OnButton2", &Screen270::onButton2);
+        t.on("OnButton3", &Screen270::onButton3).on("OnButton4", &Screen270::onButton4);
     }
     void reflect(eng::Reflector& r) override;
 
-    void OnButton1() { raise(MEMORI1_BUTTON); }
-    void OnButton2() { raise(MEMORI2_BUTTON); }
-    void OnButton3() { raise(MEMORI3_BUTTON); }
-    void OnButton4() { raise(MEMORI4_BUTTON); }
-    void CheckAngo();
+    void onButton1() { raise(kGauge1Button); }
+    void onButton2() { raise(kGauge2Button); }
+    void onButton3() { raise(kGauge3Button); }
+    void onButton4() { raise(kGauge4Button); }
+    void checkCode();
 
-    eng::ObjectRef m_LockImageObj;
-    std::vector<eng::ObjectRef> m_ButtonOffImageObj;
-    std::vector<eng::ObjectRef> m_Memori1Obj;
-    std::vector<eng::ObjectRef> m_Memori2Obj;
-    std::vector<eng::ObjectRef> m_Memori3Obj;
-    std::vector<eng::ObjectRef> m_Memori4Obj;
-    std::vector<int> m_ButtonCount = std::vector<int>(4, 0);
+    eng::ObjectRef lockImage_;
+    std::vector<eng::ObjectRef> buttonOffImage_;
+    std::vector<eng::ObjectRef> mark1_;
+    std::vector<eng::ObjectRef> mark2_;
+    std::vector<eng::ObjectRef> mark3_;
+    std::vector<eng::ObjectRef> mark4_;
+    std::vector<int> buttonCount_ = std::vector<int>(4, 0);
 
 protected:
     void start() override;

@@ -13,34 +13,33 @@
 namespace game {
 
 void Screen280::reflect(eng::Reflector& r) {
-    r.field("m_LockImageObj", m_LockImageObj);
-    r.field("m_Button270Obj", m_Button270Obj);
-    r.field("m_Button290Obj", m_Button290Obj);
-    r.field("m_Image280Obj", m_Image280Obj);
-    r.field("m_Image280aSprite", m_Image280aSprite);
-    r.field("m_Image280bSprite", m_Image280bSprite);
-    r.field("m_Image280cSprite", m_Image280cSprite);
-    r.field("m_Image280dSprite", m_Image280dSprite);
-    r.field("m_Image280eSprite", m_Image280eSprite);
-    r.field("m_OnFirstTap", m_OnFirstTap);
-    r.field("m_FirstTapButtonNo", m_FirstTapButtonNo);
-    r.field("m_UpPos", m_UpPos);
+    r.field("m_LockImageObj", lockImage_);
+    r.field("m_Button270Obj", button270_);
+    r.field("m_Button290Obj", button290_);
+    r.field("m_Image280Obj", image280Objects_);
+    r.field("m_Image280aSprite", image280aSprite_);
+    r.field("m_Image280bSprite", image280bSprite_);
+    r.field("m_Image280cSprite", image280cSprite_);
+    r.field("m_Image280dSprite", image280dSprite_);
+    r.field("m_Image280eSprite", image280eSprite_);
+    r.field("m_OnFirstTap", hasFirstTap_);
+    r.field("m_FirstTapButtonNo", firstTapButtonNo_);
+    r.field("m_UpPos", upPos_);
 }
 
 eng::Object* Screen280::hatObject(int k) const {
     auto index = static_cast<std::size_t>(k);
-    return index < m_Image280Obj.size() ? m_Image280Obj[index].get() : nullptr;
+    return index < image280Objects_.size() ? image280Objects_[index].get() : nullptr;
 }
 
 void Screen280::start() {
-    m_Image280.assign(HatPlaces::kHats, nullptr);
+    image280_.assign(HatPlaces::kHats, nullptr);
     for (int k = 0; k < HatPlaces::kHats; ++k)
-        if (eng::Object* o = hatObject(k)) m_Image280[static_cast<std::size_t>(k)] = o->get<eng::Image>();
+        if (eng::Object* o = hatObject(k)) image280_[static_cast<std::size_t>(k)] = o->get<eng::Image>();
     drawHats();
-    if (m_Image280[HAT_TSUBA] && !HatPlaces::capHung(gameState(*this)))
-        m_Image280[HAT_TSUBA]->setColor({1, 1, 1, 0});
-    if (eng::Object* b = m_Button270Obj.get()) b->setActive(true);
-    if (eng::Object* b = m_Button290Obj.get()) b->setActive(true);
+    if (image280_[kCap] && !HatPlaces::capHung(gameState(*this))) image280_[kCap]->setColor({1, 1, 1, 0});
+    if (eng::Object* b = button270_.get()) b->setActive(true);
+    if (eng::Object* b = button290_.get()) b->setActive(true);
 }
 
 int Screen280::hatAt(int place) const {
@@ -50,12 +49,11 @@ int Screen280::hatAt(int place) const {
 }
 
 void Screen280::drawHats() {
-    const std::vector<std::string>* sprites[] = {&m_Image280aSprite, &m_Image280bSprite, &m_Image280cSprite,
-                                                 &m_Image280dSprite, &m_Image280eSprite};
+    const std::vector<std::string>* sprites[] = {&image280aSprite_, &image280bSprite_, &image280cSprite_,
+                                                 &image280dSprite_, &image280eSprite_};
     for (int k = 0; k < HatPlaces::kHats; ++k) {
-        eng::Image* image = m_Image280.size() > static_cast<std::size_t>(k)
-                                ? m_Image280[static_cast<std::size_t>(k)]
-                                : nullptr;
+        eng::Image* image =
+            image280_.size() > static_cast<std::size_t>(k) ? image280_[static_cast<std::size_t>(k)] : nullptr;
         if (!image) continue;
         const std::string& picture =
             HatPlaces::pictureAt(*sprites[k], gameState(*this).hatStatus[static_cast<std::size_t>(k)]);
@@ -71,48 +69,47 @@ void Screen280::putDownAll() {
 void Screen280::tapPlace(int p) {
     GameState& state = gameState(*this);
     if (HatPlaces::solved(state)) return;
-    const int capPlace = state.hatStatus[HAT_TSUBA];
-    const int capState = state.itemInfo.at(Const::Item::HAT);
-    if (capState == Const::ItemInfo::SELECT_ITEM && p == capPlace) {
+    const int capPlace = state.hatStatus[kCap];
+    const int capState = state.itemInfo.at(Const::Item::kHat);
+    if (capState == Const::ItemInfo::kSelectItem && p == capPlace) {
         scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
-        if (m_Image280.size() > HAT_TSUBA && m_Image280[HAT_TSUBA])
-            m_Image280[HAT_TSUBA]->setColor({1, 1, 1, 1});
-        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::HAT));
-        m_OnFirstTap = false;
+        if (image280_.size() > kCap && image280_[kCap]) image280_[kCap]->setColor({1, 1, 1, 1});
+        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::kHat));
+        hasFirstTap_ = false;
         putDownAll();
-        CheckAngo();
+        checkCode();
         return;
     }
     // Nothing hangs at the cap's place yet: it can be a partner but cannot be lifted.
-    if (p == capPlace && !HatPlaces::capHung(state) && !m_OnFirstTap) return;
+    if (p == capPlace && !HatPlaces::capHung(state) && !hasFirstTap_) return;
     scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
-    if (m_OnFirstTap) {
-        m_OnFirstTap = false;
+    if (hasFirstTap_) {
+        hasFirstTap_ = false;
         int a = hatAt(p);
-        int b = hatAt(m_FirstTapButtonNo);
+        int b = hatAt(firstTapButtonNo_);
         if (a >= 0 && b >= 0)
             std::swap(state.hatStatus[static_cast<std::size_t>(a)],
                       state.hatStatus[static_cast<std::size_t>(b)]);
         drawHats();
         putDownAll();
-        CheckAngo();
+        checkCode();
         return;
     }
-    m_OnFirstTap = true;
-    m_FirstTapButtonNo = p;
-    if (eng::Object* o = hatObject(hatAt(p))) o->setLocalPosition(m_UpPos);
+    hasFirstTap_ = true;
+    firstTapButtonNo_ = p;
+    if (eng::Object* o = hatObject(hatAt(p))) o->setLocalPosition(upPos_);
 }
 
-void Screen280::CheckAngo() {
+void Screen280::checkCode() {
     GameState& state = gameState(*this);
-    if (state.hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF) return;
+    if (state.hintInfo.at(Const::Hint::kHatsPlaced) == Const::HintInfo::kOff) return;
     if (!HatPlaces::capHung(state)) return;
     for (std::size_t k = 0; k < HatPlaces::kSolved.size(); ++k)
         if (state.hatStatus[k] != HatPlaces::kSolved[k]) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE21));
-    if (eng::Object* b = m_Button270Obj.get()) b->setActive(false);
-    if (eng::Object* b = m_Button290Obj.get()) b->setActive(false);
+    if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::kHatsPlaced));
+    if (eng::Object* b = button270_.get()) b->setActive(false);
+    if (eng::Object* b = button290_.get()) b->setActive(false);
 }
 
 }  // namespace game

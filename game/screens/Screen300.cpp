@@ -12,23 +12,22 @@ void showIf(eng::ObjectRef& ref, bool shown) {
     if (eng::Object* o = ref.get()) o->setActive(shown);
 }
 bool eventOn(const GameState& state, int e) {
-    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::kOn;
 }
 }  // namespace
 
 void Screen300::start() {
     GameState& state = gameState(*this);
-    showIf(m_Image300aObj, state.minamiCurtainOpen == Const::Curtain::CLOSE);
-    showIf(m_Image300bObj, state.itemInfo.at(Const::Item::MEMO1) == Const::ItemInfo::NO_ITEM);
-    SetObakeImage();
+    showIf(image300a_, state.southCurtainOpen == Const::Curtain::kClose);
+    showIf(image300b_, state.itemInfo.at(Const::Item::kMemoFirstHalf) == Const::ItemInfo::kNoItem);
+    updateGhostImages();
 }
 
-void Screen300::SetObakeImage() {
-    eng::ObjectRef* images[] = {&m_Image300cObj, &m_Image300dObj, &m_Image300eObj,
-                                &m_Image300fObj, &m_Image300gObj, &m_Image300hObj};
+void Screen300::updateGhostImages() {
+    eng::ObjectRef* images[] = {&image300c_, &image300d_, &image300e_, &image300f_, &image300g_, &image300h_};
     bool all = true;
-    for (std::size_t k = 0; k < Const::Event::GHOSTS.size(); ++k) {
-        bool found = eventOn(gameState(*this), Const::Event::GHOSTS[k]);
+    for (std::size_t k = 0; k < Const::Event::kGhosts.size(); ++k) {
+        bool found = eventOn(gameState(*this), Const::Event::kGhosts[k]);
         showIf(*images[k], found);
         all = all && found;
     }

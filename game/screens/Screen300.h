@@ -10,29 +10,29 @@ class Screen300 final : public eng::Behaviour<Screen300> {
 public:
     static constexpr const char* kTypeName = "Screen300";
     static void handlers(eng::HandlerTable<Screen300>& t) {
-        t.on("SetObakeImage", &Screen300::SetObakeImage);
+        t.on("SetObakeImage", &Screen300::updateGhostImages);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image300aObj", m_Image300aObj);
-        r.field("m_Image300bObj", m_Image300bObj);
-        r.field("m_Image300cObj", m_Image300cObj);
-        r.field("m_Image300dObj", m_Image300dObj);
-        r.field("m_Image300eObj", m_Image300eObj);
-        r.field("m_Image300fObj", m_Image300fObj);
-        r.field("m_Image300gObj", m_Image300gObj);
-        r.field("m_Image300hObj", m_Image300hObj);
+        r.field("m_Image300aObj", image300a_);
+        r.field("m_Image300bObj", image300b_);
+        r.field("m_Image300cObj", image300c_);
+        r.field("m_Image300dObj", image300d_);
+        r.field("m_Image300eObj", image300e_);
+        r.field("m_Image300fObj", image300f_);
+        r.field("m_Image300gObj", image300g_);
+        r.field("m_Image300hObj", image300h_);
     }
 
-    void SetObakeImage();
+    void updateGhostImages();
 
-    eng::ObjectRef m_Image300aObj;
-    eng::ObjectRef m_Image300bObj;
-    eng::ObjectRef m_Image300cObj;
-    eng::ObjectRef m_Image300dObj;
-    eng::ObjectRef m_Image300eObj;
-    eng::ObjectRef m_Image300fObj;
-    eng::ObjectRef m_Image300gObj;
-    eng::ObjectRef m_Image300hObj;
+    eng::ObjectRef image300a_;
+    eng::ObjectRef image300b_;
+    eng::ObjectRef image300c_;
+    eng::ObjectRef image300d_;
+    eng::ObjectRef image300e_;
+    eng::ObjectRef image300f_;
+    eng::ObjectRef image300g_;
+    eng::ObjectRef image300h_;
 
 protected:
     void start() override;

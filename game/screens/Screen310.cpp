@@ -9,22 +9,22 @@
 namespace game {
 
 void Screen310::start() {
-    if (eng::Object* o = m_Image311Obj.get())
-        o->setActive(gameState(*this).minamiCurtainOpen == Const::Curtain::CLOSE);
+    if (eng::Object* o = image311_.get())
+        o->setActive(gameState(*this).southCurtainOpen == Const::Curtain::kClose);
 }
 
-void Screen310::OnCurtainButton() {
+void Screen310::onCurtainButton() {
     GameState& state = gameState(*this);
     scene().sendToTag("AudioMixerController", msg::PlayOpenCurtainSound);
-    eng::Object* curtain = m_Image311Obj.get();
-    if (state.minamiCurtainOpen == Const::Curtain::CLOSE) {
+    eng::Object* curtain = image311_.get();
+    if (state.southCurtainOpen == Const::Curtain::kClose) {
         if (curtain) curtain->setActive(false);
-        state.minamiCurtainOpen = Const::Curtain::OPEN;
+        state.southCurtainOpen = Const::Curtain::kOpen;
     } else {
         if (curtain) curtain->setActive(true);
-        state.minamiCurtainOpen = Const::Curtain::CLOSE;
-        if (state.hintInfo.at(Const::Hint::SHIKAKE21) == Const::HintInfo::OFF)
-            scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(Const::Hint::SHIKAKE21));
+        state.southCurtainOpen = Const::Curtain::kClose;
+        if (state.hintInfo.at(Const::Hint::kHatsPlaced) == Const::HintInfo::kOff)
+            scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(Const::Hint::kHatsPlaced));
     }
     saveGame(*this).saveMinamiCurtainOpen();
 }

@@ -9,13 +9,13 @@ class Screen310 final : public eng::Behaviour<Screen310> {
 public:
     static constexpr const char* kTypeName = "Screen310";
     static void handlers(eng::HandlerTable<Screen310>& t) {
-        t.on("OnCurtainButton", &Screen310::OnCurtainButton);
+        t.on("OnCurtainButton", &Screen310::onCurtainButton);
     }
-    void reflect(eng::Reflector& r) override { r.field("m_Image311Obj", m_Image311Obj); }
+    void reflect(eng::Reflector& r) override { r.field("m_Image311Obj", image311_); }
 
-    void OnCurtainButton();
+    void onCurtainButton();
 
-    eng::ObjectRef m_Image311Obj;
+    eng::ObjectRef image311_;
 
 protected:
     void start() override;

@@ -13,40 +13,40 @@ class Screen320 final : public eng::Behaviour<Screen320> {
 public:
     static constexpr const char* kTypeName = "Screen320";
     static void handlers(eng::HandlerTable<Screen320>& t) {
-        t.on("OnLeftButton", &Screen320::OnLeftButton).on("OnRightButton", &Screen320::OnRightButton);
+        t.on("OnLeftButton", &Screen320::onLeftButton).on("OnRightButton", &Screen320::onRightButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_LockImageObj", m_LockImageObj);
-        r.field("m_Button321Obj", m_Button321Obj);
-        r.field("m_Image320cObj", m_Image320cObj);
-        r.field("m_Image320dObj", m_Image320dObj);
-        r.field("m_Image320eObj", m_Image320eObj);
-        r.field("m_Image320fObj", m_Image320fObj);
-        r.field("m_Image320gObj", m_Image320gObj);
-        r.field("m_Image320hObj", m_Image320hObj);
-        r.field("m_ButtonOffImageObj", m_ButtonOffImageObj);
+        r.field("m_LockImageObj", lockImage_);
+        r.field("m_Button321Obj", button321_);
+        r.field("m_Image320cObj", image320c_);
+        r.field("m_Image320dObj", image320d_);
+        r.field("m_Image320eObj", image320e_);
+        r.field("m_Image320fObj", image320f_);
+        r.field("m_Image320gObj", image320g_);
+        r.field("m_Image320hObj", image320h_);
+        r.field("m_ButtonOffImageObj", buttonOffImage_);
     }
 
-    static constexpr int LEFT_BUTTON = 0;
-    static constexpr int RIGHT_BUTTON = 1;
-    static constexpr int CONST_LEFT = 1;
-    static constexpr int CONST_RIGHT = 2;
+    static constexpr int kLeftButton = 0;
+    static constexpr int kRightButton = 1;
+    static constexpr int kLeftPress = 1;
+    static constexpr int kRightPress = 2;
     static constexpr float kLightTime = 0.05f;
 
-    void OnLeftButton() { press(LEFT_BUTTON, CONST_LEFT); }
-    void OnRightButton() { press(RIGHT_BUTTON, CONST_RIGHT); }
+    void onLeftButton() { press(kLeftButton, kLeftPress); }
+    void onRightButton() { press(kRightButton, kRightPress); }
 
-    eng::ObjectRef m_LockImageObj;
-    eng::ObjectRef m_Button321Obj;
-    eng::ObjectRef m_Image320cObj;
-    eng::ObjectRef m_Image320dObj;
-    eng::ObjectRef m_Image320eObj;
-    eng::ObjectRef m_Image320fObj;
-    eng::ObjectRef m_Image320gObj;
-    eng::ObjectRef m_Image320hObj;
-    std::vector<eng::ObjectRef> m_ButtonOffImageObj;
-    std::vector<int> m_AngoTBL = std::vector<int>(6, 0);
-    bool m_OnShikake = false;
+    eng::ObjectRef lockImage_;
+    eng::ObjectRef button321_;
+    eng::ObjectRef image320c_;
+    eng::ObjectRef image320d_;
+    eng::ObjectRef image320e_;
+    eng::ObjectRef image320f_;
+    eng::ObjectRef image320g_;
+    eng::ObjectRef image320h_;
+    std::vector<eng::ObjectRef> buttonOffImage_;
+    std::vector<int> presses_ = std::vector<int>(6, 0);
+    bool allGhostsShown_ = false;
 
 protected:
     void start() override;
@@ -54,7 +54,7 @@ protected:
 private:
     void press(int button, int value);
     void setRaised(int button, bool shown);
-    bool CheckAngo() const;
+    bool checkCode() const;
 };
 
 }  // namespace game

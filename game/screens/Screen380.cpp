@@ -12,40 +12,41 @@
 namespace game {
 
 void Screen380::start() {
-    if (eng::Object* o = m_LeftDoorImageObj.get()) o->setActive(false);
-    if (eng::Object* o = m_RightDoorImageObj.get()) o->setActive(false);
-    m_SeikaiDoor = m_DoorTag == RightDoor ? RIGHT_DOOR : LEFT_DOOR;
-    if (m_DoorNo == LAST_ROOM)
-        if (eng::Object* o = m_FlashImageObj.get()) o->setActive(false);
+    if (eng::Object* o = leftDoorImage_.get()) o->setActive(false);
+    if (eng::Object* o = rightDoorImage_.get()) o->setActive(false);
+    correctDoor_ = doorTag_ == RightDoor ? kRightDoor : kLeftDoor;
+    if (doorNo_ == kLastRoom)
+        if (eng::Object* o = flashImage_.get()) o->setActive(false);
 }
 
 void Screen380::door(eng::ObjectRef& openImage, int value) {
-    if (m_OnButton) return;  // already on the way through
+    if (tapBusy_) return;  // already on the way through
     eng::Object* open = openImage.get();
     if (open && !open->activeSelf()) {
         scene().sendToTag("AudioMixerController", msg::PlayOpenDoorSound);
         open->setActive(true);
         return;
     }
-    m_OnButton = true;
+    tapBusy_ = true;
     passThrough(value);
 }
 
 void Screen380::passThrough(int value) {
-    if (value == m_SeikaiDoor && m_DoorNo >= 0 &&
-        m_DoorNo < static_cast<int>(gameState(*this).shikake24Pass.size()))
-        gameState(*this).shikake24Pass[static_cast<std::size_t>(m_DoorNo)] = value;
-    if (m_DoorNo != LAST_ROOM) {
-        scene().sendToTag("PanelWall3", msg::OnScreenButton, eng::MessageArg(m_MoveToScreenNo));
+    if (value == correctDoor_ && doorNo_ >= 0 &&
+        doorNo_ < static_cast<int>(gameState(*this).corridorDoors.size()))
+        gameState(*this).corridorDoors[static_cast<std::size_t>(doorNo_)] = value;
+    if (doorNo_ != kLastRoom) {
+        scene().sendToTag("PanelWall3", msg::OnScreenButton, eng::MessageArg(moveToScreenNo_));
         return;
     }
-    static constexpr std::array<int, 5> kSeikai = {RIGHT_DOOR, LEFT_DOOR, LEFT_DOOR, RIGHT_DOOR, RIGHT_DOOR};
-    if (gameState(*this).shikake24Pass != kSeikai) {
+    static constexpr std::array<int, 5> kSolution = {kRightDoor, kLeftDoor, kLeftDoor, kRightDoor,
+                                                     kRightDoor};
+    if (gameState(*this).corridorDoors != kSolution) {
         scene().sendToTag("PanelWall3", msg::OnScreenButton, eng::MessageArg(300));
         return;
     }
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE24));
-    eng::Object* flash = m_FlashImageObj.get();
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::kCorridorSolved));
+    eng::Object* flash = flashImage_.get();
     eng::Image* image = flash ? flash->get<eng::Image>() : nullptr;
     if (!image) {
         scene().sendToTag("PanelWall3", msg::OnScreenButton, eng::MessageArg(391));

@@ -6,39 +6,39 @@
 
 namespace game {
 
-enum SeikaiDoorTag { LeftDoor = 0, RightDoor = 1 };
+enum CorrectDoorTag { LeftDoor = 0, RightDoor = 1 };
 
 class Screen380 final : public eng::Behaviour<Screen380> {
 public:
     static constexpr const char* kTypeName = "Screen380";
     static void handlers(eng::HandlerTable<Screen380>& t) {
-        t.on("OnLeftButton", &Screen380::OnLeftButton).on("OnRightButton", &Screen380::OnRightButton);
+        t.on("OnLeftButton", &Screen380::onLeftButton).on("OnRightButton", &Screen380::onRightButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_LeftDoorImageObj", m_LeftDoorImageObj);
-        r.field("m_RightDoorImageObj", m_RightDoorImageObj);
-        r.field("m_DoorNo", m_DoorNo);
-        r.field("m_DoorTag", m_DoorTag);
-        r.field("m_MoveToScreenNo", m_MoveToScreenNo);
-        r.field("m_FlashImageObj", m_FlashImageObj);
+        r.field("m_LeftDoorImageObj", leftDoorImage_);
+        r.field("m_RightDoorImageObj", rightDoorImage_);
+        r.field("m_DoorNo", doorNo_);
+        r.field("m_DoorTag", doorTag_);
+        r.field("m_MoveToScreenNo", moveToScreenNo_);
+        r.field("m_FlashImageObj", flashImage_);
     }
 
-    static constexpr int LEFT_DOOR = 1;
-    static constexpr int RIGHT_DOOR = 2;
-    static constexpr int LAST_ROOM = 4;
+    static constexpr int kLeftDoor = 1;
+    static constexpr int kRightDoor = 2;
+    static constexpr int kLastRoom = 4;
     static constexpr float kFlashTime = 2.5f;
 
-    void OnLeftButton() { door(m_LeftDoorImageObj, LEFT_DOOR); }
-    void OnRightButton() { door(m_RightDoorImageObj, RIGHT_DOOR); }
+    void onLeftButton() { door(leftDoorImage_, kLeftDoor); }
+    void onRightButton() { door(rightDoorImage_, kRightDoor); }
 
-    eng::ObjectRef m_LeftDoorImageObj;
-    eng::ObjectRef m_RightDoorImageObj;
-    int m_DoorNo = 0;
-    int m_DoorTag = LeftDoor;  // a SeikaiDoorTag
-    int m_MoveToScreenNo = 0;
-    eng::ObjectRef m_FlashImageObj;
-    int m_SeikaiDoor = LEFT_DOOR;
-    bool m_OnButton = false;
+    eng::ObjectRef leftDoorImage_;
+    eng::ObjectRef rightDoorImage_;
+    int doorNo_ = 0;
+    int doorTag_ = LeftDoor;  // a CorrectDoorTag
+    int moveToScreenNo_ = 0;
+    eng::ObjectRef flashImage_;
+    int correctDoor_ = kLeftDoor;
+    bool tapBusy_ = false;
 
 protected:
     void start() override;

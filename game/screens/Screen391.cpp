@@ -7,14 +7,14 @@ namespace game {
 
 void Screen391::start() {
     GameState& state = gameState(*this);
-    if (eng::Object* view = m_ImageObj.get()) {
+    if (eng::Object* view = image_.get()) {
         if (state.onAspect34)
             view->setLocalPosition({0, -230, 0});
         else if (state.onAspect919)
             view->setLocalPosition({0, -120, 0});
     }
-    if (eng::Object* o = m_TopImageObj.get()) o->setActive(state.onAspect919);
-    if (eng::Object* o = m_BottomImageObj.get()) o->setActive(state.onAspect919);
+    if (eng::Object* o = topImage_.get()) o->setActive(state.onAspect919);
+    if (eng::Object* o = bottomImage_.get()) o->setActive(state.onAspect919);
 }
 
 }  // namespace game

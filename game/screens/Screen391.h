@@ -9,14 +9,14 @@ class Screen391 final : public eng::Behaviour<Screen391> {
 public:
     static constexpr const char* kTypeName = "Screen391";
     void reflect(eng::Reflector& r) override {
-        r.field("m_ImageObj", m_ImageObj);
-        r.field("m_TopImageObj", m_TopImageObj);
-        r.field("m_BottomImageObj", m_BottomImageObj);
+        r.field("m_ImageObj", image_);
+        r.field("m_TopImageObj", topImage_);
+        r.field("m_BottomImageObj", bottomImage_);
     }
 
-    eng::ObjectRef m_ImageObj;
-    eng::ObjectRef m_TopImageObj;
-    eng::ObjectRef m_BottomImageObj;
+    eng::ObjectRef image_;
+    eng::ObjectRef topImage_;
+    eng::ObjectRef bottomImage_;
 
 protected:
     void start() override;

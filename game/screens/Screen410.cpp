@@ -7,8 +7,8 @@
 namespace game {
 
 void Screen410::start() {
-    bool wiped = gameState(*this).eventInfo.at(Const::Event::SHIKAKE9) == Const::EventInfo::ON;
-    if (eng::Object* o = m_Image410aObj.get()) o->setActive(wiped);
+    bool wiped = gameState(*this).eventInfo.at(Const::Event::kMirrorGhost) == Const::EventInfo::kOn;
+    if (eng::Object* o = image410a_.get()) o->setActive(wiped);
 }
 
 }  // namespace game

@@ -8,9 +8,9 @@ namespace game {
 class Screen410 final : public eng::Behaviour<Screen410> {
 public:
     static constexpr const char* kTypeName = "Screen410";
-    void reflect(eng::Reflector& r) override { r.field("m_Image410aObj", m_Image410aObj); }
+    void reflect(eng::Reflector& r) override { r.field("m_Image410aObj", image410a_); }
 
-    eng::ObjectRef m_Image410aObj;
+    eng::ObjectRef image410a_;
 
 protected:
     void start() override;

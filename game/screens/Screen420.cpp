@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 bool eventOn(const GameState& state, int e) {
-    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::kOn;
 }
 
 void show(const eng::ObjectRef& ref, bool shown) {
@@ -24,27 +24,27 @@ void show(const eng::ObjectRef& ref, bool shown) {
 
 void Screen420::start() {
     GameState& state = gameState(*this);
-    bool open = state.nishiCurtainOpen == Const::Curtain::OPEN;
-    show(m_Image420aObj, open);
-    show(m_Image420bObj, eventOn(state, Const::Event::SHIKAKE9));
-    show(m_Image420cObj, false);
-    show(m_Image420dObj, false);
-    if (eventOn(state, Const::Event::SHIKAKE13)) showCutRibbon();
-    show(m_ObakeImageObj, false);
+    bool open = state.westCurtainOpen == Const::Curtain::kOpen;
+    show(image420a_, open);
+    show(image420b_, eventOn(state, Const::Event::kMirrorGhost));
+    show(image420c_, false);
+    show(image420d_, false);
+    if (eventOn(state, Const::Event::kSecondPumpkinGhost)) showCutRibbon();
+    show(ghostImage_, false);
 }
 
 void Screen420::showCutRibbon() {
-    bool open = gameState(*this).nishiCurtainOpen == Const::Curtain::OPEN;
-    show(m_Image420cObj, !open);
-    show(m_Image420dObj, open);
+    bool open = gameState(*this).westCurtainOpen == Const::Curtain::kOpen;
+    show(image420c_, !open);
+    show(image420d_, open);
 }
 
-void Screen420::OnPumpkinButton() {
+void Screen420::onPumpkinButton() {
     if (!SecondPumpkin::canCut(gameState(*this))) return;
     showCutRibbon();
     SecondPumpkin::recordCut(scene(), gameState(*this));
     scene().sendToTag("Screen460", msg::OpenPumpkin);
-    if (eng::Object* ghost = m_ObakeImageObj.get())
+    if (eng::Object* ghost = ghostImage_.get())
         rise_ = SecondPumpkin::riseGhost(
             *ghost, scene(), {-202, -33, 0}, [](eng::Object& g) { return eng::moveY(g, 110, 1); },
             [](eng::Object& g) { return eng::moveX(g, 500, 0.5f); });

@@ -11,23 +11,23 @@ class Screen420 final : public eng::Behaviour<Screen420> {
 public:
     static constexpr const char* kTypeName = "Screen420";
     static void handlers(eng::HandlerTable<Screen420>& t) {
-        t.on("OnPumpkinButton", &Screen420::OnPumpkinButton);
+        t.on("OnPumpkinButton", &Screen420::onPumpkinButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image420aObj", m_Image420aObj);
-        r.field("m_Image420bObj", m_Image420bObj);
-        r.field("m_Image420cObj", m_Image420cObj);
-        r.field("m_Image420dObj", m_Image420dObj);
-        r.field("m_ObakeImageObj", m_ObakeImageObj);
+        r.field("m_Image420aObj", image420a_);
+        r.field("m_Image420bObj", image420b_);
+        r.field("m_Image420cObj", image420c_);
+        r.field("m_Image420dObj", image420d_);
+        r.field("m_ObakeImageObj", ghostImage_);
     }
 
-    void OnPumpkinButton();
+    void onPumpkinButton();
 
-    eng::ObjectRef m_Image420aObj;  // the open west curtain
-    eng::ObjectRef m_Image420bObj;  // the wiped mirror
-    eng::ObjectRef m_Image420cObj;  // the cut ribbon, curtain closed
-    eng::ObjectRef m_Image420dObj;  // the cut ribbon, curtain open
-    eng::ObjectRef m_ObakeImageObj;
+    eng::ObjectRef image420a_;  // the open west curtain
+    eng::ObjectRef image420b_;  // the wiped mirror
+    eng::ObjectRef image420c_;  // the cut ribbon, curtain closed
+    eng::ObjectRef image420d_;  // the cut ribbon, curtain open
+    eng::ObjectRef ghostImage_;
 
 protected:
     void start() override;

@@ -11,27 +11,28 @@ namespace game {
 namespace {
 
 bool wiped(const GameState& state) {
-    return state.eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE9)) == Const::EventInfo::ON;
+    return state.eventInfo.at(static_cast<std::size_t>(Const::Event::kMirrorGhost)) == Const::EventInfo::kOn;
 }
 
 }  // namespace
 
 void Screen421::start() {
-    if (eng::Object* o = m_Image421aObj.get()) o->setActive(wiped(gameState(*this)));
-    if (eng::Object* o = m_ObakeImageObj.get()) o->setActive(false);
+    if (eng::Object* o = image421a_.get()) o->setActive(wiped(gameState(*this)));
+    if (eng::Object* o = ghostImage_.get()) o->setActive(false);
 }
 
-void Screen421::OnKagamiButton() {
+void Screen421::onMirrorButton() {
     GameState& state = gameState(*this);
     using namespace Const;
-    if (wiped(state) || state.itemInfo.at(static_cast<std::size_t>(Item::HANKACHI)) != ItemInfo::SELECT_ITEM)
+    if (wiped(state) ||
+        state.itemInfo.at(static_cast<std::size_t>(Item::kHandkerchief)) != ItemInfo::kSelectItem)
         return;
-    if (eng::Object* o = m_Image421aObj.get()) o->setActive(true);
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::SHIKAKE9));
-    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::HANKACHI));
+    if (eng::Object* o = image421a_.get()) o->setActive(true);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::kMirrorGhost));
+    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::kHandkerchief));
     scene().sendToTag("Screen300", msg::SetObakeImage);
     scene().sendToTag("AudioMixerController", msg::PlayWipeSound);
-    if (eng::Object* ghost = m_ObakeImageObj.get()) knock(*ghost);
+    if (eng::Object* ghost = ghostImage_.get()) knock(*ghost);
 }
 
 void Screen421::knock(eng::Object& ghost) {

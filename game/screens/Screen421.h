@@ -11,17 +11,17 @@ class Screen421 final : public eng::Behaviour<Screen421> {
 public:
     static constexpr const char* kTypeName = "Screen421";
     static void handlers(eng::HandlerTable<Screen421>& t) {
-        t.on("OnKagamiButton", &Screen421::OnKagamiButton);
+        t.on("OnKagamiButton", &Screen421::onMirrorButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image421aObj", m_Image421aObj);
-        r.field("m_ObakeImageObj", m_ObakeImageObj);
+        r.field("m_Image421aObj", image421a_);
+        r.field("m_ObakeImageObj", ghostImage_);
     }
 
-    void OnKagamiButton();
+    void onMirrorButton();
 
-    eng::ObjectRef m_Image421aObj;  // the wiped mirror
-    eng::ObjectRef m_ObakeImageObj;
+    eng::ObjectRef image421a_;  // the wiped mirror
+    eng::ObjectRef ghostImage_;
 
 protected:
     void start() override;

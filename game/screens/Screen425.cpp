@@ -9,20 +9,20 @@ namespace game {
 
 namespace {
 
-constexpr std::array<int, Screen425::kCrystals> kSeikai = {2, 0, 1, 3, 4};
+constexpr std::array<int, Screen425::kCrystals> kSolution = {2, 0, 1, 3, 4};
 
 }  // namespace
 
 int Screen425::itemOf(int crystal) {
     switch (crystal) {
-        case CRYSTAL_BLUE:
-            return Const::Item::CRYSTAL_BLUE;
-        case CRYSTAL_YELLOW:
-            return Const::Item::CRYSTAL_YELLOW;
-        case CRYSTAL_WHITE:
-            return Const::Item::CRYSTAL_WHITE;
-        case CRYSTAL_RED:
-            return Const::Item::CRYSTAL_RED;
+        case kCrystalBlue:
+            return Const::Item::kCrystalBlue;
+        case kCrystalYellow:
+            return Const::Item::kCrystalYellow;
+        case kCrystalWhite:
+            return Const::Item::kCrystalWhite;
+        case kCrystalRed:
+            return Const::Item::kCrystalRed;
         default:
             return -1;
     }
@@ -30,36 +30,36 @@ int Screen425::itemOf(int crystal) {
 
 const std::vector<std::string>& Screen425::sprites(int crystal) const {
     switch (crystal) {
-        case CRYSTAL_PURPLE:
-            return m_Image425aSprite;
-        case CRYSTAL_BLUE:
-            return m_Image425bSprite;
-        case CRYSTAL_YELLOW:
-            return m_Image425cSprite;
-        case CRYSTAL_WHITE:
-            return m_Image425dSprite;
+        case kCrystalPurple:
+            return image425aSprite_;
+        case kCrystalBlue:
+            return image425bSprite_;
+        case kCrystalYellow:
+            return image425cSprite_;
+        case kCrystalWhite:
+            return image425dSprite_;
         default:
-            return m_Image425eSprite;
+            return image425eSprite_;
     }
 }
 
 void Screen425::start() {
     for (int c = 0; c < kCrystals; ++c) {
         auto k = static_cast<std::size_t>(c);
-        eng::Object* o = k < m_Image425Obj.size() ? m_Image425Obj[k].get() : nullptr;
-        m_Image425[k] = o ? o->get<eng::Image>() : nullptr;
+        eng::Object* o = k < image425Objects_.size() ? image425Objects_[k].get() : nullptr;
+        image425_[k] = o ? o->get<eng::Image>() : nullptr;
     }
     setSprites();
-    for (int c = CRYSTAL_BLUE; c <= CRYSTAL_RED; ++c)
+    for (int c = kCrystalBlue; c <= kCrystalRed; ++c)
         if (!isPlaced(c)) setAlpha(c, 0);
     hideMarker();
-    m_OnFirstTap = false;
+    hasFirstTap_ = false;
 }
 
 bool Screen425::isPlaced(int crystal) const {
     int item = itemOf(crystal);
     return item < 0 ||
-           gameState(*this).itemInfo.at(static_cast<std::size_t>(item)) == Const::ItemInfo::DELETE_ITEM;
+           gameState(*this).itemInfo.at(static_cast<std::size_t>(item)) == Const::ItemInfo::kDeleteItem;
 }
 
 int Screen425::crystalIn(int slot) const {
@@ -77,7 +77,7 @@ void Screen425::exchange(int a, int b) {
 
 void Screen425::setSprites() {
     for (int c = 0; c < kCrystals; ++c) {
-        eng::Image* image = m_Image425[static_cast<std::size_t>(c)];
+        eng::Image* image = image425_[static_cast<std::size_t>(c)];
         const auto& names = sprites(c);
         auto slot = static_cast<std::size_t>(gameState(*this).crystalStatus[static_cast<std::size_t>(c)]);
         if (image && slot < names.size()) image->setPicture(names[slot]);
@@ -85,57 +85,57 @@ void Screen425::setSprites() {
 }
 
 void Screen425::setAlpha(int crystal, float alpha) {
-    if (eng::Image* image = m_Image425[static_cast<std::size_t>(crystal)]) image->setColor({1, 1, 1, alpha});
+    if (eng::Image* image = image425_[static_cast<std::size_t>(crystal)]) image->setColor({1, 1, 1, alpha});
 }
 
 void Screen425::hideMarker() {
-    if (eng::Object* marker = m_MarkerObj.get()) marker->setActive(false);
+    if (eng::Object* marker = marker_.get()) marker->setActive(false);
 }
 
 void Screen425::tap(int slot) {
     GameState& state = gameState(*this);
     using namespace Const;
-    if (state.eventInfo.at(static_cast<std::size_t>(Event::SHIKAKE22)) == EventInfo::ON) return;
+    if (state.eventInfo.at(static_cast<std::size_t>(Event::kCrystalsPlaced)) == EventInfo::kOn) return;
     int here = crystalIn(slot);
     bool empty = !isPlaced(here);
     if (empty) {
-        for (int c = CRYSTAL_BLUE; c <= CRYSTAL_RED; ++c) {
+        for (int c = kCrystalBlue; c <= kCrystalRed; ++c) {
             int item = itemOf(c);
-            if (state.itemInfo.at(static_cast<std::size_t>(item)) != ItemInfo::SELECT_ITEM) continue;
+            if (state.itemInfo.at(static_cast<std::size_t>(item)) != ItemInfo::kSelectItem) continue;
             if (here != c) exchange(here, c);
             scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
             setAlpha(c, 1);
             scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(item));
-            m_OnFirstTap = false;
+            hasFirstTap_ = false;
             hideMarker();
-            CheckAngo();
+            checkCode();
             return;
         }
-        if (!m_OnFirstTap) return;
+        if (!hasFirstTap_) return;
     }
     scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
-    if (m_OnFirstTap) {
-        m_OnFirstTap = false;
+    if (hasFirstTap_) {
+        hasFirstTap_ = false;
         hideMarker();
-        if (slot == m_FirstTapButtonNo) return;
-        exchange(here, crystalIn(m_FirstTapButtonNo));
-        CheckAngo();
+        if (slot == firstTapButtonNo_) return;
+        exchange(here, crystalIn(firstTapButtonNo_));
+        checkCode();
         return;
     }
-    m_OnFirstTap = true;
-    m_FirstTapButtonNo = slot;
-    if (eng::Object* marker = m_MarkerObj.get()) {
+    hasFirstTap_ = true;
+    firstTapButtonNo_ = slot;
+    if (eng::Object* marker = marker_.get()) {
         marker->setActive(true);
-        marker->setLocalPosition(m_MarkerPos[static_cast<std::size_t>(slot)]);
+        marker->setLocalPosition(markerPos_[static_cast<std::size_t>(slot)]);
     }
 }
 
-void Screen425::CheckAngo() {
-    for (int c = CRYSTAL_BLUE; c <= CRYSTAL_RED; ++c)
+void Screen425::checkCode() {
+    for (int c = kCrystalBlue; c <= kCrystalRed; ++c)
         if (!isPlaced(c)) return;
-    if (gameState(*this).crystalStatus != kSeikai) return;
-    if (eng::Object* lock = m_LockImageObj.get()) lock->sendMessage(msg::UnlockKey);
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE22));
+    if (gameState(*this).crystalStatus != kSolution) return;
+    if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::kCrystalsPlaced));
 }
 
 }  // namespace game

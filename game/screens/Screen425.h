@@ -16,47 +16,47 @@ class Screen425 final : public eng::Behaviour<Screen425> {
 public:
     static constexpr const char* kTypeName = "Screen425";
     static void handlers(eng::HandlerTable<Screen425>& t) {
-        t.on("OnButton1", &Screen425::OnButton1)
-            .on("OnButton2", &Screen425::OnButton2)
-            .on("OnButton3", &Screen425::OnButton3)
-            .on("OnButton4", &Screen425::OnButton4)
-            .on("OnButton5", &Screen425::OnButton5);
+        t.on("OnButton1", &Screen425::onButton1)
+            .on("OnButton2", &Screen425::onButton2)
+            .on("OnButton3", &Screen425::onButton3)
+            .on("OnButton4", &Screen425::onButton4)
+            .on("OnButton5", &Screen425::onButton5);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_LockImageObj", m_LockImageObj);
-        r.field("m_MarkerObj", m_MarkerObj);
-        r.field("m_Image425Obj", m_Image425Obj);
-        r.field("m_Image425aSprite", m_Image425aSprite);
-        r.field("m_Image425bSprite", m_Image425bSprite);
-        r.field("m_Image425cSprite", m_Image425cSprite);
-        r.field("m_Image425dSprite", m_Image425dSprite);
-        r.field("m_Image425eSprite", m_Image425eSprite);
+        r.field("m_LockImageObj", lockImage_);
+        r.field("m_MarkerObj", marker_);
+        r.field("m_Image425Obj", image425Objects_);
+        r.field("m_Image425aSprite", image425aSprite_);
+        r.field("m_Image425bSprite", image425bSprite_);
+        r.field("m_Image425cSprite", image425cSprite_);
+        r.field("m_Image425dSprite", image425dSprite_);
+        r.field("m_Image425eSprite", image425eSprite_);
     }
 
-    static constexpr int CRYSTAL_PURPLE = 0;
-    static constexpr int CRYSTAL_BLUE = 1;
-    static constexpr int CRYSTAL_YELLOW = 2;
-    static constexpr int CRYSTAL_WHITE = 3;
-    static constexpr int CRYSTAL_RED = 4;
+    static constexpr int kCrystalPurple = 0;
+    static constexpr int kCrystalBlue = 1;
+    static constexpr int kCrystalYellow = 2;
+    static constexpr int kCrystalWhite = 3;
+    static constexpr int kCrystalRed = 4;
     static constexpr int kCrystals = 5;
 
-    void OnButton1() { tap(0); }
-    void OnButton2() { tap(1); }
-    void OnButton3() { tap(2); }
-    void OnButton4() { tap(3); }
-    void OnButton5() { tap(4); }
+    void onButton1() { tap(0); }
+    void onButton2() { tap(1); }
+    void onButton3() { tap(2); }
+    void onButton4() { tap(3); }
+    void onButton5() { tap(4); }
 
-    eng::ObjectRef m_LockImageObj;
-    eng::ObjectRef m_MarkerObj;
-    std::vector<eng::ObjectRef> m_Image425Obj = std::vector<eng::ObjectRef>(kCrystals);
+    eng::ObjectRef lockImage_;
+    eng::ObjectRef marker_;
+    std::vector<eng::ObjectRef> image425Objects_ = std::vector<eng::ObjectRef>(kCrystals);
     // per crystal, its picture at each slot (purple, blue, yellow, white, red)
-    std::vector<std::string> m_Image425aSprite = std::vector<std::string>(kCrystals);
-    std::vector<std::string> m_Image425bSprite = std::vector<std::string>(kCrystals);
-    std::vector<std::string> m_Image425cSprite = std::vector<std::string>(kCrystals);
-    std::vector<std::string> m_Image425dSprite = std::vector<std::string>(kCrystals);
-    std::vector<std::string> m_Image425eSprite = std::vector<std::string>(kCrystals);
-    std::array<eng::Image*, kCrystals> m_Image425{};
-    std::array<eng::Vec3, kCrystals> m_MarkerPos = {{
+    std::vector<std::string> image425aSprite_ = std::vector<std::string>(kCrystals);
+    std::vector<std::string> image425bSprite_ = std::vector<std::string>(kCrystals);
+    std::vector<std::string> image425cSprite_ = std::vector<std::string>(kCrystals);
+    std::vector<std::string> image425dSprite_ = std::vector<std::string>(kCrystals);
+    std::vector<std::string> image425eSprite_ = std::vector<std::string>(kCrystals);
+    std::array<eng::Image*, kCrystals> image425_{};
+    std::array<eng::Vec3, kCrystals> markerPos_ = {{
         {-157, 199.3f, 0},
         {162.7f, 199.3f, 0},
         {2.5f, 39, 0},
@@ -78,11 +78,11 @@ private:
     void setSprites();
     void setAlpha(int crystal, float alpha);
     void hideMarker();
-    void CheckAngo();
+    void checkCode();
     const std::vector<std::string>& sprites(int crystal) const;
 
-    bool m_OnFirstTap = false;
-    int m_FirstTapButtonNo = 0;
+    bool hasFirstTap_ = false;
+    int firstTapButtonNo_ = 0;
 };
 
 }  // namespace game

@@ -14,29 +14,29 @@ class Screen430 final : public eng::Behaviour<Screen430> {
 public:
     static constexpr const char* kTypeName = "Screen430";
     static constexpr int kWheels = 4;
-    static constexpr std::array<int, kWheels> kSeikai = {3, 5, 1, 4};
+    static constexpr std::array<int, kWheels> kSolution = {3, 5, 1, 4};
 
     static void handlers(eng::HandlerTable<Screen430>& t) {
-        t.on("OnButton1", &Screen430::OnButton1)
-            .on("OnButton2", &Screen430::OnButton2)
-            .on("OnButton3", &Screen430::OnButton3)
-            .on("OnButton4", &Screen430::OnButton4);
+        t.on("OnButton1", &Screen430::onButton1)
+            .on("OnButton2", &Screen430::onButton2)
+            .on("OnButton3", &Screen430::onButton3)
+            .on("OnButton4", &Screen430::onButton4);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_LockImageObj", m_LockImageObj);
-        r.field("m_ButtonText", m_ButtonText);
-        r.field("m_TamagoHint", m_TamagoHint);
+        r.field("m_LockImageObj", lockImage_);
+        r.field("m_ButtonText", buttonText_);
+        r.field("m_TamagoHint", eggHint_);
     }
 
-    void OnButton1() { turn(0); }
-    void OnButton2() { turn(1); }
-    void OnButton3() { turn(2); }
-    void OnButton4() { turn(3); }
+    void onButton1() { turn(0); }
+    void onButton2() { turn(1); }
+    void onButton3() { turn(2); }
+    void onButton4() { turn(3); }
 
-    eng::ObjectRef m_LockImageObj;
-    std::vector<eng::ObjectRef> m_ButtonText = std::vector<eng::ObjectRef>(kWheels);
-    std::vector<eng::ObjectRef> m_TamagoHint = std::vector<eng::ObjectRef>(kWheels);
-    std::vector<int> m_ButtonNo = std::vector<int>(kWheels, 0);
+    eng::ObjectRef lockImage_;
+    std::vector<eng::ObjectRef> buttonText_ = std::vector<eng::ObjectRef>(kWheels);
+    std::vector<eng::ObjectRef> eggHint_ = std::vector<eng::ObjectRef>(kWheels);
+    std::vector<int> buttonNo_ = std::vector<int>(kWheels, 0);
 
 protected:
     void start() override;
@@ -45,7 +45,7 @@ protected:
 private:
     void turn(int wheel);
     void showWheel(int wheel);
-    void CheckNo();
+    void checkNumber();
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 void showIfLit(const GameState& state, eng::ObjectRef& image, int candle) {
-    bool lit = state.candleStatus.at(static_cast<std::size_t>(candle)) == Const::CandleFire::ON;
+    bool lit = state.candleStatus.at(static_cast<std::size_t>(candle)) == Const::CandleFire::kOn;
     if (eng::Object* o = image.get()) o->setActive(lit);
 }
 
@@ -20,9 +20,9 @@ void showIfLit(const GameState& state, eng::ObjectRef& image, int candle) {
 void Screen440::start() {
     GameState& state = gameState(*this);
     scene().sendToTag("EffectController", msg::DispCandleEffect440);
-    showIfLit(state, m_Image440aObj, 0);
-    showIfLit(state, m_Image440cObj, 1);
-    showIfLit(state, m_Image440bObj, 2);
+    showIfLit(state, image440a_, 0);
+    showIfLit(state, image440c_, 1);
+    showIfLit(state, image440b_, 2);
 }
 
 }  // namespace game

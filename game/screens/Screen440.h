@@ -9,14 +9,14 @@ class Screen440 final : public eng::Behaviour<Screen440> {
 public:
     static constexpr const char* kTypeName = "Screen440";
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image440aObj", m_Image440aObj);
-        r.field("m_Image440bObj", m_Image440bObj);
-        r.field("m_Image440cObj", m_Image440cObj);
+        r.field("m_Image440aObj", image440a_);
+        r.field("m_Image440bObj", image440b_);
+        r.field("m_Image440cObj", image440c_);
     }
 
-    eng::ObjectRef m_Image440aObj;  // left candle lit
-    eng::ObjectRef m_Image440bObj;  // right candle lit
-    eng::ObjectRef m_Image440cObj;  // centre candle lit
+    eng::ObjectRef image440a_;  // left candle lit
+    eng::ObjectRef image440b_;  // right candle lit
+    eng::ObjectRef image440c_;  // centre candle lit
 
 protected:
     void start() override;

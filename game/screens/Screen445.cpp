@@ -18,11 +18,11 @@ void Screen445::start() {
 void Screen445::light(int candle) {
     GameState& state = gameState(*this);
     auto n = static_cast<std::size_t>(candle);
-    if (state.candleStatus.at(n) != Const::CandleFire::OFF) return;
-    if (state.itemInfo.at(static_cast<std::size_t>(Const::Item::MATCH)) != Const::ItemInfo::SELECT_ITEM)
+    if (state.candleStatus.at(n) != Const::CandleFire::kOff) return;
+    if (state.itemInfo.at(static_cast<std::size_t>(Const::Item::kMatch)) != Const::ItemInfo::kSelectItem)
         return;
 
-    state.candleStatus.at(n) = Const::CandleFire::ON;
+    state.candleStatus.at(n) = Const::CandleFire::kOn;
     saveGame(*this).saveCandleStatus();
 
     static constexpr std::array<std::string_view, 3> kShow = {
@@ -30,10 +30,10 @@ void Screen445::light(int candle) {
     scene().sendToTag("EffectController", kShow.at(n));
 
     for (int v : state.candleStatus)
-        if (v != Const::CandleFire::ON) return;
-    if (state.eventInfo.at(Const::Event::SHIKAKE15) == Const::EventInfo::OFF) {
-        scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE15));
-        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::MATCH));
+        if (v != Const::CandleFire::kOn) return;
+    if (state.eventInfo.at(Const::Event::kCandlePuzzle) == Const::EventInfo::kOff) {
+        scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::kCandlePuzzle));
+        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Const::Item::kMatch));
     }
 }
 

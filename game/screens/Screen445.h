@@ -10,14 +10,14 @@ class Screen445 final : public eng::Behaviour<Screen445> {
 public:
     static constexpr const char* kTypeName = "Screen445";
     static void handlers(eng::HandlerTable<Screen445>& t) {
-        t.on("OnCandleButton1", &Screen445::OnCandleButton1)
-            .on("OnCandleButton2", &Screen445::OnCandleButton2)
-            .on("OnCandleButton3", &Screen445::OnCandleButton3);
+        t.on("OnCandleButton1", &Screen445::onCandleButton1)
+            .on("OnCandleButton2", &Screen445::onCandleButton2)
+            .on("OnCandleButton3", &Screen445::onCandleButton3);
     }
 
-    void OnCandleButton1() { light(0); }
-    void OnCandleButton2() { light(1); }
-    void OnCandleButton3() { light(2); }
+    void onCandleButton1() { light(0); }
+    void onCandleButton2() { light(1); }
+    void onCandleButton3() { light(2); }
 
 protected:
     void start() override;

@@ -12,37 +12,37 @@ namespace game {
 namespace {
 
 bool freed(const GameState& state) {
-    return state.eventInfo.at(static_cast<std::size_t>(Const::Event::SHIKAKE2)) == Const::EventInfo::ON;
+    return state.eventInfo.at(static_cast<std::size_t>(Const::Event::kMugGhost)) == Const::EventInfo::kOn;
 }
 
 }  // namespace
 
 void Screen450::start() {
-    m_Timer = 0;
+    timer_ = 0;
     if (!freed(gameState(*this))) shake(kFirstShake);
-    if (eng::Object* ghost = m_ObakeImageObj.get()) ghost->setActive(false);
+    if (eng::Object* ghost = ghostImage_.get()) ghost->setActive(false);
 }
 
 void Screen450::update(float dt) {
     if (freed(gameState(*this))) return;
-    m_Timer += dt;
-    if (m_Timer > kShakeEvery) {
+    timer_ += dt;
+    if (timer_ > kShakeEvery) {
         shake(0);
-        m_Timer = 0;
+        timer_ = 0;
     }
 }
 
 void Screen450::shake(float delay) {
-    eng::Object* mug = m_Image450aObj.get();
+    eng::Object* mug = image450a_.get();
     if (!mug) return;
     shake_ = eng::shakePosition(*mug, 2, {5, 5, 0}, 10, 90, false, true).setDelay(delay);
 }
 
-void Screen450::OnObakeButton() {
+void Screen450::onGhostButton() {
     if (freed(gameState(*this))) return;
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::SHIKAKE2));
+    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::kMugGhost));
     scene().sendToTag("Screen300", msg::SetObakeImage);
-    if (eng::Object* ghost = m_ObakeImageObj.get()) spinGhost(*ghost);
+    if (eng::Object* ghost = ghostImage_.get()) spinGhost(*ghost);
 }
 
 void Screen450::spinGhost(eng::Object& ghost) {

@@ -13,18 +13,18 @@ public:
     static constexpr float kFirstShake = 1;
     static constexpr float kShakeEvery = 5;
     static void handlers(eng::HandlerTable<Screen450>& t) {
-        t.on("OnObakeButton", &Screen450::OnObakeButton);
+        t.on("OnObakeButton", &Screen450::onGhostButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image450aObj", m_Image450aObj);
-        r.field("m_ObakeImageObj", m_ObakeImageObj);
+        r.field("m_Image450aObj", image450a_);
+        r.field("m_ObakeImageObj", ghostImage_);
     }
 
-    void OnObakeButton();
+    void onGhostButton();
 
-    eng::ObjectRef m_Image450aObj;  // the mug
-    eng::ObjectRef m_ObakeImageObj;
-    float m_Timer = 0;
+    eng::ObjectRef image450a_;  // the mug
+    eng::ObjectRef ghostImage_;
+    float timer_ = 0;
 
 protected:
     void start() override;

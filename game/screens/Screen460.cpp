@@ -8,14 +8,14 @@ namespace game {
 
 void Screen460::start() {
     GameState& state = gameState(*this);
-    if (eng::Object* curtain = m_Image461Obj.get())
-        curtain->setActive(state.nishiCurtainOpen == Const::Curtain::CLOSE);
-    if (eng::Object* cut = m_Image460aObj.get())
-        cut->setActive(state.eventInfo.at(Const::Event::SHIKAKE13) == Const::EventInfo::ON);
+    if (eng::Object* curtain = image461_.get())
+        curtain->setActive(state.westCurtainOpen == Const::Curtain::kClose);
+    if (eng::Object* cut = image460a_.get())
+        cut->setActive(state.eventInfo.at(Const::Event::kSecondPumpkinGhost) == Const::EventInfo::kOn);
 }
 
-void Screen460::OpenPumpkin() {
-    if (eng::Object* cut = m_Image460aObj.get()) cut->setActive(true);
+void Screen460::openPumpkin() {
+    if (eng::Object* cut = image460a_.get()) cut->setActive(true);
 }
 
 }  // namespace game

@@ -8,17 +8,17 @@ namespace game {
 class Screen460 final : public eng::Behaviour<Screen460> {
 public:
     static constexpr const char* kTypeName = "Screen460";
-    static void handlers(eng::HandlerTable<Screen460>& t) { t.on("OpenPumpkin", &Screen460::OpenPumpkin); }
+    static void handlers(eng::HandlerTable<Screen460>& t) { t.on("OpenPumpkin", &Screen460::openPumpkin); }
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image460aObj", m_Image460aObj);
-        r.field("m_Image461Obj", m_Image461Obj);
+        r.field("m_Image460aObj", image460a_);
+        r.field("m_Image461Obj", image461_);
     }
 
     /// The ribbon was cut from the other side of the pumpkin (screen 420).
-    void OpenPumpkin();
+    void openPumpkin();
 
-    eng::ObjectRef m_Image460aObj;
-    eng::ObjectRef m_Image461Obj;
+    eng::ObjectRef image460a_;
+    eng::ObjectRef image461_;
 
 protected:
     void start() override;

@@ -15,31 +15,31 @@ public:
     static constexpr const char* kTypeName = "Screen470";
     static constexpr int kPumpkins = 5;
     static constexpr int kFaces = 6;
-    static constexpr std::array<int, kPumpkins> kSeikai = {4, 2, 4, 4, 2};
+    static constexpr std::array<int, kPumpkins> kSolution = {4, 2, 4, 4, 2};
 
     static void handlers(eng::HandlerTable<Screen470>& t) {
-        t.on("OnButton1", &Screen470::OnButton1).on("OnButton2", &Screen470::OnButton2);
-        t.on("OnButton3", &Screen470::OnButton3).on("OnButton4", &Screen470::OnButton4);
-        t.on("OnButton5", &Screen470::OnButton5).on("OnBackButton", &Screen470::OnBackButton);
+        t.on("OnButton1", &Screen470::onButton1).on("OnButton2", &Screen470::onButton2);
+        t.on("OnButton3", &Screen470::onButton3).on("OnButton4", &Screen470::onButton4);
+        t.on("OnButton5", &Screen470::onButton5).on("OnBackButton", &Screen470::onBackButton);
     }
     void reflect(eng::Reflector& r) override;
 
-    void OnButton1() { turn(0); }
-    void OnButton2() { turn(1); }
-    void OnButton3() { turn(2); }
-    void OnButton4() { turn(3); }
-    void OnButton5() { turn(4); }
-    void OnBackButton();
+    void onButton1() { turn(0); }
+    void onButton2() { turn(1); }
+    void onButton3() { turn(2); }
+    void onButton4() { turn(3); }
+    void onButton5() { turn(4); }
+    void onBackButton();
 
-    eng::ObjectRef m_LockImageObj;
-    std::vector<eng::ObjectRef> m_PumpkinImage = std::vector<eng::ObjectRef>(kPumpkins);
-    std::vector<std::string> m_Pumpkin1Sprite = std::vector<std::string>(kFaces);
-    std::vector<std::string> m_Pumpkin2Sprite = std::vector<std::string>(kFaces);
-    std::vector<std::string> m_Pumpkin3Sprite = std::vector<std::string>(kFaces);
-    std::vector<std::string> m_Pumpkin4Sprite = std::vector<std::string>(kFaces);
-    std::vector<std::string> m_Pumpkin5Sprite = std::vector<std::string>(kFaces);
-    std::vector<int> m_PumpkinNo = std::vector<int>(kPumpkins, 0);
-    bool m_OnUnlock = false;
+    eng::ObjectRef lockImage_;
+    std::vector<eng::ObjectRef> pumpkinImage_ = std::vector<eng::ObjectRef>(kPumpkins);
+    std::vector<std::string> pumpkin1Sprite_ = std::vector<std::string>(kFaces);
+    std::vector<std::string> pumpkin2Sprite_ = std::vector<std::string>(kFaces);
+    std::vector<std::string> pumpkin3Sprite_ = std::vector<std::string>(kFaces);
+    std::vector<std::string> pumpkin4Sprite_ = std::vector<std::string>(kFaces);
+    std::vector<std::string> pumpkin5Sprite_ = std::vector<std::string>(kFaces);
+    std::vector<int> pumpkinNo_ = std::vector<int>(kPumpkins, 0);
+    bool unlocked_ = false;
 
 protected:
     void start() override;
@@ -48,7 +48,7 @@ protected:
 private:
     void turn(int k);
     void showFace(int k);
-    bool CheckAngo() const;
+    bool checkCode() const;
     const std::vector<std::string>& sprites(int k) const;
 };
 

@@ -14,11 +14,11 @@ namespace game {
 namespace {
 
 bool eventOn(const GameState& state, int e) {
-    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::kOn;
 }
 
 bool curtainClosed(const GameState& state) {
-    return state.nishiCurtainOpen == Const::Curtain::CLOSE;
+    return state.westCurtainOpen == Const::Curtain::kClose;
 }
 
 void setShown(eng::ObjectRef& ref, bool shown) {
@@ -28,40 +28,40 @@ void setShown(eng::ObjectRef& ref, bool shown) {
 }  // namespace
 
 void Screen480::start() {
-    setShown(m_Image481Obj, curtainClosed(gameState(*this)));
+    setShown(image481_, curtainClosed(gameState(*this)));
     updateRibbon();
-    setShown(m_ObakeImageObj, false);
+    setShown(ghostImage_, false);
 }
 
 void Screen480::updateRibbon() {
     GameState& state = gameState(*this);
-    setShown(m_Image480aObj, false);
-    setShown(m_Image481aObj, false);
-    if (!eventOn(state, Const::Event::SHIKAKE13)) return;
-    setShown(curtainClosed(state) ? m_Image481aObj : m_Image480aObj, true);
+    setShown(image480a_, false);
+    setShown(image481a_, false);
+    if (!eventOn(state, Const::Event::kSecondPumpkinGhost)) return;
+    setShown(curtainClosed(state) ? image481a_ : image480a_, true);
 }
 
-void Screen480::OnCurtainButton() {
+void Screen480::onCurtainButton() {
     GameState& state = gameState(*this);
     scene().sendToTag("AudioMixerController", msg::PlayOpenCurtainSound);
     if (curtainClosed(state)) {
-        setShown(m_Image481Obj, false);
-        state.nishiCurtainOpen = Const::Curtain::OPEN;
-        if (state.hintInfo.at(Const::Hint::SHIKAKE8) == Const::HintInfo::OFF)
-            scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(Const::Hint::SHIKAKE8));
+        setShown(image481_, false);
+        state.westCurtainOpen = Const::Curtain::kOpen;
+        if (state.hintInfo.at(Const::Hint::kGaugeLock) == Const::HintInfo::kOff)
+            scene().sendToTag("GameController", msg::SaveHintInfo, eng::MessageArg(Const::Hint::kGaugeLock));
     } else {
-        setShown(m_Image481Obj, true);
-        state.nishiCurtainOpen = Const::Curtain::CLOSE;
+        setShown(image481_, true);
+        state.westCurtainOpen = Const::Curtain::kClose;
     }
     updateRibbon();
     saveGame(*this).saveNishiCurtainOpen();
 }
 
-void Screen480::OnPumpkinButton() {
+void Screen480::onPumpkinButton() {
     if (!SecondPumpkin::canCut(gameState(*this))) return;
-    setShown(curtainClosed(gameState(*this)) ? m_Image481aObj : m_Image480aObj, true);
+    setShown(curtainClosed(gameState(*this)) ? image481a_ : image480a_, true);
     SecondPumpkin::recordCut(scene(), gameState(*this));
-    if (eng::Object* ghost = m_ObakeImageObj.get())
+    if (eng::Object* ghost = ghostImage_.get())
         rise_ = SecondPumpkin::riseGhost(
             *ghost, scene(), {256, -135, 0},
             [](eng::Object& g) {

@@ -11,23 +11,23 @@ class Screen480 final : public eng::Behaviour<Screen480> {
 public:
     static constexpr const char* kTypeName = "Screen480";
     static void handlers(eng::HandlerTable<Screen480>& t) {
-        t.on("OnCurtainButton", &Screen480::OnCurtainButton)
-            .on("OnPumpkinButton", &Screen480::OnPumpkinButton);
+        t.on("OnCurtainButton", &Screen480::onCurtainButton)
+            .on("OnPumpkinButton", &Screen480::onPumpkinButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image480aObj", m_Image480aObj);
-        r.field("m_Image481Obj", m_Image481Obj);
-        r.field("m_Image481aObj", m_Image481aObj);
-        r.field("m_ObakeImageObj", m_ObakeImageObj);
+        r.field("m_Image480aObj", image480a_);
+        r.field("m_Image481Obj", image481_);
+        r.field("m_Image481aObj", image481a_);
+        r.field("m_ObakeImageObj", ghostImage_);
     }
 
-    void OnCurtainButton();
-    void OnPumpkinButton();
+    void onCurtainButton();
+    void onPumpkinButton();
 
-    eng::ObjectRef m_Image480aObj;
-    eng::ObjectRef m_Image481Obj;
-    eng::ObjectRef m_Image481aObj;
-    eng::ObjectRef m_ObakeImageObj;
+    eng::ObjectRef image480a_;
+    eng::ObjectRef image481_;
+    eng::ObjectRef image481a_;
+    eng::ObjectRef ghostImage_;
 
 protected:
     void start() override;

@@ -11,23 +11,23 @@ namespace game::SecondPumpkin {
 
 namespace {
 bool eventOn(const GameState& state, int e) {
-    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+    return state.eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::kOn;
 }
 }  // namespace
 
 bool canCut(const GameState& state) {
     using namespace Const;
-    return !eventOn(state, Event::SHIKAKE13) &&
-           state.itemInfo.at(static_cast<std::size_t>(Item::HASAMI)) == ItemInfo::SELECT_ITEM;
+    return !eventOn(state, Event::kSecondPumpkinGhost) &&
+           state.itemInfo.at(static_cast<std::size_t>(Item::kScissors)) == ItemInfo::kSelectItem;
 }
 
 void recordCut(eng::Scene& scene, const GameState& state) {
     using namespace Const;
-    scene.sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::SHIKAKE13));
+    scene.sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::kSecondPumpkinGhost));
     scene.sendToTag("Screen300", msg::SetObakeImage);
     // the scissors cut two ribbons: pumpkin 1's on wall 2 and this one
-    if (eventOn(state, Event::SHIKAKE12) && eventOn(state, Event::SHIKAKE13))
-        scene.sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::HASAMI));
+    if (eventOn(state, Event::kPumpkinGhost) && eventOn(state, Event::kSecondPumpkinGhost))
+        scene.sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::kScissors));
     scene.sendToTag("AudioMixerController", msg::PlayCutScissorsSound);
 }
 

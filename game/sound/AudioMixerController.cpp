@@ -9,152 +9,152 @@ namespace game {
 
 void AudioMixerController::handlers(eng::HandlerTable<AudioMixerController>& t) {
     using A = AudioMixerController;
-    t.on("InitSoundVolume", &A::InitSoundVolume);
-    t.on("MuteSoundVolume", &A::MuteSoundVolume).on("UnmuteSoundVolume", &A::UnmuteSoundVolume);
-    t.on("SetMusicVolume", &A::SetMusicVolume).on("SetEffectVolume", &A::SetEffectVolume);
-    t.on("SetMusicVolumeValue", &A::SetMusicVolumeValue).on("SetEffectVolumeValue", &A::SetEffectVolumeValue);
-    t.on("PlayTapSound", &A::PlayTapSound).on("PlaySystemButtonTapSound", &A::PlaySystemButtonTapSound);
-    t.on("PlayGetItemSound", &A::PlayGetItemSound).on("PlayButtonTapSound", &A::PlayButtonTapSound);
-    t.on("PlayUnlockKeySound", &A::PlayUnlockKeySound).on("PlayLockKeySound", &A::PlayLockKeySound);
-    t.on("PlayBookTurnPageSound", &A::PlayBookTurnPageSound).on("PlayOpenMemoSound", &A::PlayOpenMemoSound);
-    t.on("PlayOpenShikakeSound", &A::PlayOpenShikakeSound).on("PlayOpenDoorSound", &A::PlayOpenDoorSound);
-    t.on("PlayCutScissorsSound", &A::PlayCutScissorsSound).on("PlayBreakEggSound", &A::PlayBreakEggSound);
-    t.on("PlayKnockingWallSound", &A::PlayKnockingWallSound)
-        .on("PlayObakeVoiceSound", &A::PlayObakeVoiceSound);
-    t.on("PlayOpenCurtainSound", &A::PlayOpenCurtainSound).on("PlayWipeSound", &A::PlayWipeSound);
+    t.on("InitSoundVolume", &A::initSoundVolume);
+    t.on("MuteSoundVolume", &A::muteSoundVolume).on("UnmuteSoundVolume", &A::unmuteSoundVolume);
+    t.on("SetMusicVolume", &A::setMusicVolume).on("SetEffectVolume", &A::setEffectVolume);
+    t.on("SetMusicVolumeValue", &A::setMusicVolumeValue).on("SetEffectVolumeValue", &A::setEffectVolumeValue);
+    t.on("PlayTapSound", &A::playTapSound).on("PlaySystemButtonTapSound", &A::playSystemButtonTapSound);
+    t.on("PlayGetItemSound", &A::playGetItemSound).on("PlayButtonTapSound", &A::playButtonTapSound);
+    t.on("PlayUnlockKeySound", &A::playUnlockKeySound).on("PlayLockKeySound", &A::playLockKeySound);
+    t.on("PlayBookTurnPageSound", &A::playBookTurnPageSound).on("PlayOpenMemoSound", &A::playOpenMemoSound);
+    t.on("PlayOpenShikakeSound", &A::playOpenMechanismSound).on("PlayOpenDoorSound", &A::playOpenDoorSound);
+    t.on("PlayCutScissorsSound", &A::playCutScissorsSound).on("PlayBreakEggSound", &A::playBreakEggSound);
+    t.on("PlayKnockingWallSound", &A::playKnockingWallSound)
+        .on("PlayObakeVoiceSound", &A::playGhostVoiceSound);
+    t.on("PlayOpenCurtainSound", &A::playOpenCurtainSound).on("PlayWipeSound", &A::playWipeSound);
 }
 
 void AudioMixerController::reflect(eng::Reflector& r) {
-    r.field("m_TapSound", m_TapSound);
-    r.field("m_TapSystemButtonSound", m_TapSystemButtonSound);
-    r.field("m_GetItemSound", m_GetItemSound);
-    r.field("m_ButtonTapSound", m_ButtonTapSound);
-    r.field("m_UnlockKeySound", m_UnlockKeySound);
-    r.field("m_LockKeySound", m_LockKeySound);
-    r.field("m_BookTurnPageSound", m_BookTurnPageSound);
-    r.field("m_OpenMemoSound", m_OpenMemoSound);
-    r.field("m_OpenShikakeSound", m_OpenShikakeSound);
-    r.field("m_OpenDoorSound", m_OpenDoorSound);
-    r.field("m_CutScissorsSound", m_CutScissorsSound);
-    r.field("m_BreakEggSound", m_BreakEggSound);
-    r.field("m_KnockingWallSound", m_KnockingWallSound);
-    r.field("m_OpenCurtainSound", m_OpenCurtainSound);
-    r.field("m_WipeSound", m_WipeSound);
-    r.field("m_ObakeVoiceClip", m_ObakeVoiceClip);
-    r.field("m_ObakeVoiceVolume", m_ObakeVoiceVolume);
-    r.field("m_ObakeVoiceFollowsMute", m_ObakeVoiceFollowsMute);
-    r.field("m_ObakeVoiceFollowsEffectVolume", m_ObakeVoiceFollowsEffectVolume);
+    r.field("m_TapSound", tapSound_);
+    r.field("m_TapSystemButtonSound", tapSystemButtonSound_);
+    r.field("m_GetItemSound", getItemSound_);
+    r.field("m_ButtonTapSound", buttonTapSound_);
+    r.field("m_UnlockKeySound", unlockKeySound_);
+    r.field("m_LockKeySound", lockKeySound_);
+    r.field("m_BookTurnPageSound", bookTurnPageSound_);
+    r.field("m_OpenMemoSound", openMemoSound_);
+    r.field("m_OpenShikakeSound", openMechanismSound_);
+    r.field("m_OpenDoorSound", openDoorSound_);
+    r.field("m_CutScissorsSound", cutScissorsSound_);
+    r.field("m_BreakEggSound", breakEggSound_);
+    r.field("m_KnockingWallSound", knockingWallSound_);
+    r.field("m_OpenCurtainSound", openCurtainSound_);
+    r.field("m_WipeSound", wipeSound_);
+    r.field("m_ObakeVoiceClip", ghostVoiceClip_);
+    r.field("m_ObakeVoiceVolume", ghostVoiceVolume_);
+    r.field("m_ObakeVoiceFollowsMute", ghostVoiceFollowsMute_);
+    r.field("m_ObakeVoiceFollowsEffectVolume", ghostVoiceFollowsEffectVolume_);
 }
 
 void AudioMixerController::awake() {
-    m_AudioSource = engine().audio().createSource();
-    m_ObakeVoiceAudioSource = engine().audio().createSource();
-    m_ObakeVoiceAudioSource->setClip(m_ObakeVoiceClip);
-    m_ObakeVoiceAudioSource->setVolume(m_ObakeVoiceVolume);
+    audioSource_ = engine().audio().createSource();
+    ghostVoiceAudioSource_ = engine().audio().createSource();
+    ghostVoiceAudioSource_->setClip(ghostVoiceClip_);
+    ghostVoiceAudioSource_->setVolume(ghostVoiceVolume_);
 }
 
 eng::AudioSource* AudioMixerController::musicSource() const {
     // Looked up on each use rather than kept, so it can never outlive the gameplay controller.
     eng::Object* game = scene().findWithTag("GameController");
     auto* gameplay = game ? game->get<GameplayController>() : nullptr;
-    return gameplay ? gameplay->m_AudioSource() : nullptr;
+    return gameplay ? gameplay->audioSource_() : nullptr;
 }
 
 void AudioMixerController::setMute(bool mute) {
     if (eng::AudioSource* music = musicSource()) music->setMute(mute);
-    if (m_AudioSource) m_AudioSource->setMute(mute);
+    if (audioSource_) audioSource_->setMute(mute);
     followEffects();
 }
 
 void AudioMixerController::followEffects() {
-    if (!m_AudioSource || !m_ObakeVoiceAudioSource) return;
-    if (m_ObakeVoiceFollowsMute) m_ObakeVoiceAudioSource->setMute(m_AudioSource->mute());
-    if (m_ObakeVoiceFollowsEffectVolume)
-        m_ObakeVoiceAudioSource->setVolume(m_ObakeVoiceVolume * m_AudioSource->volume());
+    if (!audioSource_ || !ghostVoiceAudioSource_) return;
+    if (ghostVoiceFollowsMute_) ghostVoiceAudioSource_->setMute(audioSource_->mute());
+    if (ghostVoiceFollowsEffectVolume_)
+        ghostVoiceAudioSource_->setVolume(ghostVoiceVolume_ * audioSource_->volume());
 }
 
-void AudioMixerController::InitSoundVolume() {
+void AudioMixerController::initSoundVolume() {
     GameState& state = gameState(*this);
-    setMute(state.soundOn != Const::Sound::SOUND_ON);
-    SetMusicVolume(state.musicVolume);
-    SetEffectVolume(state.effectVolume);
+    setMute(state.soundOn != Const::Sound::kSoundOn);
+    setMusicVolume(state.musicVolume);
+    setEffectVolume(state.effectVolume);
 }
 
-void AudioMixerController::MuteSoundVolume() {
+void AudioMixerController::muteSoundVolume() {
     setMute(true);
     if (eng::AudioSource* music = musicSource()) music->stop();
 }
 
-void AudioMixerController::UnmuteSoundVolume() {
+void AudioMixerController::unmuteSoundVolume() {
     setMute(false);
     if (eng::AudioSource* music = musicSource()) music->play();
 }
 
-void AudioMixerController::SetMusicVolume(float _volume) {
-    if (eng::AudioSource* music = musicSource()) music->setVolume(_volume);
+void AudioMixerController::setMusicVolume(float newVolume) {
+    if (eng::AudioSource* music = musicSource()) music->setVolume(newVolume);
 }
 
-void AudioMixerController::SetEffectVolume(float _volume) {
-    if (m_AudioSource) m_AudioSource->setVolume(_volume);
+void AudioMixerController::setEffectVolume(float newVolume) {
+    if (audioSource_) audioSource_->setVolume(newVolume);
     followEffects();
 }
 
 void AudioMixerController::playEffect(const char* request, const std::string& clip) {
     engine().recordSoundRequest(request);
-    if (!m_AudioSource) return;
-    m_AudioSource->setClip(clip);
-    m_AudioSource->play();
+    if (!audioSource_) return;
+    audioSource_->setClip(clip);
+    audioSource_->play();
 }
 
-void AudioMixerController::PlayTapSound() {
-    playEffect("PlayTapSound", m_TapSound);
+void AudioMixerController::playTapSound() {
+    playEffect("PlayTapSound", tapSound_);
 }
-void AudioMixerController::PlaySystemButtonTapSound() {
-    playEffect("PlaySystemButtonTapSound", m_TapSystemButtonSound);
+void AudioMixerController::playSystemButtonTapSound() {
+    playEffect("PlaySystemButtonTapSound", tapSystemButtonSound_);
 }
-void AudioMixerController::PlayGetItemSound() {
-    playEffect("PlayGetItemSound", m_GetItemSound);
+void AudioMixerController::playGetItemSound() {
+    playEffect("PlayGetItemSound", getItemSound_);
 }
-void AudioMixerController::PlayButtonTapSound() {
-    playEffect("PlayButtonTapSound", m_ButtonTapSound);
+void AudioMixerController::playButtonTapSound() {
+    playEffect("PlayButtonTapSound", buttonTapSound_);
 }
-void AudioMixerController::PlayUnlockKeySound() {
-    playEffect("PlayUnlockKeySound", m_UnlockKeySound);
+void AudioMixerController::playUnlockKeySound() {
+    playEffect("PlayUnlockKeySound", unlockKeySound_);
 }
-void AudioMixerController::PlayLockKeySound() {
-    playEffect("PlayLockKeySound", m_LockKeySound);
+void AudioMixerController::playLockKeySound() {
+    playEffect("PlayLockKeySound", lockKeySound_);
 }
-void AudioMixerController::PlayBookTurnPageSound() {
-    playEffect("PlayBookTurnPageSound", m_BookTurnPageSound);
+void AudioMixerController::playBookTurnPageSound() {
+    playEffect("PlayBookTurnPageSound", bookTurnPageSound_);
 }
-void AudioMixerController::PlayOpenMemoSound() {
-    playEffect("PlayOpenMemoSound", m_OpenMemoSound);
+void AudioMixerController::playOpenMemoSound() {
+    playEffect("PlayOpenMemoSound", openMemoSound_);
 }
-void AudioMixerController::PlayOpenShikakeSound() {
-    playEffect("PlayOpenShikakeSound", m_OpenShikakeSound);
+void AudioMixerController::playOpenMechanismSound() {
+    playEffect("PlayOpenShikakeSound", openMechanismSound_);
 }
-void AudioMixerController::PlayOpenDoorSound() {
-    playEffect("PlayOpenDoorSound", m_OpenDoorSound);
+void AudioMixerController::playOpenDoorSound() {
+    playEffect("PlayOpenDoorSound", openDoorSound_);
 }
-void AudioMixerController::PlayCutScissorsSound() {
-    playEffect("PlayCutScissorsSound", m_CutScissorsSound);
+void AudioMixerController::playCutScissorsSound() {
+    playEffect("PlayCutScissorsSound", cutScissorsSound_);
 }
-void AudioMixerController::PlayBreakEggSound() {
-    playEffect("PlayBreakEggSound", m_BreakEggSound);
+void AudioMixerController::playBreakEggSound() {
+    playEffect("PlayBreakEggSound", breakEggSound_);
 }
-void AudioMixerController::PlayKnockingWallSound() {
-    playEffect("PlayKnockingWallSound", m_KnockingWallSound);
+void AudioMixerController::playKnockingWallSound() {
+    playEffect("PlayKnockingWallSound", knockingWallSound_);
 }
-void AudioMixerController::PlayOpenCurtainSound() {
-    playEffect("PlayOpenCurtainSound", m_OpenCurtainSound);
+void AudioMixerController::playOpenCurtainSound() {
+    playEffect("PlayOpenCurtainSound", openCurtainSound_);
 }
-void AudioMixerController::PlayWipeSound() {
-    playEffect("PlayWipeSound", m_WipeSound);
+void AudioMixerController::playWipeSound() {
+    playEffect("PlayWipeSound", wipeSound_);
 }
 
-void AudioMixerController::PlayObakeVoiceSound() {
+void AudioMixerController::playGhostVoiceSound() {
     engine().recordSoundRequest("PlayObakeVoiceSound");
-    if (m_ObakeVoiceAudioSource) m_ObakeVoiceAudioSource->play();
+    if (ghostVoiceAudioSource_) ghostVoiceAudioSource_->play();
 }
 
 }  // namespace game

@@ -18,59 +18,59 @@ public:
     void reflect(eng::Reflector& r) override;
 
     // Effect clips, by name below sounds/.
-    std::string m_TapSound = "sfx_tap";
-    std::string m_TapSystemButtonSound = "sfx_tap_system";
-    std::string m_GetItemSound = "sfx_get_item";
-    std::string m_ButtonTapSound = "sfx_button_tap";
-    std::string m_UnlockKeySound = "sfx_unlock_key";
-    std::string m_LockKeySound = "sfx_lock_key";
-    std::string m_BookTurnPageSound = "sfx_book_turn_page";
-    std::string m_OpenMemoSound = "sfx_open_memo";
-    std::string m_OpenShikakeSound = "sfx_open_shikake";
-    std::string m_OpenDoorSound = "sfx_open_door";
-    std::string m_CutScissorsSound = "sfx_cut_scissors";
-    std::string m_BreakEggSound = "sfx_break_egg";
-    std::string m_KnockingWallSound = "sfx_knocking_wall";
-    std::string m_OpenCurtainSound = "sfx_open_curtain";
-    std::string m_WipeSound = "sfx_wipe";
+    std::string tapSound_ = "sfx_tap";
+    std::string tapSystemButtonSound_ = "sfx_tap_system";
+    std::string getItemSound_ = "sfx_get_item";
+    std::string buttonTapSound_ = "sfx_button_tap";
+    std::string unlockKeySound_ = "sfx_unlock_key";
+    std::string lockKeySound_ = "sfx_lock_key";
+    std::string bookTurnPageSound_ = "sfx_book_turn_page";
+    std::string openMemoSound_ = "sfx_open_memo";
+    std::string openMechanismSound_ = "sfx_open_shikake";
+    std::string openDoorSound_ = "sfx_open_door";
+    std::string cutScissorsSound_ = "sfx_cut_scissors";
+    std::string breakEggSound_ = "sfx_break_egg";
+    std::string knockingWallSound_ = "sfx_knocking_wall";
+    std::string openCurtainSound_ = "sfx_open_curtain";
+    std::string wipeSound_ = "sfx_wipe";
 
     // The ghost voice's own source: its clip and volume, and whether the sound switch and the
-    // effect volume reach it too (its volume is then m_ObakeVoiceVolume times the effect volume).
-    std::string m_ObakeVoiceClip = "sfx_obake_voice";
-    float m_ObakeVoiceVolume = 1;
-    bool m_ObakeVoiceFollowsMute = true;
-    bool m_ObakeVoiceFollowsEffectVolume = true;
+    // effect volume reach it too (its volume is then ghostVoiceVolume_ times the effect volume).
+    std::string ghostVoiceClip_ = "sfx_obake_voice";
+    float ghostVoiceVolume_ = 1;
+    bool ghostVoiceFollowsMute_ = true;
+    bool ghostVoiceFollowsEffectVolume_ = true;
 
-    void InitSoundVolume();
-    void MuteSoundVolume();
-    void UnmuteSoundVolume();
-    void SetMusicVolume(float _volume);
-    void SetEffectVolume(float _volume);
-    void SetMusicVolumeValue(float _volume) { SetMusicVolume(_volume); }
-    void SetEffectVolumeValue(float _volume) { SetEffectVolume(_volume); }
+    void initSoundVolume();
+    void muteSoundVolume();
+    void unmuteSoundVolume();
+    void setMusicVolume(float newVolume);
+    void setEffectVolume(float newVolume);
+    void setMusicVolumeValue(float newVolume) { setMusicVolume(newVolume); }
+    void setEffectVolumeValue(float newVolume) { setEffectVolume(newVolume); }
 
-    void PlayTapSound();
-    void PlaySystemButtonTapSound();
-    void PlayGetItemSound();
-    void PlayButtonTapSound();
-    void PlayUnlockKeySound();
-    void PlayLockKeySound();
-    void PlayBookTurnPageSound();
-    void PlayOpenMemoSound();
-    void PlayOpenShikakeSound();
-    void PlayOpenDoorSound();
-    void PlayCutScissorsSound();
-    void PlayBreakEggSound();
-    void PlayKnockingWallSound();
-    void PlayObakeVoiceSound();
-    void PlayOpenCurtainSound();
-    void PlayWipeSound();
+    void playTapSound();
+    void playSystemButtonTapSound();
+    void playGetItemSound();
+    void playButtonTapSound();
+    void playUnlockKeySound();
+    void playLockKeySound();
+    void playBookTurnPageSound();
+    void playOpenMemoSound();
+    void playOpenMechanismSound();
+    void playOpenDoorSound();
+    void playCutScissorsSound();
+    void playBreakEggSound();
+    void playKnockingWallSound();
+    void playGhostVoiceSound();
+    void playOpenCurtainSound();
+    void playWipeSound();
 
     /// The music source: the one the gameplay controller (tag "GameController") plays the
     /// music on; null while there is none.
     eng::AudioSource* musicSource() const;
-    eng::AudioSource* effectSource() const { return m_AudioSource.get(); }
-    eng::AudioSource* obakeVoiceSource() const { return m_ObakeVoiceAudioSource.get(); }
+    eng::AudioSource* effectSource() const { return audioSource_.get(); }
+    eng::AudioSource* ghostVoiceSource() const { return ghostVoiceAudioSource_.get(); }
 
 protected:
     void awake() override;
@@ -80,8 +80,8 @@ private:
     void followEffects();
     void playEffect(const char* request, const std::string& clip);
 
-    std::unique_ptr<eng::AudioSource> m_AudioSource;
-    std::unique_ptr<eng::AudioSource> m_ObakeVoiceAudioSource;
+    std::unique_ptr<eng::AudioSource> audioSource_;
+    std::unique_ptr<eng::AudioSource> ghostVoiceAudioSource_;
 };
 
 }  // namespace game

@@ -11,32 +11,32 @@ namespace game {
 namespace Sound = Const::Sound;
 
 void MusicButton::reflect(eng::Reflector& r) {
-    r.field("m_OnImageObj", m_OnImageObj);
-    r.field("m_OffImageObj", m_OffImageObj);
-    r.field("m_OnButton", m_OnButton);
+    r.field("m_OnImageObj", onImage_);
+    r.field("m_OffImageObj", offImage_);
+    r.field("m_OnButton", tapBusy_);
 }
 
 void MusicButton::showState() {
-    bool on = gameState(*this).soundOn == Sound::SOUND_ON;
-    if (eng::Object* image = m_OnImageObj.get()) image->setActive(on);
-    if (eng::Object* image = m_OffImageObj.get()) image->setActive(!on);
+    bool on = gameState(*this).soundOn == Sound::kSoundOn;
+    if (eng::Object* image = onImage_.get()) image->setActive(on);
+    if (eng::Object* image = offImage_.get()) image->setActive(!on);
 }
 
-void MusicButton::OnMusicButton() {
+void MusicButton::onMusicButton() {
     GameState& state = gameState(*this);
-    if (m_OnButton) return;
-    m_OnButton = true;
-    if (state.soundOn == Sound::SOUND_ON) {
-        state.soundOn = Sound::SOUND_OFF;
+    if (tapBusy_) return;
+    tapBusy_ = true;
+    if (state.soundOn == Sound::kSoundOn) {
+        state.soundOn = Sound::kSoundOff;
         scene().sendToTag("AudioMixerController", msg::MuteSoundVolume);
     } else {
-        state.soundOn = Sound::SOUND_ON;
+        state.soundOn = Sound::kSoundOn;
         scene().sendToTag("AudioMixerController", msg::UnmuteSoundVolume);
     }
     showState();
     saveGame(*this).saveSoundOn();
     scene().sendToTag("MenuMusicButton", msg::SetButtonImage);
-    m_OnButton = false;
+    tapBusy_ = false;
 }
 
 }  // namespace game

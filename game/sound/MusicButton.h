@@ -10,15 +10,15 @@ class MusicButton final : public eng::Behaviour<MusicButton> {
 public:
     static constexpr const char* kTypeName = "MusicButton";
     static void handlers(eng::HandlerTable<MusicButton>& t) {
-        t.on("OnMusicButton", &MusicButton::OnMusicButton);
+        t.on("OnMusicButton", &MusicButton::onMusicButton);
     }
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_OnImageObj;
-    eng::ObjectRef m_OffImageObj;
-    bool m_OnButton = false;
+    eng::ObjectRef onImage_;
+    eng::ObjectRef offImage_;
+    bool tapBusy_ = false;
 
-    void OnMusicButton();
+    void onMusicButton();
 
 protected:
     void onEnable() override { showState(); }

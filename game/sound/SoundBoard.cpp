@@ -11,16 +11,16 @@
 namespace game {
 
 void SoundBoard::handlers(eng::HandlerTable<SoundBoard>& t) {
-    t.on("OnValueChangeMusicSlider", &SoundBoard::OnValueChangeMusicSlider);
-    t.on("OnValueChangeSoundSlider", &SoundBoard::OnValueChangeSoundSlider);
-    t.on("OnCloseButton", &SoundBoard::OnCloseButton);
+    t.on("OnValueChangeMusicSlider", &SoundBoard::onValueChangeMusicSlider);
+    t.on("OnValueChangeSoundSlider", &SoundBoard::onValueChangeSoundSlider);
+    t.on("OnCloseButton", &SoundBoard::onCloseButton);
 }
 
 void SoundBoard::reflect(eng::Reflector& r) {
-    r.field("m_MusicVolumeSlider", m_MusicVolumeSlider);
-    r.field("m_EffectVolumeSlider", m_EffectVolumeSlider);
-    r.field("m_CloseImageObj", m_CloseImageObj);
-    r.field("m_OnButton", m_OnButton);
+    r.field("m_MusicVolumeSlider", musicVolumeSlider_);
+    r.field("m_EffectVolumeSlider", effectVolumeSlider_);
+    r.field("m_CloseImageObj", closeImage_);
+    r.field("m_OnButton", tapBusy_);
 }
 
 eng::Slider* SoundBoard::sliderOf(const eng::ObjectRef& ref) {
@@ -31,29 +31,29 @@ eng::Slider* SoundBoard::sliderOf(const eng::ObjectRef& ref) {
 void SoundBoard::start() {
     GameState& state = gameState(*this);
     // Shown as they are; setting them is no change to pass on.
-    if (eng::Slider* music = sliderOf(m_MusicVolumeSlider)) music->setValue(state.musicVolume, false);
-    if (eng::Slider* effect = sliderOf(m_EffectVolumeSlider)) effect->setValue(state.effectVolume, false);
+    if (eng::Slider* music = sliderOf(musicVolumeSlider_)) music->setValue(state.musicVolume, false);
+    if (eng::Slider* effect = sliderOf(effectVolumeSlider_)) effect->setValue(state.effectVolume, false);
 }
 
-void SoundBoard::OnValueChangeMusicSlider() {
-    eng::Slider* slider = sliderOf(m_MusicVolumeSlider);
+void SoundBoard::onValueChangeMusicSlider() {
+    eng::Slider* slider = sliderOf(musicVolumeSlider_);
     if (!slider) return;
     scene().sendToTag("AudioMixerController", msg::SetMusicVolume, eng::MessageArg(slider->value()));
     gameState(*this).musicVolume = slider->value();
 }
 
-void SoundBoard::OnValueChangeSoundSlider() {
-    eng::Slider* slider = sliderOf(m_EffectVolumeSlider);
+void SoundBoard::onValueChangeSoundSlider() {
+    eng::Slider* slider = sliderOf(effectVolumeSlider_);
     if (!slider) return;
     scene().sendToTag("AudioMixerController", msg::SetEffectVolume, eng::MessageArg(slider->value()));
     gameState(*this).effectVolume = slider->value();
 }
 
-void SoundBoard::OnCloseButton() {
-    if (m_OnButton) return;
+void SoundBoard::onCloseButton() {
+    if (tapBusy_) return;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    m_OnButton = true;
-    pressFeedback(m_CloseImageObj.get(), [this] { finishClose(); });
+    tapBusy_ = true;
+    pressFeedback(closeImage_.get(), [this] { finishClose(); });
 }
 
 void SoundBoard::finishClose() {

@@ -16,15 +16,15 @@ public:
     static void handlers(eng::HandlerTable<SoundBoard>& t);
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_MusicVolumeSlider;
-    eng::ObjectRef m_EffectVolumeSlider;
-    eng::ObjectRef m_CloseImageObj;
-    bool m_OnButton = false;
+    eng::ObjectRef musicVolumeSlider_;
+    eng::ObjectRef effectVolumeSlider_;
+    eng::ObjectRef closeImage_;
+    bool tapBusy_ = false;
 
     /// The sliders' change actions; each reads the slider it belongs to.
-    void OnValueChangeMusicSlider();
-    void OnValueChangeSoundSlider();
-    void OnCloseButton();
+    void onValueChangeMusicSlider();
+    void onValueChangeSoundSlider();
+    void onCloseButton();
 
 protected:
     void start() override;

@@ -19,66 +19,66 @@ void place(const eng::ObjectRef& ref, float x, float y) {
 }  // namespace
 
 void HowToPlayBoard::handlers(eng::HandlerTable<HowToPlayBoard>& t) {
-    t.on("OnLeftButton", &HowToPlayBoard::OnLeftButton).on("OnRightButton", &HowToPlayBoard::OnRightButton);
-    t.on("OnCloseButton", &HowToPlayBoard::OnCloseButton);
+    t.on("OnLeftButton", &HowToPlayBoard::onLeftButton).on("OnRightButton", &HowToPlayBoard::onRightButton);
+    t.on("OnCloseButton", &HowToPlayBoard::onCloseButton);
 }
 
 void HowToPlayBoard::reflect(eng::Reflector& r) {
-    r.field("m_Page1Obj", m_Page1Obj);
-    r.field("m_Page2Obj", m_Page2Obj);
-    r.field("m_Page3Obj", m_Page3Obj);
-    r.field("m_Page4Obj", m_Page4Obj);
-    r.field("m_Page5Obj", m_Page5Obj);
-    r.field("m_LeftButtonObj", m_LeftButtonObj);
-    r.field("m_RightButtonObj", m_RightButtonObj);
-    r.field("m_CloseButtonObj", m_CloseButtonObj);
-    r.field("m_LeftButtonImageObj", m_LeftButtonImageObj);
-    r.field("m_RightButtonImageObj", m_RightButtonImageObj);
-    r.field("m_CloseImageObj", m_CloseImageObj);
+    r.field("m_Page1Obj", page1_);
+    r.field("m_Page2Obj", page2_);
+    r.field("m_Page3Obj", page3_);
+    r.field("m_Page4Obj", page4_);
+    r.field("m_Page5Obj", page5_);
+    r.field("m_LeftButtonObj", leftButton_);
+    r.field("m_RightButtonObj", rightButton_);
+    r.field("m_CloseButtonObj", closeButton_);
+    r.field("m_LeftButtonImageObj", leftButtonImage_);
+    r.field("m_RightButtonImageObj", rightButtonImage_);
+    r.field("m_CloseImageObj", closeImage_);
 }
 
 void HowToPlayBoard::awake() {
     if (gameState(*this).onAspect34) {
         // Tablets: the three buttons share one row under the pages.
-        place(m_LeftButtonObj, -kTabletSideButtonX, kTabletButtonY);
-        place(m_RightButtonObj, kTabletSideButtonX, kTabletButtonY);
-        place(m_CloseButtonObj, 0, kTabletButtonY);
+        place(leftButton_, -kTabletSideButtonX, kTabletButtonY);
+        place(rightButton_, kTabletSideButtonX, kTabletButtonY);
+        place(closeButton_, 0, kTabletButtonY);
     }
-    m_PageObjTable = {m_Page1Obj, m_Page2Obj, m_Page3Obj, m_Page4Obj, m_Page5Obj};
-    m_PageNo = 0;
+    pageTable_ = {page1_, page2_, page3_, page4_, page5_};
+    pageNo_ = 0;
 }
 
-void HowToPlayBoard::OnLeftButton() {
-    TurnPage(-1, m_LeftButtonImageObj);
+void HowToPlayBoard::onLeftButton() {
+    turnPage(-1, leftButtonImage_);
 }
 
-void HowToPlayBoard::OnRightButton() {
-    TurnPage(1, m_RightButtonImageObj);
+void HowToPlayBoard::onRightButton() {
+    turnPage(1, rightButtonImage_);
 }
 
-void HowToPlayBoard::TurnPage(int step, const eng::ObjectRef& picture) {
-    if (m_OnButton) return;
-    m_OnButton = true;
+void HowToPlayBoard::turnPage(int step, const eng::ObjectRef& picture) {
+    if (tapBusy_) return;
+    tapBusy_ = true;
     scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
     Punch(picture, kPageTurnPunchSeconds, [this, step] {
-        ShowPage(m_PageNo, false);
-        m_PageNo += step;
-        if (m_PageNo < 0) m_PageNo = kPageCount - 1;
-        if (m_PageNo > kPageCount - 1) m_PageNo = 0;
-        ShowPage(m_PageNo, true);
-        m_OnButton = false;
+        showPage(pageNo_, false);
+        pageNo_ += step;
+        if (pageNo_ < 0) pageNo_ = kPageCount - 1;
+        if (pageNo_ > kPageCount - 1) pageNo_ = 0;
+        showPage(pageNo_, true);
+        tapBusy_ = false;
     });
 }
 
-void HowToPlayBoard::OnCloseButton() {
-    if (m_OnButton) return;
-    m_OnButton = true;
+void HowToPlayBoard::onCloseButton() {
+    if (tapBusy_) return;
+    tapBusy_ = true;
     scene().sendToTag("AudioMixerController", msg::PlaySystemButtonTapSound);
-    Punch(m_CloseImageObj, kClosePunchSeconds, [this] { scene().destroy(&object()); });
+    Punch(closeImage_, kClosePunchSeconds, [this] { scene().destroy(&object()); });
 }
 
-void HowToPlayBoard::ShowPage(int pageNo, bool on) {
-    if (eng::Object* page = m_PageObjTable.at(static_cast<std::size_t>(pageNo)).get()) page->setActive(on);
+void HowToPlayBoard::showPage(int pageNo, bool on) {
+    if (eng::Object* page = pageTable_.at(static_cast<std::size_t>(pageNo)).get()) page->setActive(on);
 }
 
 void HowToPlayBoard::Punch(const eng::ObjectRef& picture, float seconds, std::function<void()> done) {

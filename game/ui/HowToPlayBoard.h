@@ -16,37 +16,37 @@ public:
     static void handlers(eng::HandlerTable<HowToPlayBoard>& t);
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_Page1Obj;
-    eng::ObjectRef m_Page2Obj;
-    eng::ObjectRef m_Page3Obj;
-    eng::ObjectRef m_Page4Obj;
-    eng::ObjectRef m_Page5Obj;
-    eng::ObjectRef m_LeftButtonObj;
-    eng::ObjectRef m_RightButtonObj;
-    eng::ObjectRef m_CloseButtonObj;
-    eng::ObjectRef m_LeftButtonImageObj;
-    eng::ObjectRef m_RightButtonImageObj;
-    eng::ObjectRef m_CloseImageObj;
+    eng::ObjectRef page1_;
+    eng::ObjectRef page2_;
+    eng::ObjectRef page3_;
+    eng::ObjectRef page4_;
+    eng::ObjectRef page5_;
+    eng::ObjectRef leftButton_;
+    eng::ObjectRef rightButton_;
+    eng::ObjectRef closeButton_;
+    eng::ObjectRef leftButtonImage_;
+    eng::ObjectRef rightButtonImage_;
+    eng::ObjectRef closeImage_;
 
-    void OnLeftButton();
-    void OnRightButton();
-    void OnCloseButton();
+    void onLeftButton();
+    void onRightButton();
+    void onCloseButton();
 
     /// Index of the page shown, 0 .. 4.
-    int PageNo() const { return m_PageNo; }
+    int pageNumber() const { return pageNo_; }
 
 protected:
     void awake() override;
 
 private:
-    void TurnPage(int step, const eng::ObjectRef& picture);
-    void ShowPage(int pageNo, bool on);
+    void turnPage(int step, const eng::ObjectRef& picture);
+    void showPage(int pageNo, bool on);
     /// Punches a button picture and runs `done` when the punch is over (at once without a picture).
     void Punch(const eng::ObjectRef& picture, float seconds, std::function<void()> done);
 
-    std::array<eng::ObjectRef, kPageCount> m_PageObjTable;
-    int m_PageNo = 0;
-    bool m_OnButton = false;
+    std::array<eng::ObjectRef, kPageCount> pageTable_;
+    int pageNo_ = 0;
+    bool tapBusy_ = false;
 };
 
 }  // namespace game

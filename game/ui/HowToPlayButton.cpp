@@ -6,13 +6,13 @@
 
 namespace game {
 
-void HowToPlayButton::OnHowToPlayButton() {
-    if (m_OnButton) return;
-    m_OnButton = true;
+void HowToPlayButton::onHowToPlayButton() {
+    if (tapBusy_) return;
+    tapBusy_ = true;
     scene().sendToTag("AudioMixerController", msg::PlayTapSound);
     auto open = [this] {
         scene().sendToTag("UIController", msg::DispHowToPlayBoard);
-        m_OnButton = false;
+        tapBusy_ = false;
     };
     eng::Object* image = object().find("Image");
     if (!image) {

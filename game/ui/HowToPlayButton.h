@@ -9,13 +9,13 @@ class HowToPlayButton final : public eng::Behaviour<HowToPlayButton> {
 public:
     static constexpr const char* kTypeName = "HowToPlayButton";
     static void handlers(eng::HandlerTable<HowToPlayButton>& t) {
-        t.on("OnHowToPlayButton", &HowToPlayButton::OnHowToPlayButton);
+        t.on("OnHowToPlayButton", &HowToPlayButton::onHowToPlayButton);
     }
 
-    void OnHowToPlayButton();
+    void onHowToPlayButton();
 
 private:
-    bool m_OnButton = false;
+    bool tapBusy_ = false;
 };
 
 }  // namespace game

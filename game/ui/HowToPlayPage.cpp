@@ -29,26 +29,26 @@ constexpr Row kArabicTips = {209, 129, 163, 204, 124};
 const Row& rowFor(int language) {
     using namespace Const::Language;
     switch (language) {
-        case JAPANESE:
+        case kJapanese:
             return kJapaneseTips;
-        case CHINESE_SIMPLIFIED:
-        case CHINESE_TRADITIONAL:
+        case kChineseSimplified:
+        case kChineseTraditional:
             return kChineseTips;
-        case KOREAN:
+        case kKorean:
             return kKoreanTips;
-        case SPANISH:
+        case kSpanish:
             return kSpanishTips;
-        case GERMAN:
+        case kGerman:
             return kGermanTips;
-        case FRENCH:
+        case kFrench:
             return kFrenchTips;
-        case RUSSIAN:
+        case kRussian:
             return kRussianTips;
-        case ITALIAN:
+        case kItalian:
             return kItalianTips;
-        case PORTUGUESE:
+        case kPortuguese:
             return kPortugueseTips;
-        case ARABIC:
+        case kArabic:
             return kArabicTips;
         default:
             return kEnglishTips;
@@ -57,10 +57,10 @@ const Row& rowFor(int language) {
 }  // namespace
 
 void HowToPlayPage::reflect(eng::Reflector& r) {
-    r.field("m_PageMarkObj", m_PageMarkObj);
+    r.field("m_PageMarkObj", pageMark_);
 }
 
-float HowToPlayPage::TextPositionX(int pageNo, int language) {
+float HowToPlayPage::textPositionX(int pageNo, int language) {
     const Row& row = rowFor(language);
     return pageNo >= 1 && pageNo <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(pageNo - 1)]
                                                                  : 0;
@@ -68,28 +68,28 @@ float HowToPlayPage::TextPositionX(int pageNo, int language) {
 
 void HowToPlayPage::onEnable() {
     if (gameState(*this).onAspect34) {
-        if (eng::Object* mark = m_PageMarkObj.get()) mark->setLocalPosition(kTabletPageMarkPosition);
+        if (eng::Object* mark = pageMark_.get()) mark->setLocalPosition(kTabletPageMarkPosition);
     }
-    PageProc();
-    SetTextPosition();
+    onPageShown();
+    setTextPosition();
 }
 
 void HowToPlayPage::onDisable() {
-    m_Sequence.pause();
+    sequence_.pause();
 }
 
-void HowToPlayPage::RestartDemo() {
-    ResetObjects();
-    m_Sequence.restart();
+void HowToPlayPage::restartDemo() {
+    resetObjects();
+    sequence_.restart();
 }
 
-void HowToPlayPage::Show(const eng::ObjectRef& ref, bool on) {
+void HowToPlayPage::showRef(const eng::ObjectRef& ref, bool on) {
     if (eng::Object* o = ref.get()) o->setActive(on);
 }
 
-void HowToPlayPage::SetTextPosition() {
+void HowToPlayPage::setTextPosition() {
     if (eng::Object* text = object().find("LocalizeObj/Text"))
-        text->setLocalPosition({TextPositionX(PageNo(), gameState(*this).language), kTextY, 0});
+        text->setLocalPosition({textPositionX(pageNumber(), gameState(*this).language), kTextY, 0});
 }
 
 }  // namespace game

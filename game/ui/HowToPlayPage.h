@@ -13,30 +13,30 @@ public:
     void reflect(eng::Reflector& r) override;
 
     /// Where a page's tip text goes across (pages 1 .. 5), by language number.
-    static float TextPositionX(int pageNo, int language);
+    static float textPositionX(int pageNo, int language);
 
-    eng::ObjectRef m_PageMarkObj;
+    eng::ObjectRef pageMark_;
 
 protected:
     /// 1 .. 5.
-    virtual int PageNo() const = 0;
+    virtual int pageNumber() const = 0;
     /// The page's own steps when it is shown.
-    virtual void PageProc() {}
+    virtual void onPageShown() {}
     /// Pages with a demonstration: put its objects back where it begins.
-    virtual void ResetObjects() {}
+    virtual void resetObjects() {}
 
     void onEnable() final;
     void onDisable() override;
 
     /// Back to the beginning of the demonstration, playing.
-    void RestartDemo();
-    static void Show(const eng::ObjectRef& ref, bool on);
+    void restartDemo();
+    static void showRef(const eng::ObjectRef& ref, bool on);
 
     /// The page's demonstration, built once and kept (empty on pages without one).
-    eng::SequenceHandle m_Sequence;
+    eng::SequenceHandle sequence_;
 
 private:
-    void SetTextPosition();
+    void setTextPosition();
 };
 
 }  // namespace game

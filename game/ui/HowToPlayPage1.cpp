@@ -11,27 +11,27 @@ constexpr float kBlinkSeconds = 0.7f;
 
 void HowToPlayPage1::reflect(eng::Reflector& r) {
     HowToPlayPage::reflect(r);
-    r.field("m_TapImage", m_TapImage);
-    r.field("m_TapSprite", m_TapSprite);
-    r.field("m_TapOffSprite", m_TapOffSprite);
+    r.field("m_TapImage", tapImage_);
+    r.field("m_TapSprite", tapSprite_);
+    r.field("m_TapOffSprite", tapOffSprite_);
 }
 
-void HowToPlayPage1::PageProc() {
-    m_Timer = 0;
-    SetTapPicture(m_TapOffSprite);
-    m_OnTap = false;
+void HowToPlayPage1::onPageShown() {
+    timer_ = 0;
+    setTapPicture(tapOffSprite_);
+    tapShown_ = false;
 }
 
 void HowToPlayPage1::update(float dt) {
-    m_Timer += dt;
-    if (m_Timer < kBlinkSeconds) return;
-    SetTapPicture(m_OnTap ? m_TapOffSprite : m_TapSprite);
-    m_Timer = 0;
-    m_OnTap = !m_OnTap;
+    timer_ += dt;
+    if (timer_ < kBlinkSeconds) return;
+    setTapPicture(tapShown_ ? tapOffSprite_ : tapSprite_);
+    timer_ = 0;
+    tapShown_ = !tapShown_;
 }
 
-void HowToPlayPage1::SetTapPicture(const std::string& picture) {
-    eng::Object* tap = m_TapImage.get();
+void HowToPlayPage1::setTapPicture(const std::string& picture) {
+    eng::Object* tap = tapImage_.get();
     if (auto* image = tap ? tap->get<eng::Image>() : nullptr) image->setPicture(picture);
 }
 

@@ -12,20 +12,20 @@ public:
     static constexpr const char* kTypeName = "HowToPlayPage1";
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_TapImage;
-    std::string m_TapSprite;
-    std::string m_TapOffSprite;
+    eng::ObjectRef tapImage_;
+    std::string tapSprite_;
+    std::string tapOffSprite_;
 
 protected:
-    int PageNo() const override { return 1; }
-    void PageProc() override;
+    int pageNumber() const override { return 1; }
+    void onPageShown() override;
     void update(float dt) override;
 
 private:
-    void SetTapPicture(const std::string& picture);
+    void setTapPicture(const std::string& picture);
 
-    float m_Timer = 0;
-    bool m_OnTap = false;
+    float timer_ = 0;
+    bool tapShown_ = false;
 };
 
 }  // namespace game

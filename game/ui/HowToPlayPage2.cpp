@@ -12,32 +12,32 @@ constexpr eng::Vec3 kItem{-16, -275, 0};
 
 void HowToPlayPage2::reflect(eng::Reflector& r) {
     HowToPlayPage::reflect(r);
-    r.field("m_TapImageObj", m_TapImageObj);
-    r.field("m_SelectImageObj", m_SelectImageObj);
-    r.field("m_DoorObj", m_DoorObj);
-    r.field("m_OpenDoorObj", m_OpenDoorObj);
+    r.field("m_TapImageObj", tapImage_);
+    r.field("m_SelectImageObj", selectImage_);
+    r.field("m_DoorObj", door_);
+    r.field("m_OpenDoorObj", openDoor_);
 }
 
 void HowToPlayPage2::awake() {
-    eng::Object* tap = m_TapImageObj.get();
+    eng::Object* tap = tapImage_.get();
     if (!tap) return;
-    m_Sequence = eng::sequenceFor(object());
-    m_Sequence.append(
-        eng::moveTo(*tap, kItem, 1.5f).setDelay(1).onComplete([this] { Show(m_SelectImageObj, true); }));
-    m_Sequence.append(eng::moveTo(*tap, kDoor, 1.5f).onComplete([this] {
-        Show(m_DoorObj, false);
-        Show(m_OpenDoorObj, true);
+    sequence_ = eng::sequenceFor(object());
+    sequence_.append(
+        eng::moveTo(*tap, kItem, 1.5f).setDelay(1).onComplete([this] { showRef(selectImage_, true); }));
+    sequence_.append(eng::moveTo(*tap, kDoor, 1.5f).onComplete([this] {
+        showRef(door_, false);
+        showRef(openDoor_, true);
     }));
-    m_Sequence.append(eng::moveTo(*tap, kDoor, 2).onComplete([this] { RestartDemo(); }));
-    m_Sequence.setAutoKill(false);
-    m_Sequence.pause();
+    sequence_.append(eng::moveTo(*tap, kDoor, 2).onComplete([this] { restartDemo(); }));
+    sequence_.setAutoKill(false);
+    sequence_.pause();
 }
 
-void HowToPlayPage2::ResetObjects() {
-    if (eng::Object* tap = m_TapImageObj.get()) tap->setLocalPosition(kDoor);
-    Show(m_SelectImageObj, false);
-    Show(m_DoorObj, true);
-    Show(m_OpenDoorObj, false);
+void HowToPlayPage2::resetObjects() {
+    if (eng::Object* tap = tapImage_.get()) tap->setLocalPosition(kDoor);
+    showRef(selectImage_, false);
+    showRef(door_, true);
+    showRef(openDoor_, false);
 }
 
 }  // namespace game

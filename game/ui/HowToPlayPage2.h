@@ -11,16 +11,16 @@ public:
     static constexpr const char* kTypeName = "HowToPlayPage2";
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_TapImageObj;
-    eng::ObjectRef m_SelectImageObj;
-    eng::ObjectRef m_DoorObj;
-    eng::ObjectRef m_OpenDoorObj;
+    eng::ObjectRef tapImage_;
+    eng::ObjectRef selectImage_;
+    eng::ObjectRef door_;
+    eng::ObjectRef openDoor_;
 
 protected:
-    int PageNo() const override { return 2; }
+    int pageNumber() const override { return 2; }
     void awake() override;
-    void PageProc() override { RestartDemo(); }
-    void ResetObjects() override;
+    void onPageShown() override { restartDemo(); }
+    void resetObjects() override;
 };
 
 }  // namespace game

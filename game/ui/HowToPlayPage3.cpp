@@ -12,27 +12,27 @@ constexpr eng::Vec3 kItem{-16, -275, 0};
 
 void HowToPlayPage3::reflect(eng::Reflector& r) {
     HowToPlayPage::reflect(r);
-    r.field("m_TapImageObj", m_TapImageObj);
-    r.field("m_SelectImageObj", m_SelectImageObj);
-    r.field("m_ScaleUpObj", m_ScaleUpObj);
+    r.field("m_TapImageObj", tapImage_);
+    r.field("m_SelectImageObj", selectImage_);
+    r.field("m_ScaleUpObj", scaleUp_);
 }
 
 void HowToPlayPage3::awake() {
-    eng::Object* tap = m_TapImageObj.get();
+    eng::Object* tap = tapImage_.get();
     if (!tap) return;
-    m_Sequence = eng::sequenceFor(object());
-    m_Sequence.append(
-        eng::moveTo(*tap, kItem, 1.5f).setDelay(1).onComplete([this] { Show(m_SelectImageObj, true); }));
-    m_Sequence.append(eng::moveTo(*tap, kItem, 1.5f).onComplete([this] { Show(m_ScaleUpObj, true); }));
-    m_Sequence.append(eng::moveTo(*tap, kItem, 2).onComplete([this] { RestartDemo(); }));
-    m_Sequence.setAutoKill(false);
-    m_Sequence.pause();
+    sequence_ = eng::sequenceFor(object());
+    sequence_.append(
+        eng::moveTo(*tap, kItem, 1.5f).setDelay(1).onComplete([this] { showRef(selectImage_, true); }));
+    sequence_.append(eng::moveTo(*tap, kItem, 1.5f).onComplete([this] { showRef(scaleUp_, true); }));
+    sequence_.append(eng::moveTo(*tap, kItem, 2).onComplete([this] { restartDemo(); }));
+    sequence_.setAutoKill(false);
+    sequence_.pause();
 }
 
-void HowToPlayPage3::ResetObjects() {
-    if (eng::Object* tap = m_TapImageObj.get()) tap->setLocalPosition(kRest);
-    Show(m_SelectImageObj, false);
-    Show(m_ScaleUpObj, false);
+void HowToPlayPage3::resetObjects() {
+    if (eng::Object* tap = tapImage_.get()) tap->setLocalPosition(kRest);
+    showRef(selectImage_, false);
+    showRef(scaleUp_, false);
 }
 
 }  // namespace game

@@ -11,15 +11,15 @@ public:
     static constexpr const char* kTypeName = "HowToPlayPage3";
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_TapImageObj;
-    eng::ObjectRef m_SelectImageObj;
-    eng::ObjectRef m_ScaleUpObj;
+    eng::ObjectRef tapImage_;
+    eng::ObjectRef selectImage_;
+    eng::ObjectRef scaleUp_;
 
 protected:
-    int PageNo() const override { return 3; }
+    int pageNumber() const override { return 3; }
     void awake() override;
-    void PageProc() override { RestartDemo(); }
-    void ResetObjects() override;
+    void onPageShown() override { restartDemo(); }
+    void resetObjects() override;
 };
 
 }  // namespace game

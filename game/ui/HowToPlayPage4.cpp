@@ -13,41 +13,40 @@ constexpr float kSecondItemX = -26;
 
 void HowToPlayPage4::reflect(eng::Reflector& r) {
     HowToPlayPage::reflect(r);
-    r.field("m_TapImageObj", m_TapImageObj);
-    r.field("m_SelectImage1Obj", m_SelectImage1Obj);
-    r.field("m_SelectImage2Obj", m_SelectImage2Obj);
-    r.field("m_ScaleUpObj", m_ScaleUpObj);
-    r.field("m_ScaleUpItemImageObj", m_ScaleUpItemImageObj);
-    r.field("m_ScaleUpJoinItemImageObj", m_ScaleUpJoinItemImageObj);
+    r.field("m_TapImageObj", tapImage_);
+    r.field("m_SelectImage1Obj", selectImage1_);
+    r.field("m_SelectImage2Obj", selectImage2_);
+    r.field("m_ScaleUpObj", scaleUp_);
+    r.field("m_ScaleUpItemImageObj", scaleUpItemImage_);
+    r.field("m_ScaleUpJoinItemImageObj", scaleUpJoinItemImage_);
 }
 
 void HowToPlayPage4::awake() {
-    eng::Object* tap = m_TapImageObj.get();
+    eng::Object* tap = tapImage_.get();
     if (!tap) return;
-    m_Sequence = eng::sequenceFor(object());
-    m_Sequence.append(eng::moveTo(*tap, kFirstItem, 1.5f).setDelay(1).onComplete([this] {
-        Show(m_SelectImage1Obj, true);
+    sequence_ = eng::sequenceFor(object());
+    sequence_.append(
+        eng::moveTo(*tap, kFirstItem, 1.5f).setDelay(1).onComplete([this] { showRef(selectImage1_, true); }));
+    sequence_.append(eng::moveTo(*tap, kFirstItem, 1).onComplete([this] { showRef(scaleUp_, true); }));
+    sequence_.append(eng::moveX(*tap, kSecondItemX, 1.5f).setDelay(0.5f).onComplete([this] {
+        showRef(selectImage2_, true);
     }));
-    m_Sequence.append(eng::moveTo(*tap, kFirstItem, 1).onComplete([this] { Show(m_ScaleUpObj, true); }));
-    m_Sequence.append(eng::moveX(*tap, kSecondItemX, 1.5f).setDelay(0.5f).onComplete([this] {
-        Show(m_SelectImage2Obj, true);
+    sequence_.append(eng::moveTo(*tap, kRest, 1.5f).setDelay(1).onComplete([this] {
+        showRef(scaleUpItemImage_, false);
+        showRef(scaleUpJoinItemImage_, true);
     }));
-    m_Sequence.append(eng::moveTo(*tap, kRest, 1.5f).setDelay(1).onComplete([this] {
-        Show(m_ScaleUpItemImageObj, false);
-        Show(m_ScaleUpJoinItemImageObj, true);
-    }));
-    m_Sequence.append(eng::moveTo(*tap, kRest, 2).onComplete([this] { RestartDemo(); }));
-    m_Sequence.setAutoKill(false);
-    m_Sequence.pause();
+    sequence_.append(eng::moveTo(*tap, kRest, 2).onComplete([this] { restartDemo(); }));
+    sequence_.setAutoKill(false);
+    sequence_.pause();
 }
 
-void HowToPlayPage4::ResetObjects() {
-    if (eng::Object* tap = m_TapImageObj.get()) tap->setLocalPosition(kRest);
-    Show(m_SelectImage1Obj, false);
-    Show(m_SelectImage2Obj, false);
-    Show(m_ScaleUpObj, false);
-    Show(m_ScaleUpItemImageObj, true);
-    Show(m_ScaleUpJoinItemImageObj, false);
+void HowToPlayPage4::resetObjects() {
+    if (eng::Object* tap = tapImage_.get()) tap->setLocalPosition(kRest);
+    showRef(selectImage1_, false);
+    showRef(selectImage2_, false);
+    showRef(scaleUp_, false);
+    showRef(scaleUpItemImage_, true);
+    showRef(scaleUpJoinItemImage_, false);
 }
 
 }  // namespace game

@@ -11,18 +11,18 @@ public:
     static constexpr const char* kTypeName = "HowToPlayPage4";
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_TapImageObj;
-    eng::ObjectRef m_SelectImage1Obj;
-    eng::ObjectRef m_SelectImage2Obj;
-    eng::ObjectRef m_ScaleUpObj;
-    eng::ObjectRef m_ScaleUpItemImageObj;
-    eng::ObjectRef m_ScaleUpJoinItemImageObj;
+    eng::ObjectRef tapImage_;
+    eng::ObjectRef selectImage1_;
+    eng::ObjectRef selectImage2_;
+    eng::ObjectRef scaleUp_;
+    eng::ObjectRef scaleUpItemImage_;
+    eng::ObjectRef scaleUpJoinItemImage_;
 
 protected:
-    int PageNo() const override { return 4; }
+    int pageNumber() const override { return 4; }
     void awake() override;
-    void PageProc() override { RestartDemo(); }
-    void ResetObjects() override;
+    void onPageShown() override { restartDemo(); }
+    void resetObjects() override;
 };
 
 }  // namespace game

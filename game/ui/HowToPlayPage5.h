@@ -10,7 +10,7 @@ public:
     static constexpr const char* kTypeName = "HowToPlayPage5";
 
 protected:
-    int PageNo() const override { return 5; }
+    int pageNumber() const override { return 5; }
 };
 
 }  // namespace game

@@ -8,16 +8,16 @@
 
 namespace game {
 
-void LoadGameButton::OnLoadGameButton() {
-    if (m_OnButton || gameState(*this).onStart) return;
-    m_OnButton = true;
+void LoadGameButton::onLoadGameButton() {
+    if (tapBusy_ || gameState(*this).onStart) return;
+    tapBusy_ = true;
     gameState(*this).onStart = true;
     playSound(object(), msg::PlayTapSound);
     pressFeedback(
         &object(),
         [this] {
             afterGhostsFlee(*this, msg::DispGamePlay);
-            m_OnButton = false;
+            tapBusy_ = false;
         },
         0.2f);
 }

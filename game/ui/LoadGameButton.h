@@ -9,12 +9,12 @@ class LoadGameButton final : public eng::Behaviour<LoadGameButton> {
 public:
     static constexpr const char* kTypeName = "LoadGameButton";
     static void handlers(eng::HandlerTable<LoadGameButton>& t) {
-        t.on("OnLoadGameButton", &LoadGameButton::OnLoadGameButton);
+        t.on("OnLoadGameButton", &LoadGameButton::onLoadGameButton);
     }
-    void reflect(eng::Reflector& r) override { r.field("m_OnButton", m_OnButton); }
+    void reflect(eng::Reflector& r) override { r.field("m_OnButton", tapBusy_); }
 
-    bool m_OnButton = false;
-    void OnLoadGameButton();
+    bool tapBusy_ = false;
+    void onLoadGameButton();
 };
 
 }  // namespace game

@@ -10,13 +10,13 @@
 namespace game {
 
 void MenuBoard::handlers(eng::HandlerTable<MenuBoard>& t) {
-    t.on("OnGoTitleButton", &MenuBoard::OnGoTitleButton)
-        .on("OnHowToPlayButton", &MenuBoard::OnHowToPlayButton);
-    t.on("OnLanguageButton", &MenuBoard::OnLanguageButton);
-    t.on("OnSpecialThanksButton", &MenuBoard::OnSpecialThanksButton);
-    t.on("OnPrivacyPolicyButton", &MenuBoard::OnPrivacyPolicyButton)
-        .on("OnCloseButton", &MenuBoard::OnCloseButton);
-    t.on("OnTestSkipButton", &MenuBoard::OnTestSkipButton).on("DestroyBoard", &MenuBoard::DestroyBoard);
+    t.on("OnGoTitleButton", &MenuBoard::onGoTitleButton)
+        .on("OnHowToPlayButton", &MenuBoard::onHowToPlayButton);
+    t.on("OnLanguageButton", &MenuBoard::onLanguageButton);
+    t.on("OnSpecialThanksButton", &MenuBoard::onSpecialThanksButton);
+    t.on("OnPrivacyPolicyButton", &MenuBoard::onPrivacyPolicyButton)
+        .on("OnCloseButton", &MenuBoard::onCloseButton);
+    t.on("OnTestSkipButton", &MenuBoard::onTestSkipButton).on("DestroyBoard", &MenuBoard::destroyBoard);
 }
 
 std::string MenuBoard::versionText(int versionNo, int buildNo) {
@@ -28,37 +28,37 @@ std::string MenuBoard::versionText(int versionNo, int buildNo) {
 
 void MenuBoard::start() {
     GameState& state = gameState(*this);
-    if (eng::Object* o = m_VersionText.get())
+    if (eng::Object* o = versionText_.get())
         if (auto* text = o->get<eng::Text>()) text->setText(versionText(state.versionNo, state.buildNo));
-    if (eng::Object* debug = m_GrpDebugButtonObj.get()) debug->setActive(state.onDebugMode);
+    if (eng::Object* debug = debugButtonGroup_.get()) debug->setActive(state.onDebugMode);
     if (eng::Object* thanks = object().find("SpecialThanksButton")) thanks->setActive(!state.onDebugMode);
 }
 
 void MenuBoard::openAndClose(std::string_view request) {
-    if (m_OnButton) return;
+    if (tapBusy_) return;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    m_OnButton = true;
+    tapBusy_ = true;
     scene().sendToTag("UIController", request);
     scene().destroy(&object());
 }
 
-void MenuBoard::OnPrivacyPolicyButton() {
+void MenuBoard::onPrivacyPolicyButton() {
     PrivacyPolicyButton::openPrivacyPolicy(engine());
 }
 
-void MenuBoard::OnCloseButton() {
-    if (m_OnButton) return;
+void MenuBoard::onCloseButton() {
+    if (tapBusy_) return;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    m_OnButton = true;
-    pressFeedback(m_CloseImageObj.get(), [this] { scene().destroy(&object()); });
+    tapBusy_ = true;
+    pressFeedback(closeImage_.get(), [this] { scene().destroy(&object()); });
 }
 
-void MenuBoard::OnTestSkipButton() {
+void MenuBoard::onTestSkipButton() {
     scene().sendToTag("UIController", msg::DispTestSkipBoard);
     scene().destroy(&object());
 }
 
-void MenuBoard::DestroyBoard() {
+void MenuBoard::destroyBoard() {
     scene().destroy(&object());
 }
 

@@ -12,24 +12,24 @@ public:
     static constexpr const char* kTypeName = "MenuBoard";
     static void handlers(eng::HandlerTable<MenuBoard>& t);
     void reflect(eng::Reflector& r) override {
-        r.field("m_CloseImageObj", m_CloseImageObj);
-        r.field("m_VersionText", m_VersionText);
-        r.field("m_GrpDebugButtonObj", m_GrpDebugButtonObj);
+        r.field("m_CloseImageObj", closeImage_);
+        r.field("m_VersionText", versionText_);
+        r.field("m_GrpDebugButtonObj", debugButtonGroup_);
     }
 
-    eng::ObjectRef m_CloseImageObj;
-    eng::ObjectRef m_VersionText;
-    eng::ObjectRef m_GrpDebugButtonObj;
-    bool m_OnButton = false;
+    eng::ObjectRef closeImage_;
+    eng::ObjectRef versionText_;
+    eng::ObjectRef debugButtonGroup_;
+    bool tapBusy_ = false;
 
-    void OnGoTitleButton() { openAndClose(msg::DispTitle); }
-    void OnHowToPlayButton() { openAndClose(msg::DispHowToPlayBoard); }
-    void OnLanguageButton() { openAndClose(msg::DispLanguageBoard); }
-    void OnSpecialThanksButton() { openAndClose(msg::DispSpecialThanksBoard); }
-    void OnPrivacyPolicyButton();
-    void OnCloseButton();
-    void OnTestSkipButton();
-    void DestroyBoard();
+    void onGoTitleButton() { openAndClose(msg::DispTitle); }
+    void onHowToPlayButton() { openAndClose(msg::DispHowToPlayBoard); }
+    void onLanguageButton() { openAndClose(msg::DispLanguageBoard); }
+    void onSpecialThanksButton() { openAndClose(msg::DispSpecialThanksBoard); }
+    void onPrivacyPolicyButton();
+    void onCloseButton();
+    void onTestSkipButton();
+    void destroyBoard();
 
     /// "Ver.1.0.4 (7)" for version 104 and build 7.
     static std::string versionText(int versionNo, int buildNo);

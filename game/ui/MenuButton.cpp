@@ -6,12 +6,12 @@
 
 namespace game {
 
-void MenuButton::OnMenuButton() {
-    if (m_OnButton) return;
-    m_OnButton = true;
+void MenuButton::onMenuButton() {
+    if (tapBusy_) return;
+    tapBusy_ = true;
     playSound(object(), msg::PlaySystemButtonTapSound);
     scene().sendToTag("UIController", msg::DispMenuBoard);
-    m_OnButton = false;
+    tapBusy_ = false;
 }
 
 }  // namespace game

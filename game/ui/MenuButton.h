@@ -9,10 +9,10 @@ class MenuButton final : public eng::Behaviour<MenuButton> {
 public:
     static constexpr const char* kTypeName = "MenuButton";
     static void handlers(eng::HandlerTable<MenuButton>& t) {
-        t.on("OnMenuButton", &MenuButton::OnMenuButton);
+        t.on("OnMenuButton", &MenuButton::onMenuButton);
     }
-    bool m_OnButton = false;
-    void OnMenuButton();
+    bool tapBusy_ = false;
+    void onMenuButton();
 };
 
 }  // namespace game

@@ -8,18 +8,18 @@
 
 namespace game {
 
-void MenuMusicButton::SetButtonImage() {
-    bool on = gameState(*this).soundOn == Const::Sound::SOUND_ON;
-    if (eng::Object* o = m_OnImageObj.get()) o->setActive(on);
-    if (eng::Object* o = m_OffImageObj.get()) o->setActive(!on);
+void MenuMusicButton::setButtonImage() {
+    bool on = gameState(*this).soundOn == Const::Sound::kSoundOn;
+    if (eng::Object* o = onImage_.get()) o->setActive(on);
+    if (eng::Object* o = offImage_.get()) o->setActive(!on);
 }
 
-void MenuMusicButton::OnMusicButton() {
-    if (m_OnButton) return;
-    m_OnButton = true;
+void MenuMusicButton::onMusicButton() {
+    if (tapBusy_) return;
+    tapBusy_ = true;
     playSound(object(), msg::PlaySystemButtonTapSound);
     scene().sendToTag("UIController", msg::DispSoundBoard);
-    m_OnButton = false;
+    tapBusy_ = false;
 }
 
 }  // namespace game

@@ -9,23 +9,23 @@ class MenuMusicButton final : public eng::Behaviour<MenuMusicButton> {
 public:
     static constexpr const char* kTypeName = "MenuMusicButton";
     static void handlers(eng::HandlerTable<MenuMusicButton>& t) {
-        t.on("SetButtonImage", &MenuMusicButton::SetButtonImage)
-            .on("OnMusicButton", &MenuMusicButton::OnMusicButton);
+        t.on("SetButtonImage", &MenuMusicButton::setButtonImage)
+            .on("OnMusicButton", &MenuMusicButton::onMusicButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_OnImageObj", m_OnImageObj);
-        r.field("m_OffImageObj", m_OffImageObj);
+        r.field("m_OnImageObj", onImage_);
+        r.field("m_OffImageObj", offImage_);
     }
 
-    eng::ObjectRef m_OnImageObj;
-    eng::ObjectRef m_OffImageObj;
-    bool m_OnButton = false;
+    eng::ObjectRef onImage_;
+    eng::ObjectRef offImage_;
+    bool tapBusy_ = false;
 
-    void SetButtonImage();
-    void OnMusicButton();
+    void setButtonImage();
+    void onMusicButton();
 
 protected:
-    void onEnable() override { SetButtonImage(); }
+    void onEnable() override { setButtonImage(); }
 };
 
 }  // namespace game

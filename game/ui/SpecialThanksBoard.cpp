@@ -6,10 +6,10 @@
 
 namespace game {
 
-void SpecialThanksBoard::OnCloseButton() {
-    if (m_OnButton) return;
+void SpecialThanksBoard::onCloseButton() {
+    if (tapBusy_) return;
     playSound(object(), msg::PlaySystemButtonTapSound);
-    m_OnButton = true;
+    tapBusy_ = true;
     pressFeedback(object().find("CloseButton/CloseImage"), [this] { scene().destroy(&object()); });
 }
 

@@ -9,10 +9,10 @@ class SpecialThanksBoard final : public eng::Behaviour<SpecialThanksBoard> {
 public:
     static constexpr const char* kTypeName = "SpecialThanksBoard";
     static void handlers(eng::HandlerTable<SpecialThanksBoard>& t) {
-        t.on("OnCloseButton", &SpecialThanksBoard::OnCloseButton);
+        t.on("OnCloseButton", &SpecialThanksBoard::onCloseButton);
     }
-    bool m_OnButton = false;
-    void OnCloseButton();
+    bool tapBusy_ = false;
+    void onCloseButton();
 };
 
 }  // namespace game

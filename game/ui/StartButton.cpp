@@ -11,7 +11,7 @@ namespace game {
 
 void afterGhostsFlee(eng::Component& owner, std::string_view message) {
     eng::Scene& scene = owner.scene();
-    if (!gameState(owner).onTitleObake) {
+    if (!gameState(owner).titleGhostsShown) {
         scene.sendToTag("UIController", message);
         return;
     }
@@ -19,9 +19,9 @@ void afterGhostsFlee(eng::Component& owner, std::string_view message) {
     owner.after(StartButton::kGhostFlight, [&scene, message] { scene.sendToTag("UIController", message); });
 }
 
-void StartButton::OnStartButton() {
-    if (m_OnButton || gameState(*this).onStart) return;
-    m_OnButton = true;
+void StartButton::onStartButton() {
+    if (tapBusy_ || gameState(*this).onStart) return;
+    tapBusy_ = true;
     gameState(*this).onStart = true;
     playSound(object(), msg::PlayTapSound);
     pressFeedback(
@@ -30,9 +30,9 @@ void StartButton::OnStartButton() {
 
 void StartButton::afterPunch() {
     GameState& state = gameState(*this);
-    m_OnButton = false;
-    if (state.saveGameOn == Const::SaveGame::DATA_NASHI) {
-        state.saveGameOn = Const::SaveGame::DATA_ARI;
+    tapBusy_ = false;
+    if (state.saveGameOn == Const::SaveGame::kNoSavedGame) {
+        state.saveGameOn = Const::SaveGame::kSavedGame;
         saveGame(*this).saveSaveGameOn();
         afterGhostsFlee(*this, msg::DispGamePlay);
     } else {

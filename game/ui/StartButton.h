@@ -13,12 +13,12 @@ public:
     static constexpr const char* kTypeName = "StartButton";
     static constexpr float kGhostFlight = 2.5f;
     static void handlers(eng::HandlerTable<StartButton>& t) {
-        t.on("OnStartButton", &StartButton::OnStartButton);
+        t.on("OnStartButton", &StartButton::onStartButton);
     }
-    void reflect(eng::Reflector& r) override { r.field("m_OnButton", m_OnButton); }
+    void reflect(eng::Reflector& r) override { r.field("m_OnButton", tapBusy_); }
 
-    bool m_OnButton = false;
-    void OnStartButton();
+    bool tapBusy_ = false;
+    void onStartButton();
 
 private:
     void afterPunch();

@@ -12,137 +12,137 @@ namespace game {
 
 void UIController::handlers(eng::HandlerTable<UIController>& t) {
     using U = UIController;
-    t.on("DispTitle", &U::DispTitle).on("DispTitleFromMenu", &U::DispTitleFromMenu);
-    t.on("DispGamePlay", &U::DispGamePlay).on("UnDispGamePlay", &U::UnDispGamePlay);
-    t.on("DispGameClear", &U::DispGameClear);
-    t.on("DispMenuButton", &U::DispMenuButton).on("UnDispMenuButton", &U::UnDispMenuButton);
-    t.on("DispMenuBoard", &U::DispMenuBoard).on("DispHowToPlayBoard", &U::DispHowToPlayBoard);
-    t.on("DispLanguageBoard", &U::DispLanguageBoard).on("DispSpecialThanksBoard", &U::DispSpecialThanksBoard);
-    t.on("DispSoundBoard", &U::DispSoundBoard).on("DispTestSkipBoard", &U::DispTestSkipBoard);
-    t.on("DispNewGameKakuninBoard", &U::DispNewGameKakuninBoard).on("DispHintBoard", &U::DispHintBoard);
-    t.on("DispAnswerBoard", &U::DispAnswerBoard).on("DispZoomItemBoard", &U::DispZoomItemBoard);
-    t.on("DispZoomMemoBoard", &U::DispZoomMemoBoard).on("DispZoomBookBoard", &U::DispZoomBookBoard);
-    t.on("DispZoomObakeBookBoard", &U::DispZoomObakeBookBoard).on("DispDebugUI", &U::DispDebugUI);
+    t.on("DispTitle", &U::showTitle).on("DispTitleFromMenu", &U::showTitleFromMenu);
+    t.on("DispGamePlay", &U::showGamePlay).on("UnDispGamePlay", &U::hideGamePlay);
+    t.on("DispGameClear", &U::showGameClear);
+    t.on("DispMenuButton", &U::showMenuButton).on("UnDispMenuButton", &U::hideMenuButton);
+    t.on("DispMenuBoard", &U::showMenuBoard).on("DispHowToPlayBoard", &U::showHowToPlayBoard);
+    t.on("DispLanguageBoard", &U::showLanguageBoard).on("DispSpecialThanksBoard", &U::showSpecialThanksBoard);
+    t.on("DispSoundBoard", &U::showSoundBoard).on("DispTestSkipBoard", &U::showTestSkipBoard);
+    t.on("DispNewGameKakuninBoard", &U::showNewGameConfirmBoard).on("DispHintBoard", &U::showHintBoard);
+    t.on("DispAnswerBoard", &U::showAnswerBoard).on("DispZoomItemBoard", &U::showZoomItemBoard);
+    t.on("DispZoomMemoBoard", &U::showZoomMemoBoard).on("DispZoomBookBoard", &U::showZoomBookBoard);
+    t.on("DispZoomObakeBookBoard", &U::showGhostBookBoard).on("DispDebugUI", &U::showDebugUi);
 }
 
 void UIController::reflect(eng::Reflector& r) {
-    r.field("m_PanelWallsObj", m_PanelWallsObj);
-    r.field("m_TitleObj", m_TitleObj);
-    r.field("m_TitleUIObj", m_TitleUIObj);
-    r.field("m_TitleButtonObj", m_TitleButtonObj);
-    r.field("m_GameObj", m_GameObj);
-    r.field("m_TopBGObj", m_TopBGObj);
-    r.field("m_BottomBGObj", m_BottomBGObj);
-    r.field("m_ClearObj", m_ClearObj);
-    r.field("m_MenuButtonObj", m_MenuButtonObj);
-    r.field("canvasParent", canvasParent);
-    r.field("canvasUIParent", canvasUIParent);
-    r.field("m_LineObj", m_LineObj);
-    r.field("m_LineBannerObj", m_LineBannerObj);
-    r.field("m_ClearButtonObj", m_ClearButtonObj);
-    r.field("m_ClearTextObj", m_ClearTextObj);
-    r.field("m_MenuBoard", m_MenuBoard);
-    r.field("m_HowToPlayBoard", m_HowToPlayBoard);
-    r.field("m_LanguageBoard", m_LanguageBoard);
-    r.field("m_SpecialThanksBoard", m_SpecialThanksBoard);
-    r.field("m_SoundBoard", m_SoundBoard);
-    r.field("m_TestSkipBoard", m_TestSkipBoard);
-    r.field("m_ZoomItemBoard", m_ZoomItemBoard);
-    r.field("m_ZoomMemoBoard", m_ZoomMemoBoard);
-    r.field("m_ZoomBookBoard", m_ZoomBookBoard);
-    r.field("m_ZoomObakeBookBoard", m_ZoomObakeBookBoard);
-    r.field("m_NewGameKakuninBoard", m_NewGameKakuninBoard);
-    r.field("m_HintBoard", m_HintBoard);
-    r.field("m_AnswerBoard", m_AnswerBoard);
-    r.field("m_DebugUI", m_DebugUI);
+    r.field("m_PanelWallsObj", panelWalls_);
+    r.field("m_TitleObj", titleView_);
+    r.field("m_TitleUIObj", titleUi_);
+    r.field("m_TitleButtonObj", titleButton_);
+    r.field("m_GameObj", game_);
+    r.field("m_TopBGObj", topBg_);
+    r.field("m_BottomBGObj", bottomBg_);
+    r.field("m_ClearObj", clearView_);
+    r.field("m_MenuButtonObj", menuButton_);
+    r.field("canvasParent", canvasParent_);
+    r.field("canvasUIParent", canvasUiParent_);
+    r.field("m_LineObj", line_);
+    r.field("m_LineBannerObj", lineBanner_);
+    r.field("m_ClearButtonObj", clearButton_);
+    r.field("m_ClearTextObj", clearText_);
+    r.field("m_MenuBoard", menuBoard_);
+    r.field("m_HowToPlayBoard", howToPlayBoard_);
+    r.field("m_LanguageBoard", languageBoard_);
+    r.field("m_SpecialThanksBoard", specialThanksBoard_);
+    r.field("m_SoundBoard", soundBoard_);
+    r.field("m_TestSkipBoard", testSkipBoard_);
+    r.field("m_ZoomItemBoard", zoomItemBoard_);
+    r.field("m_ZoomMemoBoard", zoomMemoBoard_);
+    r.field("m_ZoomBookBoard", zoomBookBoard_);
+    r.field("m_ZoomObakeBookBoard", zoomGhostBookBoard_);
+    r.field("m_NewGameKakuninBoard", newGameConfirmBoard_);
+    r.field("m_HintBoard", hintBoard_);
+    r.field("m_AnswerBoard", answerBoard_);
+    r.field("m_DebugUI", debugUi_);
 }
 
 void UIController::show(const eng::ObjectRef& ref, bool on) {
     if (eng::Object* o = ref.get()) o->setActive(on);
 }
 
-void UIController::DispTitle() {
+void UIController::showTitle() {
     closeOpenScreens();
-    if (eng::Object* walls = m_PanelWallsObj.get()) walls->setLocalPosition({0, 0, 0});
+    if (eng::Object* walls = panelWalls_.get()) walls->setLocalPosition({0, 0, 0});
     gameState(*this).nowScreenNo = 0;
-    show(m_TitleObj, true);
-    show(m_TitleUIObj, true);
-    show(m_GameObj, false);
-    show(m_ClearObj, false);
-    show(m_TitleButtonObj, true);
+    show(titleView_, true);
+    show(titleUi_, true);
+    show(game_, false);
+    show(clearView_, false);
+    show(titleButton_, true);
     scene().sendToTag("GameController", msg::StopMusic);
     scene().sendToTag("EffectController", msg::DeleteCandleEffect);
     scene().sendToTag("TitleObake", msg::DispTitleObake);
-    CoDispLineBanner();
+    showLineBannerLater();
 }
 
 // Each open screen writes its dials back as it closes; that has to happen before a new game
 // resets them. The walls are told through their container, not by their tags: coming from the
 // clear view the room is hidden already, and a hidden wall is not found by its tag.
 void UIController::closeOpenScreens() {
-    if (eng::Object* walls = m_PanelWallsObj.get())
+    if (eng::Object* walls = panelWalls_.get())
         for (eng::Object* wall : walls->children()) wall->sendMessage(msg::ClearScreen);
 }
 
-void UIController::DispGamePlay() {
+void UIController::showGamePlay() {
     GameState& state = gameState(*this);
-    show(m_TitleButtonObj, false);
-    show(m_TitleObj, false);
-    show(m_TitleUIObj, false);
-    show(m_GameObj, true);
-    show(m_ClearObj, false);
-    show(m_BottomBGObj, false);
-    show(m_TopBGObj, !state.onAspect34);
+    show(titleButton_, false);
+    show(titleView_, false);
+    show(titleUi_, false);
+    show(game_, true);
+    show(clearView_, false);
+    show(bottomBg_, false);
+    show(topBg_, !state.onAspect34);
     scene().sendToTag("GameController", msg::GameStart);
     state.onStart = false;
 }
 
-void UIController::UnDispGamePlay() {
-    show(m_GameObj, false);
+void UIController::hideGamePlay() {
+    show(game_, false);
 }
 
-void UIController::DispGameClear() {
-    show(m_TitleObj, false);
-    show(m_TitleUIObj, false);
-    show(m_GameObj, false);
-    show(m_ClearObj, true);
-    CoSetLineBanner();
+void UIController::showGameClear() {
+    show(titleView_, false);
+    show(titleUi_, false);
+    show(game_, false);
+    show(clearView_, true);
+    setLineBannerLater();
 }
 
-void UIController::DispMenuButton() {
-    show(m_MenuButtonObj, true);
+void UIController::showMenuButton() {
+    show(menuButton_, true);
 }
-void UIController::UnDispMenuButton() {
-    show(m_MenuButtonObj, false);
+void UIController::hideMenuButton() {
+    show(menuButton_, false);
 }
 
 eng::Object* UIController::interfaceBoard(const std::string& name) {
-    eng::Object* layer = canvasUIParent.get();
+    eng::Object* layer = canvasUiParent_.get();
     return layer ? scene().instantiate(name, layer, {0, 0, 0}) : nullptr;
 }
 
 eng::Object* UIController::roomBoard(const std::string& name, float tabletY) {
-    eng::Object* layer = canvasParent.get();
+    eng::Object* layer = canvasParent_.get();
     return layer ? scene().instantiate(name, layer, {0, gameState(*this).onAspect34 ? tabletY : 50.f, 0})
                  : nullptr;
 }
 
-void UIController::DispAnswerBoard() {
-    interfaceBoard(m_AnswerBoard);
+void UIController::showAnswerBoard() {
+    interfaceBoard(answerBoard_);
     if (eng::Object* hint = scene().findWithTag("HintBoard")) scene().destroy(hint);
 }
 
-void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
-    gameState(*this).itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::ZOOM_ITEM;
+void UIController::showZoomItemBoard(const ZoomItemInfo& info) {
+    gameState(*this).itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::kZoomItem;
     scene().sendToTag("GameController", msg::SaveItemInfo);
     if (eng::Object* open = scene().findWithTag("ZoomItemBoard")) scene().destroy(open);
-    if (eng::Object* board = roomBoard(m_ZoomItemBoard, 40))
+    if (eng::Object* board = roomBoard(zoomItemBoard_, 40))
         board->sendMessage(msg::DispItem, eng::MessageArg::record(info));
 }
 
-void UIController::DispDebugUI() {
+void UIController::showDebugUi() {
     if (eng::Object* canvas = scene().findWithTag("CanvasUI"))
-        scene().instantiate(m_DebugUI, canvas, {0, 0, 0});
+        scene().instantiate(debugUi_, canvas, {0, 0, 0});
 }
 
 bool UIController::isLineLanguage(const std::string& systemLanguage) {
@@ -172,12 +172,12 @@ void UIController::fetchLineSwitch(const eng::ObjectRef& banner, void (UIControl
         kLineSwitchMaxBytes);
 }
 
-void UIController::CoDispLineBanner() {
-    fetchLineSwitch(m_LineObj, &UIController::DispLineBanner);
+void UIController::showLineBannerLater() {
+    fetchLineSwitch(line_, &UIController::showLineBanner);
 }
 
-void UIController::DispLineBanner() {
-    eng::Object* banner = m_LineObj.get();
+void UIController::showLineBanner() {
+    eng::Object* banner = line_.get();
     if (!banner) return;
     const std::string& language = engine().device().systemLanguage();
     if (!isLineLanguage(language)) {
@@ -191,18 +191,18 @@ void UIController::DispLineBanner() {
     for (const char* name : {"ImageJPN", "ImageKR", "ImageCH"})
         if (eng::Object* image = banner->find(name)) image->setActive(std::string(name) == shown);
     GetAspect shape(engine().device());
-    if (shape.CheckAspect34())
+    if (shape.isAspect34())
         banner->setLocalPosition({0, -51, 0});
-    else if (shape.CheckAspect919())
+    else if (shape.isAspect919())
         banner->setLocalPosition({0, 58, 0});
 }
 
-void UIController::CoSetLineBanner() {
-    fetchLineSwitch(m_LineBannerObj, &UIController::SetLineBanner);
+void UIController::setLineBannerLater() {
+    fetchLineSwitch(lineBanner_, &UIController::setLineBanner);
 }
 
-void UIController::SetLineBanner() {
-    eng::Object* banner = m_LineBannerObj.get();
+void UIController::setLineBanner() {
+    eng::Object* banner = lineBanner_.get();
     if (!banner) return;
     if (!isLineLanguage(engine().device().systemLanguage())) {
         banner->setActive(false);
@@ -212,12 +212,12 @@ void UIController::SetLineBanner() {
     auto place = [](const eng::ObjectRef& ref, float y) {
         if (eng::Object* o = ref.get()) o->setLocalPosition({0, y, 0});
     };
-    if (GetAspect(engine().device()).CheckAspect919()) {
+    if (GetAspect(engine().device()).isAspect919()) {
         banner->setLocalPosition({0, -399, 0});
-        place(m_ClearButtonObj, -272);
+        place(clearButton_, -272);
     } else {
-        place(m_ClearButtonObj, -183);
-        place(m_ClearTextObj, 232);
+        place(clearButton_, -183);
+        place(clearText_, 232);
     }
 }
 

@@ -17,68 +17,68 @@ public:
     static void handlers(eng::HandlerTable<UIController>& t);
     void reflect(eng::Reflector& r) override;
 
-    eng::ObjectRef m_PanelWallsObj;
-    eng::ObjectRef m_TitleObj;
-    eng::ObjectRef m_TitleUIObj;
-    eng::ObjectRef m_TitleButtonObj;
-    eng::ObjectRef m_GameObj;
-    eng::ObjectRef m_TopBGObj;
-    eng::ObjectRef m_BottomBGObj;
-    eng::ObjectRef m_ClearObj;
-    eng::ObjectRef m_MenuButtonObj;
-    eng::ObjectRef canvasParent;
-    eng::ObjectRef canvasUIParent;
+    eng::ObjectRef panelWalls_;
+    eng::ObjectRef titleView_;
+    eng::ObjectRef titleUi_;
+    eng::ObjectRef titleButton_;
+    eng::ObjectRef game_;
+    eng::ObjectRef topBg_;
+    eng::ObjectRef bottomBg_;
+    eng::ObjectRef clearView_;
+    eng::ObjectRef menuButton_;
+    eng::ObjectRef canvasParent_;
+    eng::ObjectRef canvasUiParent_;
     // The messaging-app banners of the title and of the clear view, and what the clear view's
     // banner moves.
-    eng::ObjectRef m_LineObj;
-    eng::ObjectRef m_LineBannerObj;
-    eng::ObjectRef m_ClearButtonObj;
-    eng::ObjectRef m_ClearTextObj;
+    eng::ObjectRef line_;
+    eng::ObjectRef lineBanner_;
+    eng::ObjectRef clearButton_;
+    eng::ObjectRef clearText_;
     // Board templates by name below templates/.
-    std::string m_MenuBoard = "boards/MenuBoard";
-    std::string m_HowToPlayBoard = "boards/HowToPlayBoard";
-    std::string m_LanguageBoard = "boards/LanguageBoard";
-    std::string m_SpecialThanksBoard = "boards/SpecialThanksBoard";
-    std::string m_SoundBoard = "boards/SoundBoard";
-    std::string m_TestSkipBoard = "boards/TestSkipBoard";
-    std::string m_ZoomItemBoard = "boards/ZoomItemBoard";
-    std::string m_ZoomMemoBoard = "boards/ZoomMemoBoard";
-    std::string m_ZoomBookBoard = "boards/ZoomBookBoard";
-    std::string m_ZoomObakeBookBoard = "boards/ZoomObakeBookBoard";
-    std::string m_NewGameKakuninBoard = "boards/NewGameKakuninBoard";
-    std::string m_HintBoard = "boards/HintBoard";
-    std::string m_AnswerBoard = "boards/AnswerBoard";
-    std::string m_DebugUI = "boards/DebugUI";
+    std::string menuBoard_ = "boards/MenuBoard";
+    std::string howToPlayBoard_ = "boards/HowToPlayBoard";
+    std::string languageBoard_ = "boards/LanguageBoard";
+    std::string specialThanksBoard_ = "boards/SpecialThanksBoard";
+    std::string soundBoard_ = "boards/SoundBoard";
+    std::string testSkipBoard_ = "boards/TestSkipBoard";
+    std::string zoomItemBoard_ = "boards/ZoomItemBoard";
+    std::string zoomMemoBoard_ = "boards/ZoomMemoBoard";
+    std::string zoomBookBoard_ = "boards/ZoomBookBoard";
+    std::string zoomGhostBookBoard_ = "boards/ZoomObakeBookBoard";
+    std::string newGameConfirmBoard_ = "boards/NewGameKakuninBoard";
+    std::string hintBoard_ = "boards/HintBoard";
+    std::string answerBoard_ = "boards/AnswerBoard";
+    std::string debugUi_ = "boards/DebugUI";
 
-    void DispTitle();
-    void DispTitleFromMenu() { DispTitle(); }
-    void DispGamePlay();
-    void UnDispGamePlay();
-    void DispGameClear();
-    void DispMenuButton();
-    void UnDispMenuButton();
-    void DispMenuBoard() { interfaceBoard(m_MenuBoard); }
-    void DispHowToPlayBoard() { interfaceBoard(m_HowToPlayBoard); }
-    void DispLanguageBoard() { interfaceBoard(m_LanguageBoard); }
-    void DispSpecialThanksBoard() { interfaceBoard(m_SpecialThanksBoard); }
-    void DispSoundBoard() { interfaceBoard(m_SoundBoard); }
-    void DispTestSkipBoard() { interfaceBoard(m_TestSkipBoard); }
-    void DispNewGameKakuninBoard() { interfaceBoard(m_NewGameKakuninBoard); }
-    void DispHintBoard() { interfaceBoard(m_HintBoard); }
-    void DispAnswerBoard();
-    void DispZoomItemBoard(const ZoomItemInfo& info);
-    void DispZoomMemoBoard() { roomBoard(m_ZoomMemoBoard, 40); }
-    void DispZoomBookBoard() { roomBoard(m_ZoomBookBoard, 40); }
-    void DispZoomObakeBookBoard() { roomBoard(m_ZoomObakeBookBoard, 90); }
-    void DispDebugUI();
+    void showTitle();
+    void showTitleFromMenu() { showTitle(); }
+    void showGamePlay();
+    void hideGamePlay();
+    void showGameClear();
+    void showMenuButton();
+    void hideMenuButton();
+    void showMenuBoard() { interfaceBoard(menuBoard_); }
+    void showHowToPlayBoard() { interfaceBoard(howToPlayBoard_); }
+    void showLanguageBoard() { interfaceBoard(languageBoard_); }
+    void showSpecialThanksBoard() { interfaceBoard(specialThanksBoard_); }
+    void showSoundBoard() { interfaceBoard(soundBoard_); }
+    void showTestSkipBoard() { interfaceBoard(testSkipBoard_); }
+    void showNewGameConfirmBoard() { interfaceBoard(newGameConfirmBoard_); }
+    void showHintBoard() { interfaceBoard(hintBoard_); }
+    void showAnswerBoard();
+    void showZoomItemBoard(const ZoomItemInfo& info);
+    void showZoomMemoBoard() { roomBoard(zoomMemoBoard_, 40); }
+    void showZoomBookBoard() { roomBoard(zoomBookBoard_, 40); }
+    void showGhostBookBoard() { roomBoard(zoomGhostBookBoard_, 90); }
+    void showDebugUi();
 
     // The messaging-app banners, switched on by the file on our server saying exactly "1".
     static constexpr const char* kLineSwitchPath = "escape/LineControll.txt";
     static constexpr std::size_t kLineSwitchMaxBytes = 64 * 1024;
-    void CoDispLineBanner();
-    void DispLineBanner();
-    void CoSetLineBanner();
-    void SetLineBanner();
+    void showLineBannerLater();
+    void showLineBanner();
+    void setLineBannerLater();
+    void setLineBanner();
     /// Japanese, Chinese (any script) or Korean.
     static bool isLineLanguage(const std::string& systemLanguage);
 

@@ -61,7 +61,7 @@ protected:
     }
     /// Refreshes again with a callback that records every report.
     std::vector<Report>& refresh() {
-        controller().UpdateConsentInformation([this](bool gdpr, bool form) {
+        controller().updateConsentInformation([this](bool gdpr, bool form) {
             reports.push_back({gdpr, form});
         });
         return reports;
@@ -202,7 +202,7 @@ TEST_F(ConsentTest, RequiredShowsTheFormThenReportsOnceAndReloadsSilently) {
     EXPECT_EQ((Report{s.state().onGDPR, s.state().onDispConsentForm}), (Report{true, true}));
     EXPECT_EQ(menuRow(s), kFourButtons);
     EXPECT_TRUE(s.logged("ConsentStatus = Obtained"));
-    EXPECT_TRUE(controller().m_OnDispConsentForm);
+    EXPECT_TRUE(controller().formOffered_);
     std::ifstream file(data.path() / "consent.json");
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("granted"), std::string::npos);
@@ -253,17 +253,17 @@ TEST_F(ConsentTest, TitleButtonOpensTheFormOnceAtATime) {
     const std::string button = std::string(kRow) + "/GDPRConsentFormButton";
     auto* guard = s.node(button)->get<game::GDPRConsentFormButton>();
     s.tap(button);
-    guard->OnConsentFormButton();  // a second tap in the same moment, before the form covers it
+    guard->onConsentFormButton();  // a second tap in the same moment, before the form covers it
     s.frames(4);
     int forms = 0;
     s->scene().root().forEachChild([&](eng::Object& top) {
         top.forEachChild([&](eng::Object& o) { forms += o.name() == "ConsentForm" ? 1 : 0; });
     });
     EXPECT_EQ(forms, 1);
-    EXPECT_TRUE(guard->m_OnButton);
+    EXPECT_TRUE(guard->tapBusy_);
     s.tap(std::string(kForm) + "/ConsentButton");
     s.frames(30);
-    EXPECT_FALSE(guard->m_OnButton);
+    EXPECT_FALSE(guard->tapBusy_);
     EXPECT_EQ(menuRow(s), kFourButtons) << "the button's own callback leaves the flags";
     EXPECT_NE(std::ifstream(data.path() / "consent.json").peek(), EOF);
     s.tap(button);
@@ -276,11 +276,11 @@ TEST_F(ConsentTest, SceneSwitchesForceTheRegimeAndForgetTheChoice) {
     LiveScene& s = start({.region = "US"});
     s.frames(4);
     EXPECT_EQ(menuRow(s), kThreeButtons);
-    controller().m_OnEEA = true;
+    controller().inEea_ = true;
     refresh();
     s.frames(4);
     EXPECT_EQ(reports, (std::vector<Report>{{true, true}}));
-    controller().m_OnReset = true;
+    controller().resetConsent_ = true;
     reports.clear();
     refresh();
     s.frames(4);
@@ -350,21 +350,21 @@ TEST(IosAttRequestTest, AnswersOnceOnTheMainThreadWherePromptsExist) {
     auto record = [&answers](int status) { answers.push_back(status); };
 
     eng::Device dev({.devEnvironment = true}, nullptr);
-    game::IosAttRequest::RequestTrackingAuthorization(dev, mainThread, record);
+    game::IosAttRequest::requestTrackingAuthorization(dev, mainThread, record);
     EXPECT_EQ(answers, std::vector<int>{0}) << "at once inside the development environment";
 
     answers.clear();
     eng::Device desktop({.platform = "Linux"}, nullptr);
-    game::IosAttRequest::RequestTrackingAuthorization(desktop, mainThread, record);
-    game::IosAttRequest::OnRequestComplete(3);
+    game::IosAttRequest::requestTrackingAuthorization(desktop, mainThread, record);
+    game::IosAttRequest::onRequestComplete(3);
     mainThread.drain();
     EXPECT_TRUE(answers.empty()) << "no prompt, no answer";
 
     eng::Device phone({.platform = "iOS"}, nullptr);
-    game::IosAttRequest::RequestTrackingAuthorization(phone, mainThread, record);
+    game::IosAttRequest::requestTrackingAuthorization(phone, mainThread, record);
     std::thread platform([] {
-        game::IosAttRequest::OnRequestComplete(3);
-        game::IosAttRequest::OnRequestComplete(2);
+        game::IosAttRequest::onRequestComplete(3);
+        game::IosAttRequest::onRequestComplete(2);
     });
     platform.join();
     EXPECT_TRUE(answers.empty()) << "not on the platform's thread";

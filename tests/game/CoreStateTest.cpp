@@ -15,7 +15,7 @@ using testing_support::GameEngine;
 /// Runs start-up on a store prepared by `seed`, with the device language given.
 class StartupTest : public ::testing::Test {
 protected:
-    void startGame(const std::string& deviceLanguage = "English", int setVersionNo = 110) {
+    void startGame(const std::string& deviceLanguage = "English", int configuredVersionNo_ = 110) {
         eng::Settings settings;
         auto backends = eng::makeHeadlessBackends(1080, 1920, GHOSTROOM_ASSET_DIR, data.str(), log, settings);
         backends.device.systemLanguage = deviceLanguage;
@@ -29,8 +29,8 @@ protected:
         eng::Object* o = engine->scene().create("ApplicationController");
         o->setTag("ApplicationController");
         auto holder = std::make_unique<ApplicationController>();
-        holder->setVersionNo = setVersionNo;
-        holder->setBuildNo = 7;
+        holder->configuredVersionNo_ = configuredVersionNo_;
+        holder->configuredBuildNo_ = 7;
         controller = static_cast<ApplicationController*>(o->addComponent(std::move(holder)));
         engine->frame(1.f / 60.f);
     }
@@ -63,15 +63,15 @@ protected:
 
 TEST_F(StartupTest, AFirstStartLoadsDefaultsAndRequestsTheTitle) {
     startGame();
-    EXPECT_EQ(state().soundOn, Const::Sound::SOUND_ON);
+    EXPECT_EQ(state().soundOn, Const::Sound::kSoundOn);
     EXPECT_EQ(state().musicVolume, 1.f);
     EXPECT_EQ(state().effectVolume, 1.f);
-    EXPECT_EQ(state().saveGameOn, Const::SaveGame::DATA_NASHI);
-    EXPECT_EQ(state().itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(state().saveGameOn, Const::SaveGame::kNoSavedGame);
+    EXPECT_EQ(state().itemSlots, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
     EXPECT_EQ(state().panelWallNo, 1);
-    EXPECT_EQ(state().minamiCurtainOpen, Const::Curtain::OPEN);
-    EXPECT_EQ(state().nishiCurtainOpen, Const::Curtain::CLOSE);
-    EXPECT_EQ(state().shikake14Pass, "14534");
+    EXPECT_EQ(state().southCurtainOpen, Const::Curtain::kOpen);
+    EXPECT_EQ(state().westCurtainOpen, Const::Curtain::kClose);
+    EXPECT_EQ(state().pumpkinTowerFaces, "14534");
     EXPECT_EQ(state().hatStatus, (std::array<int, 5>{3, 4, 1, 0, 2}));
     EXPECT_EQ(state().crystalStatus, (std::array<int, 5>{0, 1, 4, 2, 3}));
     EXPECT_EQ(state().buildNo, 7);
@@ -97,13 +97,13 @@ TEST_F(StartupTest, TheStoredVersionIsRaisedToTheBuildsButNeverLowered) {
 
 TEST_F(StartupTest, TheLanguageFollowsTheDeviceUntilOneIsChosen) {
     const std::pair<const char*, int> cases[] = {
-        {"Arabic", Const::Language::ARABIC},
-        {"Chinese", Const::Language::CHINESE_SIMPLIFIED},
-        {"ChineseSimplified", Const::Language::CHINESE_SIMPLIFIED},
-        {"ChineseTraditional", Const::Language::CHINESE_TRADITIONAL},
-        {"Dutch", Const::Language::ENGLISH},
-        {"Japanese", Const::Language::JAPANESE},
-        {"Portuguese", Const::Language::PORTUGUESE},
+        {"Arabic", Const::Language::kArabic},
+        {"Chinese", Const::Language::kChineseSimplified},
+        {"ChineseSimplified", Const::Language::kChineseSimplified},
+        {"ChineseTraditional", Const::Language::kChineseTraditional},
+        {"Dutch", Const::Language::kEnglish},
+        {"Japanese", Const::Language::kJapanese},
+        {"Portuguese", Const::Language::kPortuguese},
     };
     for (const auto& [device, expected] : cases) {
         startGame(device);
@@ -111,9 +111,9 @@ TEST_F(StartupTest, TheLanguageFollowsTheDeviceUntilOneIsChosen) {
         EXPECT_EQ(saved().count("Language"), 0u) << device;
         engine.reset();
     }
-    seed([](eng::KeyValueStore& s) { s.setInt("Language", Const::Language::KOREAN); });
+    seed([](eng::KeyValueStore& s) { s.setInt("Language", Const::Language::kKorean); });
     startGame("Japanese");
-    EXPECT_EQ(state().language, Const::Language::KOREAN);
+    EXPECT_EQ(state().language, Const::Language::kKorean);
     EXPECT_EQ(engine->localization().language(), "ko");
 }
 
@@ -124,36 +124,36 @@ TEST_F(StartupTest, LocalizationCodesPerLanguageNumber) {
         {8, "ru"}, {9, "it"}, {10, "pt"},   {11, "ar"},   {12, "en"}, {-1, "en"}, {99, "en"}};
     for (const auto& [number, code] : cases) {
         state().language = number;
-        controller->LocalizeProc();
+        controller->applyLanguage();
         EXPECT_EQ(engine->localization().language(), code) << number;
     }
 }
 
 TEST_F(StartupTest, AUsedUpKeyOpensItsLockAgain) {
     std::string items(20, '0');
-    items[Const::Item::LAST_KEY] = '9';
-    items[Const::Item::KEY1] = '9';
+    items[Const::Item::kLastKey] = '9';
+    items[Const::Item::kKeyholeKey] = '9';
     seed([&](eng::KeyValueStore& s) {
         s.setString("ItemInfo", items);
         s.setString("EventInfo", std::string(30, '0'));
     });
     startGame();
-    EXPECT_EQ(state().eventInfo[Const::Event::DOOR], 1);
-    EXPECT_EQ(state().eventInfo[Const::Event::SHIKAKE17], 1);
+    EXPECT_EQ(state().eventInfo[Const::Event::kExitDoor], 1);
+    EXPECT_EQ(state().eventInfo[Const::Event::kKeyhole], 1);
     EXPECT_EQ(events->take(), (std::vector<std::string>{"SaveEventInfo 0", "SaveEventInfo 17"}));
 }
 
 TEST_F(StartupTest, BurningCandlesCountTheDrawerCodeAsSeen) {
     std::string events(30, '0');
-    events[Const::Event::SHIKAKE15] = '1';
+    events[Const::Event::kCandlePuzzle] = '1';
     seed([&](eng::KeyValueStore& s) {
         s.setString("EventInfo", events);
         s.setString("HintInfo", std::string(30, '0'));
     });
     startGame();
-    EXPECT_EQ(state().hintInfo[Const::Hint::SHIKAKE16], 1);
+    EXPECT_EQ(state().hintInfo[Const::Hint::kDrawerLock], 1);
     std::string hints(30, '0');
-    hints[Const::Hint::SHIKAKE16] = '1';
+    hints[Const::Hint::kDrawerLock] = '1';
     EXPECT_EQ(saved().at("HintInfo"), eng::StoredValue(hints));
 }
 
@@ -185,11 +185,11 @@ TEST_F(StartupTest, SavedProgressLoadsBackExactly) {
     EXPECT_EQ(state().hintInfo[2], 1);
     EXPECT_EQ(state().itemInfo[1], 1);
     EXPECT_EQ(state().itemInfo[2], 2);
-    EXPECT_EQ(state().itemTBL, (std::array<int, 6>{1, 2, 99, 99, 99, 14}));  // absent Item3..5: empty
+    EXPECT_EQ(state().itemSlots, (std::array<int, 6>{1, 2, 99, 99, 99, 14}));  // absent Item3..5: empty
     EXPECT_EQ(state().panelWallNo, 3);
-    EXPECT_EQ(state().tamagoStatus, (std::array<int, 4>{1, 0, 1, 0}));
-    EXPECT_EQ(state().minamiCurtainOpen, 0);
-    EXPECT_EQ(state().nishiCurtainOpen, 1);
+    EXPECT_EQ(state().eggStatus, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(state().southCurtainOpen, 0);
+    EXPECT_EQ(state().westCurtainOpen, 1);
     EXPECT_EQ(state().candleStatus, (std::array<int, 3>{0, 1, 1}));
 }
 
@@ -213,7 +213,7 @@ TEST_F(StartupTest, DamagedStoredValuesFallBackPositionByPosition) {
         startGame();
         std::vector<int> got =
             c.key == "TamagoStatus"
-                ? std::vector<int>(state().tamagoStatus.begin(), state().tamagoStatus.end())
+                ? std::vector<int>(state().eggStatus.begin(), state().eggStatus.end())
                 : std::vector<int>(state().candleStatus.begin(), state().candleStatus.end());
         EXPECT_EQ(got, c.expected) << c.key << " = \"" << c.stored << "\"";
         EXPECT_EQ(log.errorCount(), errorsBefore + 1) << c.stored;
@@ -227,7 +227,7 @@ TEST_F(StartupTest, DamagedStoredValuesFallBackPositionByPosition) {
         s.setInt("Item3", 4);
     });
     startGame();
-    EXPECT_EQ(state().itemTBL, (std::array<int, 6>{99, 99, 4, 99, 99, 99}));
+    EXPECT_EQ(state().itemSlots, (std::array<int, 6>{99, 99, 4, 99, 99, 99}));
 }
 
 TEST_F(StartupTest, NumbersOutOfRangeFromTheStoreFollowTheirRules) {
@@ -272,16 +272,16 @@ TEST_F(StartupTest, ANewGameErasesProgressButKeepsSettingsAndSnapshot) {
         s.setString("SaveEventInfo", std::string(30, '1'));
     });
     startGame();
-    state().shikake3Pass = "12345";
+    state().bookshelfLockDigits = "12345";
     engine->scene().sendToTag("ApplicationController", "DeleteDataProc");
     engine->store().save();
     EXPECT_EQ(state().saveGameOn, 0);
     EXPECT_EQ(state().eventInfo, (std::array<int, 30>{}));
-    EXPECT_EQ(state().itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(state().itemSlots, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
     EXPECT_EQ(state().panelWallNo, 1);
-    EXPECT_EQ(state().minamiCurtainOpen, Const::Curtain::OPEN);
-    EXPECT_EQ(state().nishiCurtainOpen, Const::Curtain::CLOSE);
-    EXPECT_EQ(state().shikake3Pass, "00000");
+    EXPECT_EQ(state().southCurtainOpen, Const::Curtain::kOpen);
+    EXPECT_EQ(state().westCurtainOpen, Const::Curtain::kClose);
+    EXPECT_EQ(state().bookshelfLockDigits, "00000");
     eng::StoredValues left = saved();
     for (const char* gone :
          {"SaveGameOn", "EventInfo", "ItemInfo", "Item1", "PanelWallNo", "MinamiCurtainOpen"})
@@ -304,10 +304,10 @@ TEST(ConstTables, KeepTheSavedGameNumbering) {
     EXPECT_STREQ(Const::StoreKey::Item[0], "Item1");
     EXPECT_STREQ(Const::StoreKey::Item[5], "Item6");
     EXPECT_STREQ(Const::StoreKey::SaveItem[5], "SaveItem6");
-    EXPECT_EQ(Const::ItemInfo::DELETE_ITEM, 9);
-    EXPECT_EQ(Const::Event::SHIKAKE24, 24);
-    EXPECT_EQ(Const::Hint::SHIKAKE22, 22);
-    EXPECT_EQ(Const::Item::CRYSTAL_BLUE, 14);
+    EXPECT_EQ(Const::ItemInfo::kDeleteItem, 9);
+    EXPECT_EQ(Const::Event::kCorridorSolved, 24);
+    EXPECT_EQ(Const::Hint::kCrystalsPlaced, 22);
+    EXPECT_EQ(Const::Item::kCrystalBlue, 14);
 }
 
 }  // namespace

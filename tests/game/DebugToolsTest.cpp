@@ -58,50 +58,50 @@ TEST_F(DebugToolsTest, EachCheckpointLeavesItsStateAndStore) {
     using namespace Const::Item;
     const std::vector<Expected> table = {
         {1, {1}, {}, {99, 99, 99, 99, 99, 99}, {}, nullptr},
-        {4, {1, 2, 8, 10}, {8, 10}, {HANKACHI, 99, 99, 99, 99, 99}, {{HANKACHI, 1}}, nullptr},
-        {5, {1, 2, 8, 9, 10}, {8, 10}, {99, 99, 99, 99, 99, 99}, {{HANKACHI, 9}}, nullptr},
+        {4, {1, 2, 8, 10}, {8, 10}, {kHandkerchief, 99, 99, 99, 99, 99}, {{kHandkerchief, 1}}, nullptr},
+        {5, {1, 2, 8, 9, 10}, {8, 10}, {99, 99, 99, 99, 99, 99}, {{kHandkerchief, 9}}, nullptr},
         {9,
          {1, 2, 8, 9, 10, 11, 12, 13, 18},
          {8, 10},
-         {HAMMER, 99, 99, 99, 99, 99},
-         {{HASAMI, 9}, {HAMMER, 1}},
+         {kHammer, 99, 99, 99, 99, 99},
+         {{kScissors, 9}, {kHammer, 1}},
          nullptr},
         {10,
          {1, 2, 8, 9, 10, 11, 12, 13, 18, 19},
          {8, 10, 20},
          {99, 99, 99, 99, 99, 99},
-         {{HAMMER, 9}},
+         {{kHammer, 9}},
          "1111"},
         {12,
          {1, 2, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21},
          {8, 10, 20, 21},
-         {CRYSTAL_BLUE, 99, 99, 99, 99, 99},
-         {{HAT, 9}, {CRYSTAL_BLUE, 1}},
+         {kCrystalBlue, 99, 99, 99, 99, 99},
+         {{kHat, 9}, {kCrystalBlue, 1}},
          "1111"},
         {16,
          {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21},
          {8, 10, 20, 21},
-         {CRYSTAL_BLUE, 99, 99, CRYSTAL_WHITE, 99, 99},
-         {{MEMO, 9}, {MEMO1, 9}, {MEMO2, 9}, {HOUKI, 9}, {CRYSTAL_WHITE, 1}},
+         {kCrystalBlue, 99, 99, kCrystalWhite, 99, 99},
+         {{kMemo, 9}, {kMemoFirstHalf, 9}, {kMemoSecondHalf, 9}, {kBroom, 9}, {kCrystalWhite, 1}},
          "1111"},
         {17,
          {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21},
          {8, 10, 20, 21},
-         {CRYSTAL_BLUE, CRYSTAL_WHITE, MATCH, 99, 99, 99},
-         {{MATCH, 1}},
+         {kCrystalBlue, kCrystalWhite, kMatch, 99, 99, 99},
+         {{kMatch, 1}},
          "1111"},
         {24,
          {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 24},
          {8, 10, 16, 20, 21},
-         {CRYSTAL_BLUE, CRYSTAL_WHITE, CRYSTAL_RED, CRYSTAL_YELLOW, 99, 99},
-         {{LAST_KEY, 9}, {KEY1, 9}, {MATCH, 9}, {CRYSTAL_YELLOW, 1}},
+         {kCrystalBlue, kCrystalWhite, kCrystalRed, kCrystalYellow, 99, 99},
+         {{kLastKey, 9}, {kKeyholeKey, 9}, {kMatch, 9}, {kCrystalYellow, 1}},
          "1111"},
     };
     for (const auto& e : table) {
         skip(e.n);
         EXPECT_EQ(onesOf(g.state().eventInfo), e.events) << e.n;
         EXPECT_EQ(onesOf(g.state().hintInfo), e.hints) << e.n;
-        EXPECT_EQ(g.state().itemTBL, e.bar) << e.n;
+        EXPECT_EQ(g.state().itemSlots, e.bar) << e.n;
         for (const auto& [item, state] : e.items)
             EXPECT_EQ(g.state().itemInfo[static_cast<std::size_t>(item)], state) << e.n;
         auto stored = g.store().readCommitted();
@@ -124,12 +124,12 @@ TEST_F(DebugToolsTest, EachCheckpointLeavesItsStateAndStore) {
 
 TEST_F(DebugToolsTest, ASkipWipesTheGameInProgressAndTheHiddenButtonsActAs24) {
     g.state().eventInfo.fill(1);
-    g.state().itemTBL = {1, 2, 3, 4, 5, 6};
-    g.state().nishiCurtainOpen = 1;
+    g.state().itemSlots = {1, 2, 3, 4, 5, 6};
+    g.state().westCurtainOpen = 1;
     skip(1);
     EXPECT_EQ(onesOf(g.state().eventInfo), std::vector<int>{1});
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
-    EXPECT_EQ(g.state().nishiCurtainOpen, 0);
+    EXPECT_EQ(g.state().itemSlots, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(g.state().westCurtainOpen, 0);
 
     eng::Object* board = skipBoard();
     g.frames(1);
@@ -141,20 +141,20 @@ TEST_F(DebugToolsTest, ASkipWipesTheGameInProgressAndTheHiddenButtonsActAs24) {
     board->componentByType("TestSkipBoard")->receive("OnSkipButton30", {});
     g.frames(kFramesUntilSkipped);
     EXPECT_EQ(g.state().eventInfo[24], 1);
-    EXPECT_EQ(g.state().itemInfo[Const::Item::LAST_KEY], Const::ItemInfo::DELETE_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Const::Item::kLastKey], Const::ItemInfo::kDeleteItem);
 }
 
 TEST(Checkpoints, AGiveWithAFullBarSetsTheStateButFindsNoSlot) {
     game::GameState state;
-    state.itemTBL = {99, 1, 99, 2, 3, 4};
-    game::giveItem(state, Const::Item::HAT);
-    EXPECT_EQ(state.itemTBL, (std::array<int, 6>{1, 2, 3, 4, 10, 99}));  // compacted, then the first gap
-    game::giveItem(state, Const::Item::MATCH);
-    game::giveItem(state, Const::Item::KEY1);
-    EXPECT_EQ(state.itemTBL, (std::array<int, 6>{1, 2, 3, 4, 10, 7}));
-    EXPECT_EQ(state.itemInfo[Const::Item::KEY1], Const::ItemInfo::GET_ITEM);
-    game::useUpItem(state, Const::Item::MEMO1);  // slot 1 empties; no compaction
-    EXPECT_EQ(state.itemTBL, (std::array<int, 6>{1, 99, 3, 4, 10, 7}));
+    state.itemSlots = {99, 1, 99, 2, 3, 4};
+    game::giveItem(state, Const::Item::kHat);
+    EXPECT_EQ(state.itemSlots, (std::array<int, 6>{1, 2, 3, 4, 10, 99}));  // compacted, then the first gap
+    game::giveItem(state, Const::Item::kMatch);
+    game::giveItem(state, Const::Item::kKeyholeKey);
+    EXPECT_EQ(state.itemSlots, (std::array<int, 6>{1, 2, 3, 4, 10, 7}));
+    EXPECT_EQ(state.itemInfo[Const::Item::kKeyholeKey], Const::ItemInfo::kGetItem);
+    game::useUpItem(state, Const::Item::kMemoFirstHalf);  // slot 1 empties; no compaction
+    EXPECT_EQ(state.itemSlots, (std::array<int, 6>{1, 99, 3, 4, 10, 7}));
 }
 
 TEST_F(DebugToolsTest, TheSnapshotRestoresWhatWasSavedAndDefaultsWithoutOne) {
@@ -163,12 +163,12 @@ TEST_F(DebugToolsTest, TheSnapshotRestoresWhatWasSavedAndDefaultsWithoutOne) {
         {"name": "Load", "components": [{"type": "DebugLoadButton", "m_MenuBoardObj": ".."}]}]})json");
     // Without a snapshot: a new-game state.
     g.state().eventInfo.fill(1);
-    g.state().minamiCurtainOpen = 0;
+    g.state().southCurtainOpen = 0;
     menu->find("Load")->componentByType("DebugLoadButton")->receive("OnLoadButton", {});
     EXPECT_EQ(g.state().eventInfo, (std::array<int, 30>{}));
-    EXPECT_EQ(g.state().minamiCurtainOpen, 1);
-    EXPECT_EQ(g.state().nishiCurtainOpen, 0);
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
+    EXPECT_EQ(g.state().southCurtainOpen, 1);
+    EXPECT_EQ(g.state().westCurtainOpen, 0);
+    EXPECT_EQ(g.state().itemSlots, (std::array<int, 6>{99, 99, 99, 99, 99, 99}));
     EXPECT_EQ(ui->take(), Strings{"DispTitle"});
     g.frames(1);
     EXPECT_EQ(g->scene().findPath("/Menu"), nullptr);
@@ -179,31 +179,31 @@ TEST_F(DebugToolsTest, TheSnapshotRestoresWhatWasSavedAndDefaultsWithoutOne) {
     g.state().eventInfo[5] = 1;
     g.state().hintInfo[7] = 1;
     g.state().itemInfo[1] = 2;
-    g.state().itemTBL = {1, 99, 99, 99, 99, 3};
-    g.state().tamagoStatus = {1, 0, 1, 0};
+    g.state().itemSlots = {1, 99, 99, 99, 99, 3};
+    g.state().eggStatus = {1, 0, 1, 0};
     g.state().candleStatus = {0, 1, 0};
-    g.state().nishiCurtainOpen = 1;
+    g.state().westCurtainOpen = 1;
     g.state().panelWallNo = 3;
-    g.state().shikake3Pass = "12345";
+    g.state().bookshelfLockDigits = "12345";
     menu->find("Save")->componentByType("DebugSaveButton")->receive("OnSaveButton", {});
     EXPECT_NE(g->scene().findPath("/Menu"), nullptr);  // the board stays open
     // Play on.
     g.state().eventInfo.fill(1);
-    g.state().itemTBL.fill(99);
-    g.state().tamagoStatus.fill(1);
-    g.state().nishiCurtainOpen = 0;
+    g.state().itemSlots.fill(99);
+    g.state().eggStatus.fill(1);
+    g.state().westCurtainOpen = 0;
     g.state().panelWallNo = 5;
-    g.state().shikake3Pass = "99999";
+    g.state().bookshelfLockDigits = "99999";
     menu->find("Load")->componentByType("DebugLoadButton")->receive("OnLoadButton", {});
     EXPECT_EQ(onesOf(g.state().eventInfo), std::vector<int>{5});
     EXPECT_EQ(onesOf(g.state().hintInfo), std::vector<int>{7});
     EXPECT_EQ(g.state().itemInfo[1], 2);
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 99, 99, 99, 99, 3}));
-    EXPECT_EQ(g.state().tamagoStatus, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(g.state().itemSlots, (std::array<int, 6>{1, 99, 99, 99, 99, 3}));
+    EXPECT_EQ(g.state().eggStatus, (std::array<int, 4>{1, 0, 1, 0}));
     EXPECT_EQ(g.state().candleStatus, (std::array<int, 3>{0, 1, 0}));
-    EXPECT_EQ(g.state().nishiCurtainOpen, 1);
-    EXPECT_EQ(g.state().panelWallNo, 5);         // not part of the snapshot
-    EXPECT_EQ(g.state().shikake3Pass, "99999");  // nor the lock digits
+    EXPECT_EQ(g.state().westCurtainOpen, 1);
+    EXPECT_EQ(g.state().panelWallNo, 5);                // not part of the snapshot
+    EXPECT_EQ(g.state().bookshelfLockDigits, "99999");  // nor the lock digits
     auto stored = g.store().readCommitted();
     EXPECT_EQ(std::get<std::string>(stored.at("TamagoStatus")), "1010");
     EXPECT_EQ(std::get<int>(stored.at("Item6")), 3);

@@ -42,16 +42,16 @@ const ShapeCase kShapes[] = {
 TEST(GetAspect, RatioTestsPerScreenShape) {
     for (const auto& c : kShapes) {
         GetAspect a(c.w, c.h);
-        EXPECT_EQ(a.CheckAspect34(), c.aspect34) << c.w << "x" << c.h;
-        EXPECT_EQ(a.CheckAspect919(), c.aspect919) << c.w << "x" << c.h;
-        EXPECT_EQ(a.CheckAspect12(), c.aspect12) << c.w << "x" << c.h;
+        EXPECT_EQ(a.isAspect34(), c.aspect34) << c.w << "x" << c.h;
+        EXPECT_EQ(a.isAspect919(), c.aspect919) << c.w << "x" << c.h;
+        EXPECT_EQ(a.isAspect12(), c.aspect12) << c.w << "x" << c.h;
     }
-    EXPECT_FLOAT_EQ(GetAspect(1080, 2340).KeisanAspectHi(), 2340.f / 1080.f);
-    EXPECT_EQ(GetAspect(0, 1920).KeisanAspectHi(), 0.f);
-    EXPECT_TRUE(GetAspect(1200, 1600).CheckAspect34());
+    EXPECT_FLOAT_EQ(GetAspect(1080, 2340).aspectRatio(), 2340.f / 1080.f);
+    EXPECT_EQ(GetAspect(0, 1920).aspectRatio(), 0.f);
+    EXPECT_TRUE(GetAspect(1200, 1600).isAspect34());
     // Strict bounds: exactly 1.3 and 1.35 are outside the tablet class.
-    EXPECT_FALSE(GetAspect(1000, 1300).CheckAspect34());
-    EXPECT_FALSE(GetAspect(1000, 1350).CheckAspect34());
+    EXPECT_FALSE(GetAspect(1000, 1300).isAspect34());
+    EXPECT_FALSE(GetAspect(1000, 1350).isAspect34());
 }
 
 TEST(AspectCamera, ViewportFitsTheDesignRatioWithCentredBars) {
@@ -99,7 +99,7 @@ TEST_P(DisplayClassTest, CameraCanvasAndBackdropFollowTheClass) {
 
     auto* aspect = te->scene().findPath("/Main Camera")->get<AspectCamera>();
     EXPECT_EQ(aspect->aspect, c.design);
-    EXPECT_FLOAT_EQ(aspect->aspectRate, c.design.x / c.design.y);
+    EXPECT_FLOAT_EQ(aspect->aspectRate_, c.design.x / c.design.y);
     eng::Rect r = te->scene().findPath("/Main Camera")->get<eng::Camera>()->rect();
     eng::Rect expected = AspectCamera::fitRect(c.design, {float(c.w), float(c.h)});
     EXPECT_FLOAT_EQ(r.y, expected.y);

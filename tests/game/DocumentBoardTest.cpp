@@ -210,9 +210,9 @@ TEST_F(BoardTest, EachBoardLaysItselfOutForTheScreenShape) {
 
 // ---- The ghost of the picture book ----
 
-class ObakeBookTest : public BoardTest {
+class GhostBookTest : public BoardTest {
 protected:
-    ObakeBookTest() {
+    GhostBookTest() {
         b = open("ZoomObakeBookBoard");
         hidden = b->find("Ghosts/HideObake");
         freed = b->find("Ghosts/Obake");
@@ -225,19 +225,19 @@ protected:
     eng::Object* freed;
 };
 
-TEST_F(ObakeBookTest, OpensWithTheGhostHiddenInThePictureAndNoneFree) {
+TEST_F(GhostBookTest, OpensWithTheGhostHiddenInThePictureAndNoneFree) {
     EXPECT_TRUE(hidden->activeSelf());
     EXPECT_FALSE(freed->activeSelf());
     EXPECT_EQ(freed->get<eng::Image>()->picture(), "ghosts/ghost2");
 }
 
-TEST_F(ObakeBookTest, TappingTheHiddenGhostFindsItOnceAndFreesIt) {
+TEST_F(GhostBookTest, TappingTheHiddenGhostFindsItOnceAndFreesIt) {
     tapGhost();
-    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE1], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::kPictureBookGhost], Const::EventInfo::kOn);
     auto saved = g->store().readCommitted();
     EXPECT_EQ(std::get<std::string>(saved.at("EventInfo")), "010000000000000000000000000000");
     EXPECT_EQ(saved.count("HintInfo"), 0u);  // finding the ghost gives no clue flag
-    for (int flag : g.state().hintInfo) EXPECT_EQ(flag, Const::HintInfo::OFF);
+    for (int flag : g.state().hintInfo) EXPECT_EQ(flag, Const::HintInfo::kOff);
     EXPECT_EQ(screen300->take(), std::vector<std::string>{"SetObakeImage"});
 
     EXPECT_TRUE(freed->activeSelf());
@@ -276,7 +276,7 @@ TEST_F(ObakeBookTest, TappingTheHiddenGhostFindsItOnceAndFreesIt) {
     EXPECT_EQ(board("ZoomObakeBookBoard"), b);  // open until the player closes it
 }
 
-TEST_F(ObakeBookTest, ClosingDuringTheFlightEndsItWithTheGhostFound) {
+TEST_F(GhostBookTest, ClosingDuringTheFlightEndsItWithTheGhostFound) {
     tapGhost();
     run(2);
     click(b, "CloseButton");
@@ -284,11 +284,11 @@ TEST_F(ObakeBookTest, ClosingDuringTheFlightEndsItWithTheGhostFound) {
     EXPECT_EQ(board("ZoomObakeBookBoard"), nullptr);
     run(6);
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlaySystemButtonTapSound"});
-    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE1], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::kPictureBookGhost], Const::EventInfo::kOn);
 }
 
 TEST_F(BoardTest, TheGhostPictureBookOpenedAgainAfterTheGhostIsFoundFreesNothing) {
-    g.state().eventInfo[Const::Event::SHIKAKE1] = Const::EventInfo::ON;
+    g.state().eventInfo[Const::Event::kPictureBookGhost] = Const::EventInfo::kOn;
     eng::Object* b = open("ZoomObakeBookBoard");
     sounds->take();
     eng::Object* freed = b->find("Ghosts/Obake");
@@ -392,7 +392,7 @@ TEST(DocumentBoardTexts, EveryTextHasAKeyInAllTwelveLanguagesAndFitsItsBox) {
                 std::string key = c.value("key", "");
                 ASSERT_FALSE(key.empty()) << "a text without a key is not translated";
                 EXPECT_FALSE(c.contains("text"));
-                for (const char* code : Const::Language::CODES) {
+                for (const char* code : Const::Language::kCodes) {
                     ASSERT_TRUE(g->localization().hasText(code, key)) << code << " " << key;
                     g->localization().setLanguage(code);
                     eng::TextStyle style;

@@ -60,13 +60,13 @@ void setDone(game::GameState& state, const Step& s, bool done) {
     auto i = static_cast<std::size_t>(s.index);
     switch (s.kind) {
         case Kind::Event:
-            state.eventInfo.at(i) = done ? Const::EventInfo::ON : Const::EventInfo::OFF;
+            state.eventInfo.at(i) = done ? Const::EventInfo::kOn : Const::EventInfo::kOff;
             break;
         case Kind::Hint:
-            state.hintInfo.at(i) = done ? Const::HintInfo::ON : Const::HintInfo::OFF;
+            state.hintInfo.at(i) = done ? Const::HintInfo::kOn : Const::HintInfo::kOff;
             break;
         case Kind::Item:
-            state.itemInfo.at(i) = done ? Const::ItemInfo::DELETE_ITEM : Const::ItemInfo::NO_ITEM;
+            state.itemInfo.at(i) = done ? Const::ItemInfo::kDeleteItem : Const::ItemInfo::kNoItem;
             break;
     }
 }
@@ -78,7 +78,7 @@ game::PuzzleTable shippedPuzzles() {
 
 class HintChoiceTest : public ::testing::Test {
 protected:
-    int choose() const { return game::HintBoard::ChooseHintNo(state, puzzles); }
+    int choose() const { return game::HintBoard::chooseHintNumber(state, puzzles); }
 
     game::GameState state;  // a new game's
     game::PuzzleTable puzzles = shippedPuzzles();
@@ -99,7 +99,7 @@ TEST_F(HintChoiceTest, EveryStepIsReachedInItsOrderAndWinsOverEveryLaterOne) {
 TEST_F(HintChoiceTest, NothingLeftGivesHintZero) {
     for (const Step& s : kOrder) setDone(state, s, true);
     // Events and hint flags outside the order of play change nothing.
-    for (int e : {4, 5, 6, 23}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::OFF;
+    for (int e : {4, 5, 6, 23}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::kOff;
     EXPECT_EQ(choose(), 0);
 }
 
@@ -114,13 +114,13 @@ TEST_F(HintChoiceTest, StatesFromPlay) {
         {"new game", [this] {}, 1},
         {"west curtain clue unseen although its puzzle is open",
          [this] {
-             for (int e : {1, 2, 10}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
+             for (int e : {1, 2, 10}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::kOn;
          },
          27},
         {"curtain clue seen: the gauge puzzle",
          [this] {
-             for (int e : {1, 2, 10}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
-             state.hintInfo.at(8) = Const::HintInfo::ON;
+             for (int e : {1, 2, 10}) state.eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::kOn;
+             state.hintInfo.at(8) = Const::HintInfo::kOn;
          },
          8},
         {"broom never found, bookshelf lock open",
@@ -131,8 +131,8 @@ TEST_F(HintChoiceTest, StatesFromPlay) {
         {"items only picked up, not used up, count as found",
          [this] {
              for (const Step& s : kOrder) setDone(state, s, true);
-             state.itemInfo.at(Const::Item::HOUKI) = Const::ItemInfo::GET_ITEM;
-             state.itemInfo.at(Const::Item::CRYSTAL_YELLOW) = Const::ItemInfo::SELECT_ITEM;
+             state.itemInfo.at(Const::Item::kBroom) = Const::ItemInfo::kGetItem;
+             state.itemInfo.at(Const::Item::kCrystalYellow) = Const::ItemInfo::kSelectItem;
          },
          0},
     };
@@ -182,7 +182,7 @@ protected:
 };
 
 TEST_F(HintBoardsTest, BoardShowsTheChosenHintAndRemembersIt) {
-    for (int e : {1, 2}) g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON;
+    for (int e : {1, 2}) g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::kOn;
     send("DispHintBoard");
     eng::Object* board = g->scene().findWithTag("HintBoard");
     ASSERT_NE(board, nullptr);
@@ -190,13 +190,13 @@ TEST_F(HintBoardsTest, BoardShowsTheChosenHintAndRemembersIt) {
     eng::Object* hint = board->find("Hint10");
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->localPosition().y, 50);
-    EXPECT_EQ(board->get<game::HintBoard>()->HintNo(), 10);
+    EXPECT_EQ(board->get<game::HintBoard>()->hintNumber(), 10);
 }
 
 TEST_F(HintBoardsTest, AnswerRequestReplacesTheHintBoard) {
-    g.state().eventInfo.fill(Const::EventInfo::ON);
-    g.state().eventInfo.at(Const::Event::SHIKAKE3) = Const::EventInfo::OFF;
-    g.state().hintInfo.fill(Const::HintInfo::ON);
+    g.state().eventInfo.fill(Const::EventInfo::kOn);
+    g.state().eventInfo.at(Const::Event::kBookshelfLock) = Const::EventInfo::kOff;
+    g.state().hintInfo.fill(Const::HintInfo::kOn);
     send("DispHintBoard");
     ASSERT_EQ(g.state().hintNo, 3);
     send("DispAnswerBoard");
@@ -209,9 +209,9 @@ TEST_F(HintBoardsTest, AnswerRequestReplacesTheHintBoard) {
 
 TEST_F(HintBoardsTest, AnswerButtonOnTheLastPageAsksForTheAnswer) {
     g.state().nowScreenNo = 130;  // hint 3 starts on its last page at the lock
-    g.state().eventInfo.fill(Const::EventInfo::ON);
-    g.state().hintInfo.fill(Const::HintInfo::ON);
-    g.state().eventInfo.at(Const::Event::SHIKAKE3) = Const::EventInfo::OFF;
+    g.state().eventInfo.fill(Const::EventInfo::kOn);
+    g.state().hintInfo.fill(Const::HintInfo::kOn);
+    g.state().eventInfo.at(Const::Event::kBookshelfLock) = Const::EventInfo::kOff;
     send("DispHintBoard");
     eng::Object* hint = g->scene().findWithTag("HintBoard")->find("Hint3");
     ASSERT_TRUE(hint->find("HintAnswerButton")->activeSelf());
@@ -387,7 +387,7 @@ TEST_F(PagesTest, HintFlagsAreRecordedOnRightTurnsOntoTheirPageOnly) {
 }
 
 TEST_F(PagesTest, OnlyOpenFlagsAreRecorded) {
-    g.state().hintInfo.at(10) = Const::HintInfo::ON;
+    g.state().hintInfo.at(10) = Const::HintInfo::kOn;
     hint({});
     right();
     EXPECT_EQ(saved(), Messages{"SaveHintInfo 16"});
@@ -439,10 +439,10 @@ TEST_F(PagesTest, AnswerPagesRecordOnEveryPageReached) {
 }
 
 TEST_F(PagesTest, AnswerLeftTurnRecordsToo) {
-    g.state().hintInfo.at(8) = Const::HintInfo::ON;
+    g.state().hintInfo.at(8) = Const::HintInfo::kOn;
     answer(2, true, "[8, 16]", "[0, 0]");
     EXPECT_EQ(saved(), Messages{"SaveHintInfo 16"});
-    g.state().hintInfo.at(16) = Const::HintInfo::OFF;  // as if it had not been stored
+    g.state().hintInfo.at(16) = Const::HintInfo::kOff;  // as if it had not been stored
     right();
     left();
     EXPECT_EQ(saved(), Messages{"SaveHintInfo 16"});
@@ -500,9 +500,9 @@ TEST_F(AnswerLookupTest, FirstMatchWinsAndNoMatchShowsNothing) {
 
 TEST_F(AnswerLookupTest, FindAnswerGivesNinetyNineForNoMatch) {
     game::AnswerBoard lookup;
-    lookup.m_AnswerNo = {4, 7, 7};
-    EXPECT_EQ(lookup.FindAnswer(7), 1);
-    EXPECT_EQ(lookup.FindAnswer(8), game::AnswerBoard::kNoAnswer);
+    lookup.answerNo_ = {4, 7, 7};
+    EXPECT_EQ(lookup.findAnswer(7), 1);
+    EXPECT_EQ(lookup.findAnswer(8), game::AnswerBoard::kNoAnswer);
 }
 
 // ---- animated parts -----------------------------------------------------------------
@@ -531,7 +531,7 @@ TEST_F(AnimatedPartsTest, PointerBlinksEveryPointSevenSecondsStartingOff) {
     tap->setActive(false);
     tap->setActive(true);
     EXPECT_EQ(picture(), "off") << "showing it again starts over";
-    EXPECT_FALSE(tap->get<game::HintTapImage>()->OnTap());
+    EXPECT_FALSE(tap->get<game::HintTapImage>()->tapShown());
 }
 
 TEST_F(AnimatedPartsTest, RightButtonNudgesWhileShown) {
@@ -644,7 +644,7 @@ TEST(HintDataTest, AnswersExistForTheirHintsAndEveryTextIsTranslated) {
     for (const auto& entry : std::filesystem::directory_iterator(assets / "templates/hints"))
         collectKeys(readJson(entry.path()), keys);
     for (const auto& name : names) collectKeys(readJson(assets / "templates" / (name + ".json")), keys);
-    for (const char* code : Const::Language::CODES) {
+    for (const char* code : Const::Language::kCodes) {
         SCOPED_TRACE(code);
         auto strings = readJson(assets / "locale" / code / "hints.json");
         for (const auto& key : keys) {
@@ -716,7 +716,7 @@ TEST(HintDataTest, TheTowerAnswerShowsTheFacesTheLockWants) {
         SCOPED_TRACE(k);
         std::string wanted =
             lock->at("m_Pumpkin" + std::to_string(k + 1) + "Sprite")
-                .at(static_cast<std::size_t>(game::Screen470::kSeikai[static_cast<std::size_t>(k)]))
+                .at(static_cast<std::size_t>(game::Screen470::kSolution[static_cast<std::size_t>(k)]))
                 .get<std::string>();
         EXPECT_EQ(drawn["Pumpkin" + std::to_string(k + 1)], wanted) << "the tower, top pumpkin first";
         EXPECT_EQ(drawn["Mark" + std::to_string(k)], wanted) << "the row below, left to right";

@@ -32,8 +32,8 @@ class HowToPlayTest : public ::testing::Test {
 protected:
     explicit HowToPlayTest(testing_support::EngineOptions options = {}) : g(options) {
         game::GetAspect aspect(options.width, options.height);
-        g.state().onAspect34 = aspect.CheckAspect34();
-        g.state().onAspect919 = !g.state().onAspect34 && aspect.CheckAspect919();
+        g.state().onAspect34 = aspect.isAspect34();
+        g.state().onAspect919 = !g.state().onAspect34 && aspect.isAspect919();
         sounds = g.recorder("AudioMixerController");
         g.build(
             R"json({"name": "Main Camera", "components": [{"type": "Camera"}, {"type": "AspectCamera"}]})json");
@@ -68,14 +68,14 @@ protected:
     void runTo(float t) { run(t - clock); }
     /// Taps a paging button and runs until the new page is shown; the clock restarts there.
     void turn(const char* handler) {
-        int before = component()->PageNo();
+        int before = component()->pageNumber();
         tap(handler);
-        for (int i = 0; i < 60 && component()->PageNo() == before; ++i) g.frames(1, kFrame);
-        ASSERT_NE(component()->PageNo(), before);
+        for (int i = 0; i < 60 && component()->pageNumber() == before; ++i) g.frames(1, kFrame);
+        ASSERT_NE(component()->pageNumber(), before);
         clock = 0;
     }
     void showPage(int n) {
-        while (component()->PageNo() != n - 1) turn("OnRightButton");
+        while (component()->pageNumber() != n - 1) turn("OnRightButton");
     }
 
     GameEngine g;
@@ -93,11 +93,11 @@ TEST_F(HowToPlayTest, PagesWrapBothWaysAndOnlyTheCurrentOneIsShown) {
                           {"OnLeftButton", 5}};
     open();
     EXPECT_EQ(shownPages(), std::vector<int>{1});
-    EXPECT_EQ(component()->PageNo(), 0);
+    EXPECT_EQ(component()->pageNumber(), 0);
     for (const Step& step : steps) {
         turn(step.handler);
         EXPECT_EQ(shownPages(), std::vector<int>{step.page}) << step.handler << " to " << step.page;
-        EXPECT_EQ(component()->PageNo(), step.page - 1);
+        EXPECT_EQ(component()->pageNumber(), step.page - 1);
         EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlaySystemButtonTapSound"});
     }
 }
@@ -296,11 +296,11 @@ TEST_F(HowToPlayTest, TipTextsSitWhereTheirLanguageRowPutsThem) {
         std::array<float, 5> x;
     };
     const Row rows[] = {
-        {Language::ENGLISH, {115, 109, 39, 128, 57}},
-        {Language::JAPANESE, {68, 97, 77, 23, 82}},
-        {Language::CHINESE_TRADITIONAL, {86, 140, 94, 122, 82}},
-        {Language::RUSSIAN, {103, 83, 77, 50, 116}},
-        {Language::ARABIC, {209, 129, 163, 204, 124}},
+        {Language::kEnglish, {115, 109, 39, 128, 57}},
+        {Language::kJapanese, {68, 97, 77, 23, 82}},
+        {Language::kChineseTraditional, {86, 140, 94, 122, 82}},
+        {Language::kRussian, {103, 83, 77, 50, 116}},
+        {Language::kArabic, {209, 129, 163, 204, 124}},
         {42, {115, 109, 39, 128, 57}},  // unknown: English
     };
     for (const Row& row : rows) {
@@ -334,7 +334,7 @@ TEST_F(HowToPlayTest, EveryTextOfTheBoardIsWrittenInEveryLanguageAndEveryPicture
         for (eng::Object* child : o.children()) visit(*child);
     };
     visit(*board());
-    for (const char* code : Language::CODES)
+    for (const char* code : Language::kCodes)
         for (const std::string& key : keys)
             EXPECT_TRUE(g->localization().hasText(code, key)) << code << " " << key;
     // The pointer's second picture is only named by page 1.

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Graphics.h"
 #include "game/core/Const.h"
-#include "game/inventory/ItemObj.h"
+#include "game/inventory/ItemBar.h"
 #include "game/inventory/ZoomItemBoard.h"
 #include "support/GameFixture.h"
 
@@ -18,7 +18,7 @@ class ItemBarTest : public ::testing::Test {
 protected:
     ItemBarTest() {
         sounds = g.recorder("AudioMixerController");
-        g.state().itemTBL.fill(99);
+        g.state().itemSlots.fill(99);
         std::string slots;
         for (int i = 1; i <= 6; ++i)
             slots += std::string(i > 1 ? "," : "") + "{\"name\": \"Slot" + std::to_string(i) +
@@ -37,7 +37,7 @@ protected:
             "items/memo", "items/hankachi", "items/hasami", "items/match", "items/key1", "items/hammer", "items/hat"]}]})json");
         g.build(R"json({"name": "UIController", "tag": "UIController",
             "components": [{"type": "UIController", "canvasParent": "/Canvas/RoomLayer"}]})json");
-        bar = g->scene().findPath("/Canvas/Bar")->get<game::ItemObj>();
+        bar = g->scene().findPath("/Canvas/Bar")->get<game::ItemBar>();
         g.frames(1);
     }
     void get(int item) {
@@ -45,7 +45,7 @@ protected:
         g.frames(1);
     }
     void tapSlot(int slot) {
-        bar->ItemButtonProc(slot);
+        bar->pressItemSlot(slot);
         g.frames(1);
     }
     std::vector<eng::Object*> boards() { return g->scene().findAllWithTag("ZoomItemBoard"); }
@@ -67,33 +67,34 @@ protected:
 
     testing_support::GameEngine g;
     testing_support::MessageRecorder* sounds;
-    game::ItemObj* bar;
+    game::ItemBar* bar;
 };
 
 TEST_F(ItemBarTest, FoundItemsFillTheFirstGapAndOpenTheirZoomBoard) {
-    get(Item::HOUKI);
-    get(Item::MEMO1);
-    get(Item::HASAMI);
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 2, 6, 99, 99, 99}));
+    get(Item::kBroom);
+    get(Item::kMemoFirstHalf);
+    get(Item::kScissors);
+    EXPECT_EQ(g.state().itemSlots, (std::array<int, 6>{1, 2, 6, 99, 99, 99}));
     EXPECT_EQ(boardPicture(), "items/hasami");
-    EXPECT_EQ(g.state().itemInfo[Item::HASAMI], Info::ZOOM_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::kScissors], Info::kZoomItem);
     EXPECT_EQ(std::get<int>(g->store().readCommitted().at("Item3")), 6);
 
-    g->scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::MEMO1));
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 99, 6, 99, 99, 99}));
+    g->scene().sendToTag("GameController", "DeleteItem", eng::MessageArg(Item::kMemoFirstHalf));
+    EXPECT_EQ(g.state().itemSlots, (std::array<int, 6>{1, 99, 6, 99, 99, 99}));
     EXPECT_EQ(std::get<int>(g->store().readCommitted().at("Item2")), 99);
     EXPECT_EQ(g->scene().findPath("/Canvas/Bar/Slot2/Item")->get<eng::Image>()->color().a, 0.f);
-    get(Item::HAT);
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 10, 6, 99, 99, 99}));
+    get(Item::kHat);
+    EXPECT_EQ(g.state().itemSlots, (std::array<int, 6>{1, 10, 6, 99, 99, 99}));
     EXPECT_EQ(boards().size(), 1u);  // each new board replaced the last
 }
 
 TEST_F(ItemBarTest, ASeventhItemDoesNotFitButStillOpensItsBoard) {
-    for (int item : {Item::HOUKI, Item::MEMO1, Item::MEMO2, Item::HANKACHI, Item::HASAMI, Item::MATCH})
+    for (int item : {Item::kBroom, Item::kMemoFirstHalf, Item::kMemoSecondHalf, Item::kHandkerchief,
+                     Item::kScissors, Item::kMatch})
         get(item);
     std::size_t serial = g.log.lastSerial();
-    get(Item::HAMMER);
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 2, 3, 5, 6, 7}));
+    get(Item::kHammer);
+    EXPECT_EQ(g.state().itemSlots, (std::array<int, 6>{1, 2, 3, 5, 6, 7}));
     bool logged = false;
     for (const auto& line : g.log.since(serial)) logged |= line.text == "*** ERROR -> ITEM OVER ***";
     EXPECT_TRUE(logged);
@@ -101,34 +102,34 @@ TEST_F(ItemBarTest, ASeventhItemDoesNotFitButStillOpensItsBoard) {
 }
 
 TEST_F(ItemBarTest, ATapSelectsASecondTapZoomsAndAnEmptySlotIsSilent) {
-    g.state().itemTBL = {1, 2, 99, 6, 99, 99};
-    for (int item : {Item::HOUKI, Item::MEMO1, Item::HASAMI})
-        g.state().itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
+    g.state().itemSlots = {1, 2, 99, 6, 99, 99};
+    for (int item : {Item::kBroom, Item::kMemoFirstHalf, Item::kScissors})
+        g.state().itemInfo[static_cast<std::size_t>(item)] = Info::kGetItem;
     sounds->take();
     tapSlot(2);
     EXPECT_TRUE(sounds->take().empty());
 
     tapSlot(0);
-    EXPECT_EQ(g.state().itemInfo[Item::HOUKI], Info::SELECT_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::kBroom], Info::kSelectItem);
     tapSlot(3);
-    EXPECT_EQ(g.state().itemInfo[Item::HOUKI], Info::GET_ITEM);
-    EXPECT_EQ(g.state().itemInfo[Item::HASAMI], Info::SELECT_ITEM);
-    EXPECT_EQ(frame(0), bar->noSelectColor);
-    EXPECT_EQ(frame(3), bar->selectColor);
+    EXPECT_EQ(g.state().itemInfo[Item::kBroom], Info::kGetItem);
+    EXPECT_EQ(g.state().itemInfo[Item::kScissors], Info::kSelectItem);
+    EXPECT_EQ(frame(0), bar->noSelectColor_);
+    EXPECT_EQ(frame(3), bar->selectColor_);
     EXPECT_EQ(sounds->take(),
               (std::vector<std::string>{"PlaySystemButtonTapSound", "PlaySystemButtonTapSound"}));
     EXPECT_EQ(g->store().getString("ItemInfo").substr(0, 7), "0110002");
 
     tapSlot(3);
-    EXPECT_EQ(g.state().itemInfo[Item::HASAMI], Info::ZOOM_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::kScissors], Info::kZoomItem);
     EXPECT_EQ(boardPicture(), "items/hasami");
-    EXPECT_EQ(frame(3), bar->selectColor);  // the frame keeps its colour while zoomed
+    EXPECT_EQ(frame(3), bar->selectColor_);  // the frame keeps its colour while zoomed
 }
 
 TEST_F(ItemBarTest, ClosingTheBoardReturnsTheZoomedItemAndClearsTheFrames) {
-    g.state().itemTBL = {1, 6, 99, 99, 99, 99};
-    g.state().itemInfo[Item::HOUKI] = Info::GET_ITEM;
-    g.state().itemInfo[Item::HASAMI] = Info::GET_ITEM;
+    g.state().itemSlots = {1, 6, 99, 99, 99, 99};
+    g.state().itemInfo[Item::kBroom] = Info::kGetItem;
+    g.state().itemInfo[Item::kScissors] = Info::kGetItem;
     tapSlot(0);
     tapSlot(0);  // zoom the broom
     tapSlot(1);  // select the scissors during the zoom
@@ -141,34 +142,35 @@ TEST_F(ItemBarTest, ClosingTheBoardReturnsTheZoomedItemAndClearsTheFrames) {
     EXPECT_EQ(boards().size(), 1u);  // closes when the punch is over
     g.frames(30);
     EXPECT_TRUE(boards().empty());
-    EXPECT_EQ(g.state().itemInfo[Item::HOUKI], Info::GET_ITEM);
-    EXPECT_EQ(g.state().itemInfo[Item::HASAMI], Info::SELECT_ITEM);
-    for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(frame(slot), bar->noSelectColor) << slot;
+    EXPECT_EQ(g.state().itemInfo[Item::kBroom], Info::kGetItem);
+    EXPECT_EQ(g.state().itemInfo[Item::kScissors], Info::kSelectItem);
+    for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(frame(slot), bar->noSelectColor_) << slot;
 }
 
 TEST_F(ItemBarTest, TheTwoMemoHalvesCombineIntoTheWholeMemo) {
-    g.state().itemTBL = {1, 2, 3, 99, 99, 99};
-    for (int item : {Item::HOUKI, Item::MEMO1, Item::MEMO2})
-        g.state().itemInfo[static_cast<std::size_t>(item)] = Info::GET_ITEM;
+    g.state().itemSlots = {1, 2, 3, 99, 99, 99};
+    for (int item : {Item::kBroom, Item::kMemoFirstHalf, Item::kMemoSecondHalf})
+        g.state().itemInfo[static_cast<std::size_t>(item)] = Info::kGetItem;
     // Combine needs one half zoomed and the other selected.
     tapSlot(1);
-    tapSlot(1);  // MEMO1 on the board
+    tapSlot(1);  // kMemoFirstHalf on the board
     boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCombineButton", {});
     g.frames(1);
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 2, 3, 99, 99, 99}));  // MEMO2 not selected: nothing
-    tapSlot(2);  // select MEMO2 while MEMO1 is zoomed
+    EXPECT_EQ(g.state().itemSlots,
+              (std::array<int, 6>{1, 2, 3, 99, 99, 99}));  // kMemoSecondHalf not selected: nothing
+    tapSlot(2);  // select kMemoSecondHalf while kMemoFirstHalf is zoomed
     boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCombineButton", {});
     g.frames(1);
-    EXPECT_EQ(g.state().itemTBL, (std::array<int, 6>{1, 4, 99, 99, 99, 99}));
-    EXPECT_EQ(g.state().itemInfo[Item::MEMO1], Info::DELETE_ITEM);
-    EXPECT_EQ(g.state().itemInfo[Item::MEMO2], Info::DELETE_ITEM);
-    EXPECT_EQ(g.state().itemInfo[Item::MEMO], Info::ZOOM_ITEM);
+    EXPECT_EQ(g.state().itemSlots, (std::array<int, 6>{1, 4, 99, 99, 99, 99}));
+    EXPECT_EQ(g.state().itemInfo[Item::kMemoFirstHalf], Info::kDeleteItem);
+    EXPECT_EQ(g.state().itemInfo[Item::kMemoSecondHalf], Info::kDeleteItem);
+    EXPECT_EQ(g.state().itemInfo[Item::kMemo], Info::kZoomItem);
     EXPECT_EQ(boardPicture(), "items/memo");
 }
 
 TEST_F(ItemBarTest, TheBoardHidesTheMovementButtonsAndTheMenuButton) {
     auto* menu = g.recorder("MoveButton");
-    get(Item::HOUKI);
+    get(Item::kBroom);
     EXPECT_EQ(menu->take(), std::vector<std::string>{"HideButton"});
     closeBoard();
     EXPECT_EQ(menu->take(), std::vector<std::string>{"UnHideButton"});
@@ -188,7 +190,7 @@ TEST(ItemBarLayout, TabletsAndTallPhonesPlaceTheBarAndBoard) {
         testing_support::GameEngine g(o);
         g.state().onAspect34 = c.w == 1536;
         g.state().onAspect919 = c.h == 2340;
-        g.state().itemTBL.fill(99);
+        g.state().itemSlots.fill(99);
         g.build(R"json({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Bar", "position": [0, -420], "components": [{"type": "ItemObj"}]}, {"name": "RoomLayer"}]})json");
         g.build(R"json({"name": "GameController", "tag": "GameController",
@@ -199,7 +201,7 @@ TEST(ItemBarLayout, TabletsAndTallPhonesPlaceTheBarAndBoard) {
         eng::Object* bar = g->scene().findPath("/Canvas/Bar");
         EXPECT_EQ(bar->localPosition().y, c.barY) << c.w;
         EXPECT_EQ(bar->localScale().x, c.barScale) << c.w;
-        g->scene().sendToTag("GameController", "GetItem", eng::MessageArg(Item::HOUKI));
+        g->scene().sendToTag("GameController", "GetItem", eng::MessageArg(Item::kBroom));
         g.frames(1);
         eng::Object* board = g->scene().findWithTag("ZoomItemBoard");
         ASSERT_NE(board, nullptr);

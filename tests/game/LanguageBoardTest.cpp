@@ -75,18 +75,18 @@ TEST_F(LanguageBoardTest, OpeningChecksTheCurrentLanguageOnly) {
         int language;
         int marked;
     };
-    const Case cases[] = {{Lang::ENGLISH, 0},
-                          {Lang::JAPANESE, 1},
-                          {Lang::CHINESE_SIMPLIFIED, 2},
-                          {Lang::CHINESE_TRADITIONAL, 3},
-                          {Lang::KOREAN, 4},
-                          {Lang::SPANISH, 5},
-                          {Lang::GERMAN, 6},
-                          {Lang::FRENCH, 7},
-                          {Lang::RUSSIAN, 8},
-                          {Lang::ITALIAN, 9},
-                          {Lang::PORTUGUESE, 10},
-                          {Lang::ARABIC, 11},
+    const Case cases[] = {{Lang::kEnglish, 0},
+                          {Lang::kJapanese, 1},
+                          {Lang::kChineseSimplified, 2},
+                          {Lang::kChineseTraditional, 3},
+                          {Lang::kKorean, 4},
+                          {Lang::kSpanish, 5},
+                          {Lang::kGerman, 6},
+                          {Lang::kFrench, 7},
+                          {Lang::kRussian, 8},
+                          {Lang::kItalian, 9},
+                          {Lang::kPortuguese, 10},
+                          {Lang::kArabic, 11},
                           {12, 0},
                           {-1, 0},
                           {99, 0}};
@@ -102,18 +102,18 @@ TEST_F(LanguageBoardTest, OpeningChecksTheCurrentLanguageOnly) {
 }
 
 TEST_F(LanguageBoardTest, TappingKoreanStoresItMovesTheCheckAndSwitchesTheTexts) {
-    g.state().language = Lang::JAPANESE;
+    g.state().language = Lang::kJapanese;
     g->localization().setLanguage("ja");
     open();
     EXPECT_EQ(shownTitle(), "言語");
     sounds->take();
 
-    tap(Lang::KOREAN);
+    tap(Lang::kKorean);
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlaySystemButtonTapSound"});
     EXPECT_EQ(g.state().language, 4);
     EXPECT_EQ(storedLanguage(), 4);
     EXPECT_FALSE(g->store().hasUnsavedChanges());
-    EXPECT_EQ(checked(), std::vector<int>{Lang::KOREAN});
+    EXPECT_EQ(checked(), std::vector<int>{Lang::kKorean});
     EXPECT_EQ(g->localization().language(), "ko");
     EXPECT_EQ(shownTitle(), "언어");  // at once, without reopening
     EXPECT_EQ(boards().size(), 1u);   // the board stays open
@@ -126,29 +126,29 @@ TEST_F(LanguageBoardTest, EveryButtonChoosesItsOwnLanguageAndShowsItsNameInIt) {
         tap(n);
         EXPECT_EQ(g.state().language, n);
         EXPECT_EQ(storedLanguage(), n);
-        EXPECT_EQ(g->localization().language(), Lang::CODES[static_cast<std::size_t>(n)]);
+        EXPECT_EQ(g->localization().language(), Lang::kCodes[static_cast<std::size_t>(n)]);
         EXPECT_EQ(checked(), std::vector<int>{n});
         // The name is drawn in its own language's faces and direction, whatever the current one.
         auto* label = button(n)->find("Label")->get<eng::Text>();
-        EXPECT_EQ(label->language(), Lang::CODES[static_cast<std::size_t>(n)]);
+        EXPECT_EQ(label->language(), Lang::kCodes[static_cast<std::size_t>(n)]);
         EXPECT_TRUE(label->key().empty());
     }
 }
 
 TEST_F(LanguageBoardTest, ChoosingTheCurrentLanguageAgainRepeatsEveryStep) {
-    g.state().language = Lang::KOREAN;
+    g.state().language = Lang::kKorean;
     open();
     // Undo by hand what the choice will have to redo.
-    g->store().setInt("Language", Lang::ENGLISH);
+    g->store().setInt("Language", Lang::kEnglish);
     g->store().save();
     g->localization().setLanguage("en");
-    button(Lang::KOREAN)->find("Check")->get<eng::Image>()->setPicture("locale/check_off");
+    button(Lang::kKorean)->find("Check")->get<eng::Image>()->setPicture("locale/check_off");
     sounds->take();
 
-    tap(Lang::KOREAN);
+    tap(Lang::kKorean);
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlaySystemButtonTapSound"});
-    EXPECT_EQ(storedLanguage(), Lang::KOREAN);
-    EXPECT_EQ(checked(), std::vector<int>{Lang::KOREAN});
+    EXPECT_EQ(storedLanguage(), Lang::kKorean);
+    EXPECT_EQ(checked(), std::vector<int>{Lang::kKorean});
     EXPECT_EQ(g->localization().language(), "ko");
 }
 
@@ -179,13 +179,13 @@ TEST_F(LanguageBoardTest, DoubleCloseClosesOnceAndALanguageTappedMeanwhileStillA
     close();
     g.frames(2);
     ASSERT_EQ(boards().size(), 1u);  // still punching
-    tap(Lang::FRENCH);
+    tap(Lang::kFrench);
     EXPECT_EQ(sounds->take(),
               (std::vector<std::string>{"PlaySystemButtonTapSound", "PlaySystemButtonTapSound"}));
-    EXPECT_EQ(g.state().language, Lang::FRENCH);
-    EXPECT_EQ(storedLanguage(), Lang::FRENCH);
+    EXPECT_EQ(g.state().language, Lang::kFrench);
+    EXPECT_EQ(storedLanguage(), Lang::kFrench);
     EXPECT_EQ(g->localization().language(), "fr");
-    EXPECT_EQ(checked(), std::vector<int>{Lang::FRENCH});
+    EXPECT_EQ(checked(), std::vector<int>{Lang::kFrench});
     g.frames(12);
     EXPECT_TRUE(boards().empty());
     EXPECT_TRUE(g->scene().findPath("/Canvas/UILayer")->children().empty());
@@ -216,7 +216,7 @@ TEST(LanguageBoardTexts, EveryLanguageHasItsTitleAndEveryTextFits) {
     eng::FontLibrary fonts(GHOSTROOM_ASSET_DIR, log);
     eng::TextRenderer renderer(fonts, log);
     const float pixelScale = 1080.f / 1000.f;
-    for (const char* code : Lang::CODES) {
+    for (const char* code : Lang::kCodes) {
         g->localization().setLanguage(code);
         EXPECT_TRUE(g->localization().hasText(code, "locale.title")) << code;
         for (const Shown& s : texts) {

@@ -293,12 +293,12 @@ TEST_F(LinksTest, StudioBannerIgnoresTapsUntilTheDownloadHasEnded) {
     scene = std::make_unique<LiveScene>(options);
     scene->frames(2);
     auto* banner = scene->node(kTitleHalvo)->get<game::HalvoBannerButton>();
-    ASSERT_FALSE(banner->rawImage->enabled());
-    banner->OnHalvoBannerButton();
+    ASSERT_FALSE(banner->rawImage_->enabled());
+    banner->onHalvoBannerButton();
     EXPECT_TRUE(opened().empty());
     ASSERT_TRUE(scene->settle(2));
-    EXPECT_TRUE(banner->rawImage->enabled());
-    banner->OnHalvoBannerButton();
+    EXPECT_TRUE(banner->rawImage_->enabled());
+    banner->onHalvoBannerButton();
     EXPECT_EQ(opened().size(), 1u);
 }
 

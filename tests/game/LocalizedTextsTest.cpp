@@ -166,7 +166,7 @@ TEST_P(LocalizedTexts, EveryTextOfEveryLanguageHasItsKeyItsGlyphsAndFitsItsBox) 
     std::vector<std::string> missingKeys, tofu, overflow, arabic;
     std::set<std::string> measured;
     int arabicRuns = 0, numberRunsInArabic = 0;
-    for (const char* code : game::Const::Language::CODES) {
+    for (const char* code : game::Const::Language::kCodes) {
         loc.setLanguage(code);
         for (eng::Text* text : texts) {
             eng::Object& o = text->object();
@@ -280,7 +280,7 @@ TEST(ShippedFonts, DrawEveryPrintableAsciiCharacterInEveryFamilyAndLanguage) {
     eng::FontLibrary fonts(GHOSTROOM_ASSET_DIR, quiet);
     ASSERT_FALSE(fonts.familyNames().empty());
     for (const std::string& family : fonts.familyNames())
-        for (const char* code : game::Const::Language::CODES) {
+        for (const char* code : game::Const::Language::kCodes) {
             eng::TextStyle style;
             style.family = family;
             style.language = code;
@@ -293,9 +293,9 @@ TEST(ShippedFonts, DrawEveryPrintableAsciiCharacterInEveryFamilyAndLanguage) {
 TEST(LocalizedTables, EveryLanguageHasEveryKeyWithAText) {
     testing_support::GameEngine g;
     std::set<std::string> all;
-    for (const char* code : game::Const::Language::CODES)
+    for (const char* code : game::Const::Language::kCodes)
         for (const auto& key : g->localization().keys(code)) all.insert(key);
-    for (const char* code : game::Const::Language::CODES)
+    for (const char* code : game::Const::Language::kCodes)
         for (const auto& key : all) {
             EXPECT_TRUE(g->localization().hasText(code, key)) << code << " " << key;
         }

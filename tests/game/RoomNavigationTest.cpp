@@ -113,24 +113,24 @@ TEST_F(RoomTest, EveryWallRoutesItsNumbersToTheirScreensOrSolvedViews) {
     const std::vector<Route> routes = {
         {1, 110, {}, "Screen110", 110},
         {1, 130, {}, "Screen130", 130},
-        {1, 130, {SHIKAKE3}, "Screen131", 131},
-        {1, 140, {SHIKAKE7}, "Screen141", 141},
+        {1, 130, {kBookshelfLock}, "Screen131", 131},
+        {1, 140, {kMemoDialLock}, "Screen141", 141},
         {1, 999, {}, "", 999},
         {2, 230, {}, "Screen230", 130},
-        {2, 230, {SHIKAKE10}, "Screen231", 231},
-        {2, 240, {SHIKAKE11}, "Screen241", 241},
-        {2, 250, {SHIKAKE16}, "Screen251", 251},
-        {2, 270, {SHIKAKE8}, "Screen271", 271},
-        {2, 280, {SHIKAKE21}, "Screen281", 281},
-        {2, 290, {SHIKAKE17}, "Screen291", 291},
+        {2, 230, {kColourPlateGhost}, "Screen231", 231},
+        {2, 240, {kWindowLock}, "Screen241", 241},
+        {2, 250, {kDrawerLock}, "Screen251", 251},
+        {2, 270, {kGaugeLock}, "Screen271", 271},
+        {2, 280, {kHatsPlaced}, "Screen281", 281},
+        {2, 290, {kKeyhole}, "Screen291", 291},
         {2, 290, {}, "Screen290", 130},
         {2, 211, {}, "Screen211", 130},
-        {3, 320, {SHIKAKE18}, "Screen321", 321},
-        {3, 371, {DOOR}, "Screen372", 372},
+        {3, 320, {kGhostPictureLock}, "Screen321", 321},
+        {3, 371, {kExitDoor}, "Screen372", 372},
         {3, 384, {}, "Screen384", 130},
-        {4, 425, {SHIKAKE22}, "Screen426", 426},
-        {4, 430, {SHIKAKE20}, "Screen431", 431},
-        {4, 445, {SHIKAKE15}, "Screen446", 446},
+        {4, 425, {kCrystalsPlaced}, "Screen426", 426},
+        {4, 430, {kEggWheelLock}, "Screen431", 431},
+        {4, 445, {kCandlePuzzle}, "Screen446", 446},
         {4, 421, {}, "Screen421", 130},
         {5, 480, {}, "Screen480", 130},
     };
@@ -150,12 +150,12 @@ TEST_F(RoomTest, SpecialRowsOfWallsThreeFourAndFive) {
     using namespace Const::Event;
     // 380 resets the doors taken every time while the way is not found.
     g.state().panelWallNo = 3;
-    g.state().shikake24Pass = {1, 2, 1, 2, 0};
+    g.state().corridorDoors = {1, 2, 1, 2, 0};
     open(3, 380);
-    EXPECT_EQ(g.state().shikake24Pass, (std::array<int, 5>{}));
+    EXPECT_EQ(g.state().corridorDoors, (std::array<int, 5>{}));
     EXPECT_EQ(shown(3), "Screen380");
     // Once found, 380 shows the view outside and the clear view follows.
-    setEvent(SHIKAKE24);
+    setEvent(kCorridorSolved);
     ui->take();
     open(3, 380);
     EXPECT_EQ(shown(3), "Screen391");
@@ -183,22 +183,22 @@ TEST_F(RoomTest, SpecialRowsOfWallsThreeFourAndFive) {
     // Hint flags recorded by 446 (asked for directly) and 450, once.
     g.recorder("Unused");
     open(4, 446);
-    EXPECT_EQ(g.state().hintInfo[Const::Hint::SHIKAKE16], 1);
+    EXPECT_EQ(g.state().hintInfo[Const::Hint::kDrawerLock], 1);
     g.state().hintInfo.fill(0);
-    setEvent(SHIKAKE15);
+    setEvent(kCandlePuzzle);
     open(4, 445);  // becomes 446 without the hint step
-    EXPECT_EQ(g.state().hintInfo[Const::Hint::SHIKAKE16], 0);
+    EXPECT_EQ(g.state().hintInfo[Const::Hint::kDrawerLock], 0);
     open(4, 450);
-    EXPECT_EQ(g.state().hintInfo[Const::Hint::SHIKAKE10], 1);
+    EXPECT_EQ(g.state().hintInfo[Const::Hint::kColourPlateGhost], 1);
 
     // Wall 5: the opened tower only while the match is still in it.
-    setEvent(SHIKAKE14);
+    setEvent(kPumpkinTowerLock);
     open(5, 470);
     EXPECT_EQ(shown(5), "Screen471");
-    g.state().itemInfo[Const::Item::MATCH] = Const::ItemInfo::GET_ITEM;
+    g.state().itemInfo[Const::Item::kMatch] = Const::ItemInfo::kGetItem;
     open(5, 470);
     EXPECT_EQ(shown(5), "Screen470");
-    setEvent(SHIKAKE14, 0);
+    setEvent(kPumpkinTowerLock, 0);
     open(5, 471);
     EXPECT_EQ(shown(5), "Screen470");
 }
@@ -218,23 +218,23 @@ TEST_F(RoomTest, ClearScreenEmptiesAWallAndGameStartReopensEveryBase) {
 TEST_F(RoomTest, GameStartTurnsSelectedAndZoomedItemsBackAndStartsTheMusic) {
     namespace Item = Const::Item;
     namespace Info = Const::ItemInfo;
-    g.state().itemInfo[Item::MEMO1] = Info::ZOOM_ITEM;
-    g.state().itemInfo[Item::HAT] = Info::SELECT_ITEM;
-    g.state().itemInfo[Item::KEY1] = Info::DELETE_ITEM;
-    g.state().itemInfo[Item::MATCH] = Info::PUT_ITEM;
+    g.state().itemInfo[Item::kMemoFirstHalf] = Info::kZoomItem;
+    g.state().itemInfo[Item::kHat] = Info::kSelectItem;
+    g.state().itemInfo[Item::kKeyholeKey] = Info::kDeleteItem;
+    g.state().itemInfo[Item::kMatch] = Info::kPutItem;
     g->scene().sendToTag("GameController", "GameStart");
-    EXPECT_EQ(g.state().itemInfo[Item::MEMO1], Info::GET_ITEM);
-    EXPECT_EQ(g.state().itemInfo[Item::HAT], Info::GET_ITEM);
-    EXPECT_EQ(g.state().itemInfo[Item::KEY1], Info::DELETE_ITEM);
-    EXPECT_EQ(g.state().itemInfo[Item::MATCH], Info::PUT_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Item::kMemoFirstHalf], Info::kGetItem);
+    EXPECT_EQ(g.state().itemInfo[Item::kHat], Info::kGetItem);
+    EXPECT_EQ(g.state().itemInfo[Item::kKeyholeKey], Info::kDeleteItem);
+    EXPECT_EQ(g.state().itemInfo[Item::kMatch], Info::kPutItem);
     EXPECT_EQ(g->store().getString("ItemInfo"), "00100003901000000000");
-    EXPECT_TRUE(controller->m_AudioSource()->isPlaying());
+    EXPECT_TRUE(controller->audioSource_()->isPlaying());
 }
 
 TEST_F(RoomTest, TheGhostVoiceSoundsTenSecondsAfterTheStartThenEveryFortySeconds) {
-    controller->PlayMusic();
-    EXPECT_TRUE(controller->m_OnSpotSound);
-    EXPECT_EQ(controller->m_Timer, 30);
+    controller->playMusic();
+    EXPECT_TRUE(controller->spotSoundPlaying_);
+    EXPECT_EQ(controller->timer_, 30);
     auto voicesAfter = [&](float seconds) {
         sounds->take();
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) g->frame(0.1f);
@@ -246,41 +246,41 @@ TEST_F(RoomTest, TheGhostVoiceSoundsTenSecondsAfterTheStartThenEveryFortySeconds
     EXPECT_EQ(voicesAfter(39.5f), 0);
     EXPECT_EQ(voicesAfter(1.0f), 1);
     // Playing again while it plays neither re-arms nor resets.
-    float timer = controller->m_Timer;
-    controller->PlayMusic();
-    EXPECT_EQ(controller->m_Timer, timer);
+    float timer = controller->timer_;
+    controller->playMusic();
+    EXPECT_EQ(controller->timer_, timer);
     // A long frame from 39.9 s plays one voice and starts over from 0, not from the overshoot.
-    controller->m_Timer = 39.9f;
+    controller->timer_ = 39.9f;
     sounds->take();
     g->frame(1.1f);
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlayObakeVoiceSound"});
-    EXPECT_EQ(controller->m_Timer, 0);
-    controller->StopSpotSound();
+    EXPECT_EQ(controller->timer_, 0);
+    controller->stopSpotSound();
     EXPECT_EQ(voicesAfter(50), 0);
-    controller->StartSpotSound();
+    controller->startSpotSound();
     EXPECT_EQ(voicesAfter(0.1f), 1);
-    controller->StopMusic();
-    EXPECT_FALSE(controller->m_OnSpotSound);
+    controller->stopMusic();
+    EXPECT_FALSE(controller->spotSoundPlaying_);
 }
 
 TEST_F(RoomTest, WithEveryGhostFoundTheMusicPlaysWithoutTheVoice) {
-    for (int e : Const::Event::GHOSTS) setEvent(e);
-    controller->PlayMusic();
-    EXPECT_TRUE(controller->m_AudioSource()->isPlaying());
-    EXPECT_FALSE(controller->m_OnSpotSound);
+    for (int e : Const::Event::kGhosts) setEvent(e);
+    controller->playMusic();
+    EXPECT_TRUE(controller->audioSource_()->isPlaying());
+    EXPECT_FALSE(controller->spotSoundPlaying_);
 }
 
 TEST_F(RoomTest, EventFlagsAlwaysSaveHintFlagsOnlyWhenNew) {
-    controller->SaveEventInfo(Const::Event::SHIKAKE3);
+    controller->saveEventInfo(Const::Event::kBookshelfLock);
     EXPECT_EQ(g->store().readCommitted().at("EventInfo"), eng::StoredValue("000100000000000000000000000000"));
     g->store().setString("EventInfo", "x");
     g->store().save();
-    controller->SaveEventInfo(Const::Event::SHIKAKE3);  // already on: written again
+    controller->saveEventInfo(Const::Event::kBookshelfLock);  // already on: written again
     EXPECT_EQ(g->store().getString("EventInfo"), "000100000000000000000000000000");
-    controller->SaveHintInfo(Const::Hint::SHIKAKE5);
+    controller->saveHintInfo(Const::Hint::kSceneEvent5);
     g->store().setString("HintInfo", "untouched");
     g->store().save();
-    controller->SaveHintInfo(Const::Hint::SHIKAKE5);  // already on: nothing written
+    controller->saveHintInfo(Const::Hint::kSceneEvent5);  // already on: nothing written
     EXPECT_EQ(g->store().getString("HintInfo"), "untouched");
 }
 
@@ -310,7 +310,7 @@ TEST_F(ScreenPartsTest, ABackButtonFollowsItsEvent) {
     for (const auto& c : cases) {
         g->scene().sendToTag("PanelWall1", "ClearScreen");
         g.frames(1);
-        setEvent(Const::Event::SHIKAKE3, c.eventState);
+        setEvent(Const::Event::kBookshelfLock, c.eventState);
         eng::Object* s = screen(
             R"json({"name": "Back", "components": [{"type": "BackButton", "m_UseEvent": )json" +
             std::string(c.useEvent ? "true" : "false") + R"json(, "m_TagName": 0, "m_ScreenNo": )json" +
@@ -325,18 +325,18 @@ TEST_F(ScreenPartsTest, AKeySpotOpensOnlyWithItsKeySelected) {
     namespace Info = Const::ItemInfo;
     eng::Object* s = screen(R"json({"name": "Lock", "components": [{"type": "UseKeyButton",
         "m_ItemKeyNo": 8, "m_UnlockEventNo": 17, "m_TagName": 0, "m_UnlockScreenNo": 131}]})json");
-    g.state().itemInfo[Const::Item::KEY1] = Info::GET_ITEM;
+    g.state().itemInfo[Const::Item::kKeyholeKey] = Info::kGetItem;
     sounds->take();
     tap(s->find("Lock"), "UseKeyButton", "OnUseKeyButton");
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlayLockKeySound"});
     EXPECT_EQ(g.state().eventInfo[17], 0);
     EXPECT_EQ(shown(1), "TestScreen");
 
-    g.state().itemInfo[Const::Item::KEY1] = Info::SELECT_ITEM;
+    g.state().itemInfo[Const::Item::kKeyholeKey] = Info::kSelectItem;
     tap(s->find("Lock"), "UseKeyButton", "OnUseKeyButton");
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlayUnlockKeySound"});
     EXPECT_EQ(g.state().eventInfo[17], 1);
-    EXPECT_EQ(g.state().itemInfo[Const::Item::KEY1], Info::DELETE_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Const::Item::kKeyholeKey], Info::kDeleteItem);
     EXPECT_EQ(g->store().getString("EventInfo")[17], '1');
     EXPECT_EQ(shown(1), "Screen131");
 }
@@ -350,13 +350,13 @@ TEST_F(ScreenPartsTest, APickUpSpotNeedsItsToolAndRecordsItsHint) {
     g.frames(1);
     eng::Object* memo = s->find("Memo");
     EXPECT_TRUE(memo->find("ItemImage")->activeSelf());
-    g.state().itemInfo[Const::Item::HOUKI] = Info::GET_ITEM;  // the broom is carried but not selected
+    g.state().itemInfo[Const::Item::kBroom] = Info::kGetItem;  // the broom is carried but not selected
     tap(memo, "GetItemButton", "OnGetItemButton");
-    EXPECT_EQ(g.state().itemInfo[Const::Item::MEMO1], Info::NO_ITEM);
-    g.state().itemInfo[Const::Item::HOUKI] = Info::SELECT_ITEM;
+    EXPECT_EQ(g.state().itemInfo[Const::Item::kMemoFirstHalf], Info::kNoItem);
+    g.state().itemInfo[Const::Item::kBroom] = Info::kSelectItem;
     tap(memo, "GetItemButton", "OnGetItemButton");
-    EXPECT_EQ(g.state().itemInfo[Const::Item::MEMO1], Info::GET_ITEM);
-    EXPECT_EQ(g.state().itemInfo[Const::Item::HOUKI], Info::DELETE_ITEM);
+    EXPECT_EQ(g.state().itemInfo[Const::Item::kMemoFirstHalf], Info::kGetItem);
+    EXPECT_EQ(g.state().itemInfo[Const::Item::kBroom], Info::kDeleteItem);
     EXPECT_EQ(g.state().hintInfo[6], 1);
     EXPECT_FALSE(memo->find("ItemImage")->activeSelf());
     // Opened again, the taken item is not there.

@@ -59,23 +59,23 @@ TEST_F(SavedGameFixture, AHalfPlayedGameLoadsFieldByField) {
         {"hintInfo", s.hintInfo, json::array({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0,
                                               0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0})},
         {"itemInfo", s.itemInfo, json::array({0, 0, 0, 1, 0, 9, 9, 0, 0, 9, 9, 0, 0, 0, 1, 0, 0, 0, 0, 0})},
-        {"itemTBL", s.itemTBL, json::array({14, 3, 99, 99, 99, 99})},
-        {"tamagoStatus", s.tamagoStatus, json::array({1, 1, 1, 1})},
-        {"minamiCurtainOpen", s.minamiCurtainOpen, 0},
-        {"nishiCurtainOpen", s.nishiCurtainOpen, 1},
+        {"itemTBL", s.itemSlots, json::array({14, 3, 99, 99, 99, 99})},
+        {"tamagoStatus", s.eggStatus, json::array({1, 1, 1, 1})},
+        {"minamiCurtainOpen", s.southCurtainOpen, 0},
+        {"nishiCurtainOpen", s.westCurtainOpen, 1},
         {"candleStatus", s.candleStatus, json::array({1, 0, 1})},
         // The puzzles' positions are never saved: they start where a new game starts them.
-        {"shikake3Pass", s.shikake3Pass, "00000"},
-        {"shikake8Pass", s.shikake8Pass, "0000"},
-        {"shikake11Pass", s.shikake11Pass, "0000"},
-        {"shikake14Pass", s.shikake14Pass, "14534"},
-        {"shikake16Pass", s.shikake16Pass, "000"},
-        {"shikake20Pass", s.shikake20Pass, "0000"},
-        {"shikake24Pass", s.shikake24Pass, json::array({0, 0, 0, 0, 0})},
+        {"shikake3Pass", s.bookshelfLockDigits, "00000"},
+        {"shikake8Pass", s.gaugeLockLevels, "0000"},
+        {"shikake11Pass", s.windowLockDigits, "0000"},
+        {"shikake14Pass", s.pumpkinTowerFaces, "14534"},
+        {"shikake16Pass", s.drawerLockDigits, "000"},
+        {"shikake20Pass", s.eggWheelLockDigits, "0000"},
+        {"shikake24Pass", s.corridorDoors, json::array({0, 0, 0, 0, 0})},
         {"hatStatus", s.hatStatus, json::array({3, 4, 1, 0, 2})},
         {"crystalStatus", s.crystalStatus, json::array({0, 1, 4, 2, 3})},
         // A game in progress: the title shows no ghosts and waits for a tap.
-        {"onTitleObake", s.onTitleObake, false},
+        {"onTitleObake", s.titleGhostsShown, false},
         {"onStart", s.onStart, false},
         {"nowScreenNo", s.nowScreenNo, 0},
     };
@@ -91,10 +91,10 @@ TEST_F(SavedGameFixture, ItsDebugSnapshotRestoresTheProgressOfTheSnapshot) {
     const game::GameState& s = live.state();
     const Field fields[] = {
         {"candleStatus", s.candleStatus, json::array({0, 0, 0})},
-        {"minamiCurtainOpen", s.minamiCurtainOpen, 1},
-        {"nishiCurtainOpen", s.nishiCurtainOpen, 0},
-        {"itemTBL", s.itemTBL, json::array({14, 3, 99, 99, 99, 99})},
-        {"tamagoStatus", s.tamagoStatus, json::array({1, 1, 1, 1})},
+        {"minamiCurtainOpen", s.southCurtainOpen, 1},
+        {"nishiCurtainOpen", s.westCurtainOpen, 0},
+        {"itemTBL", s.itemSlots, json::array({14, 3, 99, 99, 99, 99})},
+        {"tamagoStatus", s.eggStatus, json::array({1, 1, 1, 1})},
     };
     for (const Field& f : fields) EXPECT_EQ(f.loaded, f.saved) << f.name;
     const eng::StoredValues stored = live->store().readCommitted();

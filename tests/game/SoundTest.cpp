@@ -26,7 +26,7 @@ constexpr float kVoiceVolume = 0.8f;
 class SoundTest : public ::testing::Test {
 protected:
     SoundTest() {
-        g.state().soundOn = Const::Sound::SOUND_ON;
+        g.state().soundOn = Const::Sound::kSoundOn;
         g.state().musicVolume = g.state().effectVolume = 1;
         g.build(R"json({"name": "GameController", "tag": "GameController",
             "components": [{"type": "GameplayController", "m_MusicClip": "music_room"}]})json");
@@ -46,7 +46,7 @@ protected:
     }
     eng::AudioSource& music() { return *mixer->musicSource(); }
     eng::AudioSource& effects() { return *mixer->effectSource(); }
-    eng::AudioSource& voice() { return *mixer->obakeVoiceSource(); }
+    eng::AudioSource& voice() { return *mixer->ghostVoiceSource(); }
 
     GameEngine g;
     game::AudioMixerController* mixer;
@@ -55,9 +55,9 @@ protected:
 
 TEST_F(SoundTest, TheMusicSourceIsTheGameplayControllers) {
     ASSERT_NE(mixer->musicSource(), nullptr);
-    EXPECT_EQ(mixer->musicSource(), gameplay->m_AudioSource());
+    EXPECT_EQ(mixer->musicSource(), gameplay->audioSource_());
     EXPECT_NE(mixer->effectSource(), mixer->musicSource());
-    EXPECT_NE(mixer->obakeVoiceSource(), mixer->effectSource());
+    EXPECT_NE(mixer->ghostVoiceSource(), mixer->effectSource());
 }
 
 TEST_F(SoundTest, EveryPlayRequestPlaysItsClipOnTheEffectSourceAtTheEffectVolume) {
@@ -185,11 +185,11 @@ TEST(SoundVoiceTest, TheGhostVoiceFollowsTheSwitchAndTheEffectVolumeAsTheSceneSa
         auto* player = g.build(mixer.dump())->get<game::AudioMixerController>();
         g->scene().sendToTag("AudioMixerController", "MuteSoundVolume");
         g->scene().sendToTag("AudioMixerController", "SetEffectVolume", eng::MessageArg(0.5f));
-        EXPECT_EQ(player->obakeVoiceSource()->mute(), c.followsMute);
-        EXPECT_FLOAT_EQ(player->obakeVoiceSource()->volume(),
+        EXPECT_EQ(player->ghostVoiceSource()->mute(), c.followsMute);
+        EXPECT_FLOAT_EQ(player->ghostVoiceSource()->volume(),
                         c.followsVolume ? kVoiceVolume * 0.5f : kVoiceVolume);
         g->scene().sendToTag("AudioMixerController", "UnmuteSoundVolume");
-        EXPECT_FALSE(player->obakeVoiceSource()->mute());
+        EXPECT_FALSE(player->ghostVoiceSource()->mute());
     }
 }
 
@@ -201,9 +201,9 @@ TEST(SoundStartTest, StartUpAppliesTheStoredSwitchAndVolumes) {
         int soundOn;
         float music, effect;
     } cases[] = {
-        {"first run", false, Const::Sound::SOUND_ON, 1.f, 1.f},
-        {"sound off", true, Const::Sound::SOUND_OFF, 0.3f, 0.6f},
-        {"sound on, quiet music", true, Const::Sound::SOUND_ON, 0.1f, 0.9f},
+        {"first run", false, Const::Sound::kSoundOn, 1.f, 1.f},
+        {"sound off", true, Const::Sound::kSoundOff, 0.3f, 0.6f},
+        {"sound on, quiet music", true, Const::Sound::kSoundOn, 0.1f, 0.9f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,14 +223,14 @@ TEST(SoundStartTest, StartUpAppliesTheStoredSwitchAndVolumes) {
         g.frames(1);
         auto* mixer =
             g->scene().findPath("/GameSystem/AudioMixerController")->get<game::AudioMixerController>();
-        bool muted = c.soundOn != Const::Sound::SOUND_ON;
+        bool muted = c.soundOn != Const::Sound::kSoundOn;
         EXPECT_EQ(g.state().soundOn, c.soundOn);
         EXPECT_EQ(mixer->musicSource()->mute(), muted);
         EXPECT_EQ(mixer->effectSource()->mute(), muted);
-        EXPECT_EQ(mixer->obakeVoiceSource()->mute(), muted);
+        EXPECT_EQ(mixer->ghostVoiceSource()->mute(), muted);
         EXPECT_FLOAT_EQ(mixer->musicSource()->volume(), c.music);
         EXPECT_FLOAT_EQ(mixer->effectSource()->volume(), c.effect);
-        EXPECT_FLOAT_EQ(mixer->obakeVoiceSource()->volume(), kVoiceVolume * c.effect);
+        EXPECT_FLOAT_EQ(mixer->ghostVoiceSource()->volume(), kVoiceVolume * c.effect);
     }
 }
 
@@ -357,22 +357,22 @@ TEST_F(SoundBoardTest, TheSwitchTurnsAllSoundOffAndOnAndTellsTheTopBarButton) {
     EXPECT_TRUE(switchShowsOn());
 
     tapSwitch();
-    EXPECT_EQ(g.state().soundOn, Const::Sound::SOUND_OFF);
+    EXPECT_EQ(g.state().soundOn, Const::Sound::kSoundOff);
     EXPECT_FALSE(switchShowsOn());
     EXPECT_TRUE(music().mute());
     EXPECT_FALSE(music().isPlaying());
     EXPECT_TRUE(effects().mute());
     EXPECT_TRUE(voice().mute());
-    EXPECT_EQ(std::get<int>(stored().at("SoundOn")), Const::Sound::SOUND_OFF);
+    EXPECT_EQ(std::get<int>(stored().at("SoundOn")), Const::Sound::kSoundOff);
     EXPECT_EQ(menuButton->take(), std::vector<std::string>{"SetButtonImage"});
 
     tapSwitch();
-    EXPECT_EQ(g.state().soundOn, Const::Sound::SOUND_ON);
+    EXPECT_EQ(g.state().soundOn, Const::Sound::kSoundOn);
     EXPECT_TRUE(switchShowsOn());
     EXPECT_FALSE(music().mute());
     EXPECT_TRUE(music().isPlaying());
     EXPECT_FALSE(effects().mute());
-    EXPECT_EQ(std::get<int>(stored().at("SoundOn")), Const::Sound::SOUND_ON);
+    EXPECT_EQ(std::get<int>(stored().at("SoundOn")), Const::Sound::kSoundOn);
     EXPECT_EQ(menuButton->take(), std::vector<std::string>{"SetButtonImage"});
     EXPECT_TRUE(g->takeSoundRequests().empty());  // the switch makes no tap sound of its own
 }
@@ -392,12 +392,12 @@ TEST(SoundBoardTextTest, EveryTextOfTheBoardIsWrittenInEveryLanguage) {
     visit(nlohmann::json::parse(in));
     ASSERT_FALSE(keys.empty());
     GameEngine g;
-    for (const char* code : Const::Language::CODES)
+    for (const char* code : Const::Language::kCodes)
         for (const auto& key : keys) EXPECT_TRUE(g->localization().hasText(code, key)) << code << " " << key;
 }
 
 TEST_F(SoundBoardTest, TheSwitchShowsTheStoredSettingWhenTheBoardOpens) {
-    g.state().soundOn = Const::Sound::SOUND_OFF;
+    g.state().soundOn = Const::Sound::kSoundOff;
     open();
     EXPECT_FALSE(switchShowsOn());
 }

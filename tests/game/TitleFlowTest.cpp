@@ -48,7 +48,7 @@ TEST_F(TitleTest, TheStartGroupOffersNewGameOrContinueAndTheSwitchFlipsThem) {
     EXPECT_FALSE(group->find("Load")->activeSelf());
     EXPECT_FALSE(group->find("Switch")->activeSelf());
 
-    g.state().saveGameOn = Const::SaveGame::DATA_ARI;
+    g.state().saveGameOn = Const::SaveGame::kSavedGame;
     group->setActive(false);
     group->setActive(true);  // shown again: chosen afresh
     EXPECT_FALSE(group->find("Start")->activeSelf());
@@ -81,7 +81,7 @@ TEST_F(TitleTest, ANewGameWithoutGhostsStartsRightAfterThePunch) {
 
 TEST_F(TitleTest, WithGhostsShownTheRoomOpensAfterTheirFlightAndTapsWaitMeanwhile) {
     eng::Object* group = titleButtons();
-    g.state().onTitleObake = true;
+    g.state().titleGhostsShown = true;
     g.frames(1);
     tap(group->find("Start"), "StartButton", "OnStartButton");
     seconds(0.25f);
@@ -96,10 +96,10 @@ TEST_F(TitleTest, WithGhostsShownTheRoomOpensAfterTheirFlightAndTapsWaitMeanwhil
 }
 
 TEST_F(TitleTest, ANewGameOverASavedOneAsksFirst) {
-    g.state().saveGameOn = Const::SaveGame::DATA_ARI;
-    g.state().onTitleObake = true;
+    g.state().saveGameOn = Const::SaveGame::kSavedGame;
+    g.state().titleGhostsShown = true;
     eng::Object* group = titleButtons();
-    g.state().saveGameOn = Const::SaveGame::DATA_ARI;
+    g.state().saveGameOn = Const::SaveGame::kSavedGame;
     g.frames(1);
     tap(group->find("Start"), "StartButton", "OnStartButton");
     seconds(2.8f);
@@ -108,7 +108,7 @@ TEST_F(TitleTest, ANewGameOverASavedOneAsksFirst) {
 }
 
 TEST_F(TitleTest, ContinueFollowsTheSameFlight) {
-    g.state().saveGameOn = Const::SaveGame::DATA_ARI;
+    g.state().saveGameOn = Const::SaveGame::kSavedGame;
     eng::Object* group = titleButtons();
     g.frames(1);
     tap(group->find("Load"), "LoadGameButton", "OnLoadGameButton");
@@ -229,13 +229,13 @@ TEST_F(TitleTest, TheMenuBoardShowsTheVersionAndTheDebugGroupOnlyInDebugBuilds) 
 }
 
 TEST_F(TitleTest, TheTopBarSoundButtonFollowsTheSoundSwitch) {
-    g.state().soundOn = Const::Sound::SOUND_ON;
+    g.state().soundOn = Const::Sound::kSoundOn;
     eng::Object* b =
         g.build(R"json({"name": "Music", "tag": "MenuMusicButton", "components": [{"type": "MenuMusicButton",
         "m_OnImageObj": "On", "m_OffImageObj": "Off"}], "children": [{"name": "On"}, {"name": "Off"}]})json");
     EXPECT_TRUE(b->find("On")->activeSelf());
     EXPECT_FALSE(b->find("Off")->activeSelf());
-    g.state().soundOn = Const::Sound::SOUND_OFF;
+    g.state().soundOn = Const::Sound::kSoundOff;
     g->scene().sendToTag("MenuMusicButton", "SetButtonImage");
     EXPECT_FALSE(b->find("On")->activeSelf());
     EXPECT_TRUE(b->find("Off")->activeSelf());

@@ -39,8 +39,8 @@ protected:
         return screen->find(path)->get<eng::Image>()->picture();
     }
     void hold(int item, int state) { g.state().itemInfo.at(static_cast<std::size_t>(item)) = state; }
-    void selectHammer() { hold(Const::Item::HAMMER, Const::ItemInfo::SELECT_ITEM); }
-    void setEvent(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
+    void selectHammer() { hold(Const::Item::kHammer, Const::ItemInfo::kSelectItem); }
+    void setEvent(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::kOn; }
 
     GameEngine g;
     MessageRecorder* sounds;
@@ -61,18 +61,18 @@ TEST_F(Wall2Screens, EggViewsShowEachEggWholeBrokenOrWithTheCrystal) {
         const char* pictures[4];
     };
     const Case cases[] = {
-        {{0, 0, 0, 0}, Const::ItemInfo::NO_ITEM, {"egg_a", "egg_b", "egg_c", "egg_d"}},
-        {{1, 0, 1, 0}, Const::ItemInfo::NO_ITEM, {"egg_a_broken", "egg_b", "egg_c_crystal", "egg_d"}},
-        {{0, 1, 1, 1}, Const::ItemInfo::GET_ITEM, {"egg_a", "egg_b_broken", "egg_c_broken", "egg_d_broken"}},
+        {{0, 0, 0, 0}, Const::ItemInfo::kNoItem, {"egg_a", "egg_b", "egg_c", "egg_d"}},
+        {{1, 0, 1, 0}, Const::ItemInfo::kNoItem, {"egg_a_broken", "egg_b", "egg_c_crystal", "egg_d"}},
+        {{0, 1, 1, 1}, Const::ItemInfo::kGetItem, {"egg_a", "egg_b_broken", "egg_c_broken", "egg_d_broken"}},
         {{1, 1, 1, 1},
-         Const::ItemInfo::DELETE_ITEM,
+         Const::ItemInfo::kDeleteItem,
          {"egg_a_broken", "egg_b_broken", "egg_c_broken", "egg_d_broken"}},
-        {{0, 0, 0, 0}, Const::ItemInfo::GET_ITEM, {"egg_a", "egg_b", "egg_c", "egg_d"}},
+        {{0, 0, 0, 0}, Const::ItemInfo::kGetItem, {"egg_a", "egg_b", "egg_c", "egg_d"}},
     };
     for (int n : {210, 211})
         for (const auto& c : cases) {
-            g.state().tamagoStatus = c.status;
-            hold(Const::Item::CRYSTAL_YELLOW, c.crystal);
+            g.state().eggStatus = c.status;
+            hold(Const::Item::kCrystalYellow, c.crystal);
             eng::Object* s = open(n);
             for (int k = 0; k < 4; ++k)
                 EXPECT_EQ(picture(s, kEggs[k]), std::string("screens/") + c.pictures[k]) << n << " egg " << k;
@@ -82,15 +82,15 @@ TEST_F(Wall2Screens, EggViewsShowEachEggWholeBrokenOrWithTheCrystal) {
 }
 
 TEST_F(Wall2Screens, EggTapsWithoutTheSelectedHammerDoNothing) {
-    for (int state : {Const::ItemInfo::NO_ITEM, Const::ItemInfo::GET_ITEM, Const::ItemInfo::DELETE_ITEM}) {
-        hold(Const::Item::HAMMER, state);
+    for (int state : {Const::ItemInfo::kNoItem, Const::ItemInfo::kGetItem, Const::ItemInfo::kDeleteItem}) {
+        hold(Const::Item::kHammer, state);
         eng::Object* s = open(211);
         auto* screen = s->get<game::Screen211>();
-        screen->OnButton1();
-        screen->OnButton2();
-        screen->OnButton3();
-        screen->OnButton4();
-        EXPECT_EQ(g.state().tamagoStatus, (std::array<int, 4>{0, 0, 0, 0})) << state;
+        screen->onButton1();
+        screen->onButton2();
+        screen->onButton3();
+        screen->onButton4();
+        EXPECT_EQ(g.state().eggStatus, (std::array<int, 4>{0, 0, 0, 0})) << state;
         EXPECT_TRUE(sounds->take().empty()) << state;
         EXPECT_TRUE(controller->take().empty()) << state;
         EXPECT_FALSE(g.store().hasKey("TamagoStatus"));
@@ -107,19 +107,19 @@ TEST_F(Wall2Screens, BreakingTheEggsInAnyOrderFinishesOnlyOnTheFourthBreak) {
         g.state() = game::GameState{};
         g.store().deleteKey("TamagoStatus");
         selectHammer();
-        hold(Const::Item::CRYSTAL_YELLOW, Const::ItemInfo::GET_ITEM);
+        hold(Const::Item::kCrystalYellow, Const::ItemInfo::kGetItem);
         eng::Object* s = open(211);
         auto* screen = s->get<game::Screen211>();
         auto tap = [screen](int egg) {
             switch (egg) {
                 case 0:
-                    return screen->OnButton1();
+                    return screen->onButton1();
                 case 1:
-                    return screen->OnButton2();
+                    return screen->onButton2();
                 case 2:
-                    return screen->OnButton3();
+                    return screen->onButton3();
                 default:
-                    return screen->OnButton4();
+                    return screen->onButton4();
             }
         };
         std::string digits = "0000";
@@ -155,12 +155,12 @@ TEST_F(Wall2Screens, TheLastBreakSkipsWhatIsAlreadyRecorded) {
                           {true, true, {}}};
     for (const auto& c : cases) {
         g.state() = game::GameState{};
-        g.state().tamagoStatus = {1, 1, 1, 0};
-        if (c.event19) setEvent(Const::Event::SHIKAKE19);
-        if (c.hint20) g.state().hintInfo[Const::Hint::SHIKAKE20] = Const::HintInfo::ON;
+        g.state().eggStatus = {1, 1, 1, 0};
+        if (c.event19) setEvent(Const::Event::kEggsBroken);
+        if (c.hint20) g.state().hintInfo[Const::Hint::kEggWheelLock] = Const::HintInfo::kOn;
         selectHammer();
         eng::Object* s = open(211);
-        s->get<game::Screen211>()->OnButton4();
+        s->get<game::Screen211>()->onButton4();
         EXPECT_EQ(controller->take(), c.expected);
         g->scene().destroy(s);
         g.frames(1);
@@ -171,17 +171,17 @@ TEST_F(Wall2Screens, EggCGivesTheCrystalOnTheTapAfterItBreaks) {
     selectHammer();
     eng::Object* s = open(211);
     auto* screen = s->get<game::Screen211>();
-    screen->OnButton3();
+    screen->onButton3();
     EXPECT_EQ(picture(s, "EggC"), "screens/egg_c_crystal");
     EXPECT_EQ(sounds->take(), Messages{"PlayBreakEggSound"});
     EXPECT_TRUE(controller->take().empty());
 
-    screen->OnButton3();
+    screen->onButton3();
     EXPECT_EQ(controller->take(), Messages{"GetItem 13"});
     EXPECT_EQ(picture(s, "EggC"), "screens/egg_c_broken");
     EXPECT_TRUE(sounds->take().empty());
 
-    screen->OnButton3();  // taken: nothing more in there
+    screen->onButton3();  // taken: nothing more in there
     EXPECT_TRUE(controller->take().empty());
 
     // Another visit shows the empty shell too.
@@ -196,11 +196,11 @@ TEST(Wall2Eggs, TheEggStatesSurviveARestart) {
     o.dataDir = data.str();
     {
         GameEngine g(o);
-        g.state().itemInfo[Const::Item::HAMMER] = Const::ItemInfo::SELECT_ITEM;
+        g.state().itemInfo[Const::Item::kHammer] = Const::ItemInfo::kSelectItem;
         eng::Object* s = g->scene().instantiate("screens/211", nullptr, {0, 0, 0});
         g.frames(1);
-        s->get<game::Screen211>()->OnButton2();
-        s->get<game::Screen211>()->OnButton4();
+        s->get<game::Screen211>()->onButton2();
+        s->get<game::Screen211>()->onButton4();
     }
     GameEngine again(o);  // a new engine reads the store file afresh
     EXPECT_EQ(again.store().getString("TamagoStatus", ""), "0101");
@@ -217,30 +217,30 @@ TEST_F(Wall2Screens, PumpkinCutWithTheScissors) {
     };
     const Case cases[] = {
         {"first pumpkin",
-         Const::ItemInfo::SELECT_ITEM,
+         Const::ItemInfo::kSelectItem,
          false,
          false,
          {"SaveEventInfo 12"},
          {"PlayCutScissorsSound"}},
         {"last pumpkin",
-         Const::ItemInfo::SELECT_ITEM,
+         Const::ItemInfo::kSelectItem,
          false,
          true,
          {"SaveEventInfo 12", "DeleteItem 6"},
          {"PlayCutScissorsSound"}},
-        {"not selected", Const::ItemInfo::GET_ITEM, false, false, {}, {}},
-        {"already cut", Const::ItemInfo::SELECT_ITEM, true, false, {}, {}},
+        {"not selected", Const::ItemInfo::kGetItem, false, false, {}, {}},
+        {"already cut", Const::ItemInfo::kSelectItem, true, false, {}, {}},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
-        setEvent(Const::Event::SHIKAKE10);  // keep the inner ghost out of the way
-        hold(Const::Item::HASAMI, c.scissors);
-        if (c.cut) setEvent(Const::Event::SHIKAKE12);
-        if (c.otherCut) setEvent(Const::Event::SHIKAKE13);
+        setEvent(Const::Event::kColourPlateGhost);  // keep the inner ghost out of the way
+        hold(Const::Item::kScissors, c.scissors);
+        if (c.cut) setEvent(Const::Event::kPumpkinGhost);
+        if (c.otherCut) setEvent(Const::Event::kSecondPumpkinGhost);
         eng::Object* s = open(220);
         EXPECT_EQ(s->find("PumpkinOpen")->activeSelf(), c.cut) << c.name;
         EXPECT_FALSE(s->find("PumpkinGhost")->activeSelf()) << c.name;
-        s->get<game::Screen220>()->OnPumpkinButton();
+        s->get<game::Screen220>()->onPumpkinButton();
         bool cuts = !c.controllerGets.empty();
         EXPECT_EQ(controller->take(), c.controllerGets) << c.name;
         EXPECT_EQ(sounds->take(), c.soundsGet) << c.name;
@@ -254,10 +254,10 @@ TEST_F(Wall2Screens, PumpkinCutWithTheScissors) {
 }
 
 TEST_F(Wall2Screens, PumpkinGhostJumpsOutThenFliesOffWithItsVoice) {
-    setEvent(Const::Event::SHIKAKE10);
-    hold(Const::Item::HASAMI, Const::ItemInfo::SELECT_ITEM);
+    setEvent(Const::Event::kColourPlateGhost);
+    hold(Const::Item::kScissors, Const::ItemInfo::kSelectItem);
     eng::Object* s = open(220);
-    s->get<game::Screen220>()->OnPumpkinButton();
+    s->get<game::Screen220>()->onPumpkinButton();
     sounds->take();
     eng::Object* ghost = s->find("PumpkinGhost");
     struct Step {
@@ -296,7 +296,7 @@ TEST_F(Wall2Screens, InnerGhostDriftsOnlyUntilThePlateGhostIsFound) {
     g->scene().destroy(s);
     g.frames(1);
 
-    setEvent(Const::Event::SHIKAKE10);
+    setEvent(Const::Event::kColourPlateGhost);
     EXPECT_FALSE(open(220)->find("InnerGhost")->activeSelf());
 }
 
@@ -304,7 +304,7 @@ TEST_F(Wall2Screens, InnerGhostDriftsOnlyUntilThePlateGhostIsFound) {
 
 TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
     using game::Screen230;
-    const auto R = &Screen230::OnRedButton, G = &Screen230::OnGreenButton, Y = &Screen230::OnYellowButton;
+    const auto R = &Screen230::onRedButton, G = &Screen230::onGreenButton, Y = &Screen230::onYellowButton;
     using Press = void (Screen230::*)();
     struct Case {
         const char* name;
@@ -322,16 +322,16 @@ TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
-        if (c.clue) g.state().hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
+        if (c.clue) g.state().hintInfo[Const::Hint::kColourPlateGhost] = Const::HintInfo::kOn;
         eng::Object* s = open(230);
         auto* plate = s->get<Screen230>();
         int accepted = 0;
         for (Press p : c.presses) {
-            bool before = plate->m_OnUnlock;
+            bool before = plate->unlocked_;
             (plate->*p)();
             if (!before) ++accepted;
         }
-        EXPECT_EQ(plate->m_OnUnlock, c.opens) << c.name;
+        EXPECT_EQ(plate->unlocked_, c.opens) << c.name;
         EXPECT_EQ(picture(s, "Latch"), c.opens ? "screens/230_unlock" : "screens/230_lock") << c.name;
         Messages expected(static_cast<std::size_t>(accepted), "PlayButtonTapSound");
         if (c.opens) expected.push_back("PlayUnlockKeySound");
@@ -347,33 +347,33 @@ TEST_F(Wall2Screens, ColourButtonsLightForAMomentEachPress) {
     auto* plate = s->get<game::Screen230>();
     for (const char* b : {"RedButton/Off", "GreenButton/Off", "YellowButton/Off"})
         EXPECT_TRUE(s->find(b)->activeSelf());
-    plate->OnGreenButton();
-    plate->OnRedButton();
+    plate->onGreenButton();
+    plate->onRedButton();
     EXPECT_FALSE(s->find("GreenButton/Off")->activeSelf());
     EXPECT_FALSE(s->find("RedButton/Off")->activeSelf());
     EXPECT_TRUE(s->find("YellowButton/Off")->activeSelf());
     g.frames(6);  // 0.1 s
     EXPECT_TRUE(s->find("GreenButton/Off")->activeSelf());
     EXPECT_TRUE(s->find("RedButton/Off")->activeSelf());
-    EXPECT_EQ(plate->m_AngoTBL, (std::vector<int>{0, 0, 0, 0, 2, 1}));
+    EXPECT_EQ(plate->presses_, (std::vector<int>{0, 0, 0, 0, 2, 1}));
 }
 
 TEST_F(Wall2Screens, PlateBackLeadsToTheOpenedBoxOnlyOnceOpened) {
-    g.state().hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
+    g.state().hintInfo[Const::Hint::kColourPlateGhost] = Const::HintInfo::kOn;
     eng::Object* s = open(230);
     auto* plate = s->get<game::Screen230>();
-    plate->OnBackButton();
+    plate->onBackButton();
     EXPECT_EQ(wall->take(), Messages{"OnScreenButton 220"});
-    for (auto p : {&game::Screen230::OnGreenButton, &game::Screen230::OnRedButton,
-                   &game::Screen230::OnRedButton, &game::Screen230::OnYellowButton,
-                   &game::Screen230::OnYellowButton, &game::Screen230::OnGreenButton})
+    for (auto p : {&game::Screen230::onGreenButton, &game::Screen230::onRedButton,
+                   &game::Screen230::onRedButton, &game::Screen230::onYellowButton,
+                   &game::Screen230::onYellowButton, &game::Screen230::onGreenButton})
         (plate->*p)();
-    plate->OnBackButton();
+    plate->onBackButton();
     EXPECT_EQ(wall->take(), Messages{"OnScreenButton 231"});
     g->scene().destroy(s);
     g.frames(1);
     // Leaving another way forgets the opened plate.
-    open(230)->get<game::Screen230>()->OnBackButton();
+    open(230)->get<game::Screen230>()->onBackButton();
     EXPECT_EQ(wall->take(), Messages{"OnScreenButton 220"});
 }
 

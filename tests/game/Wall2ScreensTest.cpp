@@ -48,10 +48,10 @@ protected:
             if (m == "PlayUnlockKeySound") out.push_back(m);
         return out;
     }
-    void event(int e, int v = Const::EventInfo::ON) {
+    void event(int e, int v = Const::EventInfo::kOn) {
         g.state().eventInfo.at(static_cast<std::size_t>(e)) = v;
     }
-    void hint(int h) { g.state().hintInfo.at(static_cast<std::size_t>(h)) = Const::HintInfo::ON; }
+    void hint(int h) { g.state().hintInfo.at(static_cast<std::size_t>(h)) = Const::HintInfo::kOn; }
     void item(int i, int state) { g.state().itemInfo.at(static_cast<std::size_t>(i)) = state; }
 
     GameEngine g;
@@ -75,7 +75,7 @@ struct LockCase {
 class NumberLockTest : public Wall2Test, public ::testing::WithParamInterface<LockCase> {
 protected:
     std::string& pass() const {
-        return GetParam().screen == 240 ? g.state().shikake11Pass : g.state().shikake16Pass;
+        return GetParam().screen == 240 ? g.state().windowLockDigits : g.state().drawerLockDigits;
     }
     std::string labels() const {
         std::string s;
@@ -120,21 +120,21 @@ TEST_P(NumberLockTest, WrongCodesTurnWheelsWithWrapAndSurviveClosingTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locks, NumberLockTest,
-    ::testing::Values(LockCase{240, 4, "4752", -1, "OnButton4", "4753", Const::Event::SHIKAKE11},
-                      LockCase{240, 4, "3753", -1, "OnButton1", "4753", Const::Event::SHIKAKE11},
-                      LockCase{250, 3, "472", Const::Hint::SHIKAKE16, "OnButton2", "482",
-                               Const::Event::SHIKAKE16}),
+    ::testing::Values(LockCase{240, 4, "4752", -1, "OnButton4", "4753", Const::Event::kWindowLock},
+                      LockCase{240, 4, "3753", -1, "OnButton1", "4753", Const::Event::kWindowLock},
+                      LockCase{250, 3, "472", Const::Hint::kDrawerLock, "OnButton2", "482",
+                               Const::Event::kDrawerLock}),
     [](const auto& param) {
         return "Screen" + std::to_string(param.param.screen) + "_" + param.param.start;
     });
 
 TEST_F(Wall2Test, DrawerLockIgnoresItsCodeUntilTheCandlesHaveShownIt) {
-    g.state().shikake16Pass = "472";
+    g.state().drawerLockDigits = "472";
     open(250);
     tap("OnButton2");  // 4 8 2, but the clue is not known yet
     EXPECT_EQ(tapSounds(), 1);
     EXPECT_TRUE(game->take().empty());
-    hint(Const::Hint::SHIKAKE16);
+    hint(Const::Hint::kDrawerLock);
     tap("OnButton2", 9);  // 9 taps: back to 7, not yet open
     EXPECT_TRUE(game->take().empty());
     tap("OnButton2");  // the tenth tap leaves 4 8 2 again
@@ -144,7 +144,7 @@ TEST_F(Wall2Test, DrawerLockIgnoresItsCodeUntilTheCandlesHaveShownIt) {
 // ---- gauges ----
 
 TEST_F(Wall2Test, GaugeMarksFollowTheLevelAndWrapFromFourToNone) {
-    g.state().shikake8Pass = "0124";
+    g.state().gaugeLockLevels = "0124";
     open(270);
     auto lit = [&](int gauge) {
         int n = 0;
@@ -162,7 +162,7 @@ TEST_F(Wall2Test, GaugeMarksFollowTheLevelAndWrapFromFourToNone) {
     EXPECT_EQ(lit(1), 1);
     EXPECT_EQ(tapSounds(), 2);
     close();
-    EXPECT_EQ(g.state().shikake8Pass, "1120");
+    EXPECT_EQ(g.state().gaugeLockLevels, "1120");
 }
 
 TEST_F(Wall2Test, GaugeButtonLightsForAMoment) {
@@ -175,12 +175,12 @@ TEST_F(Wall2Test, GaugeButtonLightsForAMoment) {
 }
 
 TEST_F(Wall2Test, GaugesAtTheCodeNeedTheCurtainClueAndThenAFullCycle) {
-    g.state().shikake8Pass = "4131";
+    g.state().gaugeLockLevels = "4131";
     open(270);
     tap("OnButton4");  // 4 1 3 2 without the clue
     EXPECT_TRUE(game->take().empty());
     EXPECT_EQ(picture("Lock"), "screens/270_lock");
-    hint(Const::Hint::SHIKAKE8);
+    hint(Const::Hint::kGaugeLock);
     tap("OnButton2", 4);
     EXPECT_TRUE(game->take().empty());
     tap("OnButton2");
@@ -221,7 +221,7 @@ TEST_F(HatTest, TheEmptyCapPlaceCannotBeLiftedButAnotherHatCan) {
 }
 
 TEST_F(HatTest, LiftingAHatOntoTheEmptyPlaceMovesTheEmptyPlace) {
-    item(Const::Item::HAT, Const::ItemInfo::GET_ITEM);  // in the bar, not selected
+    item(Const::Item::kHat, Const::ItemInfo::kGetItem);  // in the bar, not selected
     open(280);
     tap("OnButton1");  // lift the ears
     tap("OnButton4");  // put them at the empty place
@@ -229,7 +229,7 @@ TEST_F(HatTest, LiftingAHatOntoTheEmptyPlaceMovesTheEmptyPlace) {
     EXPECT_EQ(drawnPlaces("Hat"), g.state().hatStatus);
     EXPECT_EQ(y("Hat3"), 0.f);
     EXPECT_EQ(alpha("Hat0"), 0.f);
-    item(Const::Item::HAT, Const::ItemInfo::SELECT_ITEM);
+    item(Const::Item::kHat, Const::ItemInfo::kSelectItem);
     tap("OnButton4");  // the old place holds the ears now: they lift
     EXPECT_TRUE(game->take().empty());
     EXPECT_EQ(y("Hat3"), 100.f);
@@ -241,8 +241,8 @@ TEST_F(HatTest, LiftingAHatOntoTheEmptyPlaceMovesTheEmptyPlace) {
 }
 
 TEST_F(HatTest, TheShownWaySolvesTheRackAndHidesItsButtons) {
-    hint(Const::Hint::SHIKAKE21);
-    item(Const::Item::HAT, Const::ItemInfo::SELECT_ITEM);
+    hint(Const::Hint::kHatsPlaced);
+    item(Const::Item::kHat, Const::ItemInfo::kSelectItem);
     open(280);
     tap("OnButton4");  // hang the cap at place 3
     EXPECT_EQ(game->take(), std::vector<std::string>{"DeleteItem 10"});
@@ -263,12 +263,12 @@ TEST_F(HatTest, TheShownWaySolvesTheRackAndHidesItsButtons) {
 
 TEST_F(HatTest, SolvedOrderBeforeTheClueOpensOnTheNextExchangeAfterIt) {
     g.state().hatStatus = {0, 4, 1, 2, 3};
-    item(Const::Item::HAT, Const::ItemInfo::DELETE_ITEM);
+    item(Const::Item::kHat, Const::ItemInfo::kDeleteItem);
     open(280);
     tap("OnButton1");
     tap("OnButton1");  // put down in place: still locked without the clue
     EXPECT_TRUE(game->take().empty());
-    hint(Const::Hint::SHIKAKE21);
+    hint(Const::Hint::kHatsPlaced);
     tap("OnButton2");
     tap("OnButton2");
     EXPECT_EQ(game->take(), std::vector<std::string>{"SaveEventInfo 21"});
@@ -276,7 +276,7 @@ TEST_F(HatTest, SolvedOrderBeforeTheClueOpensOnTheNextExchangeAfterIt) {
 
 TEST_F(HatTest, HangingTheCapWithoutTheClueDoesNotOpen) {
     g.state().hatStatus = {0, 4, 1, 2, 3};
-    item(Const::Item::HAT, Const::ItemInfo::SELECT_ITEM);
+    item(Const::Item::kHat, Const::ItemInfo::kSelectItem);
     open(280);
     tap("OnButton1");
     EXPECT_EQ(game->take(), std::vector<std::string>{"DeleteItem 10"});
@@ -290,15 +290,15 @@ TEST_F(HatTest, CloseViewDrawsTheSolutionFromTheEventAloneAndHidesAnUnhungCap) {
         float capAlpha;
     };
     const Case cases[] = {
-        {true, Const::ItemInfo::DELETE_ITEM, {0, 4, 1, 2, 3}, 1.f},
-        {false, Const::ItemInfo::NO_ITEM, {3, 4, 1, 0, 2}, 0.f},
-        {false, Const::ItemInfo::DELETE_ITEM, {3, 4, 1, 0, 2}, 1.f},
+        {true, Const::ItemInfo::kDeleteItem, {0, 4, 1, 2, 3}, 1.f},
+        {false, Const::ItemInfo::kNoItem, {3, 4, 1, 0, 2}, 0.f},
+        {false, Const::ItemInfo::kDeleteItem, {3, 4, 1, 0, 2}, 1.f},
     };
     const std::string names = "abcde";
     for (const auto& c : cases) {
         g.state().hatStatus = {3, 4, 1, 0, 2};  // after a restart
-        event(Const::Event::SHIKAKE21, c.solved);
-        item(Const::Item::HAT, c.capState);
+        event(Const::Event::kHatsPlaced, c.solved);
+        item(Const::Item::kHat, c.capState);
         open(260);
         std::array<int, 5> drawn{};
         for (int k = 0; k < 5; ++k)
@@ -318,13 +318,13 @@ TEST_F(HatTest, BaseViewRackEggsBroomAndPumpkinFollowTheState) {
         int hiddenHook;  // -1 none
     };
     const Case cases[] = {
-        {true, Const::ItemInfo::NO_ITEM, {"cap", "silkhat", "ears", "witch"}, -1},
-        {false, Const::ItemInfo::NO_ITEM, {"ears", "silkhat", "witch", "cap"}, 3},
-        {false, Const::ItemInfo::DELETE_ITEM, {"ears", "silkhat", "witch", "cap"}, -1},
+        {true, Const::ItemInfo::kNoItem, {"cap", "silkhat", "ears", "witch"}, -1},
+        {false, Const::ItemInfo::kNoItem, {"ears", "silkhat", "witch", "cap"}, 3},
+        {false, Const::ItemInfo::kDeleteItem, {"ears", "silkhat", "witch", "cap"}, -1},
     };
     for (const auto& c : cases) {
-        event(Const::Event::SHIKAKE21, c.solved);
-        item(Const::Item::HAT, c.capState);
+        event(Const::Event::kHatsPlaced, c.solved);
+        item(Const::Item::kHat, c.capState);
         open(200);
         for (int h = 0; h < 4; ++h) {
             std::string hook = "Hat" + std::to_string(h + 1);
@@ -334,9 +334,9 @@ TEST_F(HatTest, BaseViewRackEggsBroomAndPumpkinFollowTheState) {
         close();
     }
     // Eggs b and c broken, the crystal still in c; pumpkin cut; broom taken.
-    g.state().tamagoStatus = {0, 1, 1, 0};
-    event(Const::Event::SHIKAKE12);
-    item(Const::Item::HOUKI, Const::ItemInfo::GET_ITEM);
+    g.state().eggStatus = {0, 1, 1, 0};
+    event(Const::Event::kPumpkinGhost);
+    item(Const::Item::kBroom, Const::ItemInfo::kGetItem);
     open(200);
     EXPECT_EQ(picture("Egg1"), "screens/200_egg_a");
     EXPECT_EQ(picture("Egg2"), "screens/200_egg_b_broken");
@@ -344,9 +344,9 @@ TEST_F(HatTest, BaseViewRackEggsBroomAndPumpkinFollowTheState) {
     EXPECT_TRUE(node("PumpkinCut")->activeSelf());
     EXPECT_FALSE(node("Broom/ItemImage")->activeSelf());
     close();
-    item(Const::Item::CRYSTAL_YELLOW, Const::ItemInfo::GET_ITEM);
-    event(Const::Event::SHIKAKE12, Const::EventInfo::OFF);
-    item(Const::Item::HOUKI, Const::ItemInfo::NO_ITEM);
+    item(Const::Item::kCrystalYellow, Const::ItemInfo::kGetItem);
+    event(Const::Event::kPumpkinGhost, Const::EventInfo::kOff);
+    item(Const::Item::kBroom, Const::ItemInfo::kNoItem);
     open(200);
     EXPECT_EQ(picture("Egg3"), "screens/200_egg_c_broken");
     EXPECT_FALSE(node("PumpkinCut")->activeSelf());
@@ -354,11 +354,11 @@ TEST_F(HatTest, BaseViewRackEggsBroomAndPumpkinFollowTheState) {
 }
 
 TEST_F(Wall2Test, OpenedViewsOfferTheirItemsAndTheKeyholeTakesTheFirstKey) {
-    const std::pair<int, int> pickups[] = {{241, Const::Item::HASAMI},
-                                           {251, Const::Item::KEY1},
-                                           {271, Const::Item::HANKACHI},
-                                           {281, Const::Item::CRYSTAL_BLUE},
-                                           {291, Const::Item::CRYSTAL_RED}};
+    const std::pair<int, int> pickups[] = {{241, Const::Item::kScissors},
+                                           {251, Const::Item::kKeyholeKey},
+                                           {271, Const::Item::kHandkerchief},
+                                           {281, Const::Item::kCrystalBlue},
+                                           {291, Const::Item::kCrystalRed}};
     for (const auto& [n, itemNo] : pickups) {
         open(n);
         bool found = false;
@@ -371,7 +371,7 @@ TEST_F(Wall2Test, OpenedViewsOfferTheirItemsAndTheKeyholeTakesTheFirstKey) {
         EXPECT_EQ(game->take(), std::vector<std::string>{"GetItem " + std::to_string(itemNo)}) << n;
         close();
     }
-    item(Const::Item::KEY1, Const::ItemInfo::SELECT_ITEM);
+    item(Const::Item::kKeyholeKey, Const::ItemInfo::kSelectItem);
     g.recorder("PanelWall2");
     open(290);
     node("Keyhole")->sendMessage("OnUseKeyButton");

@@ -42,9 +42,9 @@ protected:
         for (const auto& m : from->take()) n += m == message;
         return n;
     }
-    void event(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
+    void event(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::kOn; }
     void findGhosts(int count) {
-        for (int k = 0; k < count; ++k) event(Const::Event::GHOSTS[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < count; ++k) event(Const::Event::kGhosts[static_cast<std::size_t>(k)]);
     }
 
     GameEngine g;
@@ -68,19 +68,19 @@ TEST_F(Wall3Test, WallViewShowsCurtainMemoAndEachFoundGhostInItsPlace) {
         std::vector<int> ghosts;  // indices into the ghost set
     };
     const Case cases[] = {
-        {"new game", Const::Curtain::OPEN, Const::ItemInfo::NO_ITEM, {}},
-        {"curtain drawn, memo taken", Const::Curtain::CLOSE, Const::ItemInfo::GET_ITEM, {0}},
-        {"memo used up, some ghosts", Const::Curtain::OPEN, Const::ItemInfo::DELETE_ITEM, {1, 3, 5}},
-        {"the last ghost alone", Const::Curtain::CLOSE, Const::ItemInfo::NO_ITEM, {5}},
+        {"new game", Const::Curtain::kOpen, Const::ItemInfo::kNoItem, {}},
+        {"curtain drawn, memo taken", Const::Curtain::kClose, Const::ItemInfo::kGetItem, {0}},
+        {"memo used up, some ghosts", Const::Curtain::kOpen, Const::ItemInfo::kDeleteItem, {1, 3, 5}},
+        {"the last ghost alone", Const::Curtain::kClose, Const::ItemInfo::kNoItem, {5}},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
-        g.state().minamiCurtainOpen = c.curtain;
-        g.state().itemInfo[Const::Item::MEMO1] = c.memo;
-        for (int k : c.ghosts) event(Const::Event::GHOSTS[static_cast<std::size_t>(k)]);
+        g.state().southCurtainOpen = c.curtain;
+        g.state().itemInfo[Const::Item::kMemoFirstHalf] = c.memo;
+        for (int k : c.ghosts) event(Const::Event::kGhosts[static_cast<std::size_t>(k)]);
         open(300);
-        EXPECT_EQ(active("Image300a"), c.curtain == Const::Curtain::CLOSE) << c.name;
-        EXPECT_EQ(active("WebMemo/ItemImage"), c.memo == Const::ItemInfo::NO_ITEM) << c.name;
+        EXPECT_EQ(active("Image300a"), c.curtain == Const::Curtain::kClose) << c.name;
+        EXPECT_EQ(active("WebMemo/ItemImage"), c.memo == Const::ItemInfo::kNoItem) << c.name;
         for (int k = 0; k < 6; ++k) {
             bool found = std::find(c.ghosts.begin(), c.ghosts.end(), k) != c.ghosts.end();
             EXPECT_EQ(active(kGhost300[k]), found) << c.name << " ghost " << k;
@@ -93,7 +93,7 @@ TEST_F(Wall3Test, AGhostFoundElsewhereAppearsAtOnceAndTheSixthStopsTheVoice) {
     findGhosts(5);
     open(300);
     EXPECT_FALSE(active("Image300h"));
-    event(Const::Event::SHIKAKE10);
+    event(Const::Event::kColourPlateGhost);
     g->scene().sendToTag("Screen300", "SetObakeImage");
     EXPECT_TRUE(active("Image300h"));
     EXPECT_EQ(taken("StopSpotSound", game), 1);
@@ -105,7 +105,7 @@ TEST_F(Wall3Test, AGhostFoundElsewhereAppearsAtOnceAndTheSixthStopsTheVoice) {
 // ---- 310: the south curtain ----
 
 TEST_F(Wall3Test, CurtainTogglesRecordsItsClueOnceAndStoresEachState) {
-    g.state().minamiCurtainOpen = Const::Curtain::OPEN;  // as a new game starts
+    g.state().southCurtainOpen = Const::Curtain::kOpen;  // as a new game starts
     open(310);
     EXPECT_FALSE(active("Image311"));
     struct Step {
@@ -113,11 +113,11 @@ TEST_F(Wall3Test, CurtainTogglesRecordsItsClueOnceAndStoresEachState) {
         bool drawn;
     };
     const Step steps[] = {
-        {Const::Curtain::CLOSE, true}, {Const::Curtain::OPEN, false}, {Const::Curtain::CLOSE, true}};
+        {Const::Curtain::kClose, true}, {Const::Curtain::kOpen, false}, {Const::Curtain::kClose, true}};
     for (const auto& s : steps) {
         tap("OnCurtainButton");
         EXPECT_EQ(active("Image311"), s.drawn);
-        EXPECT_EQ(g.state().minamiCurtainOpen, s.curtain);
+        EXPECT_EQ(g.state().southCurtainOpen, s.curtain);
         EXPECT_EQ(g.store().getInt(Const::StoreKey::MinamiCurtainOpen, -1), s.curtain);
         EXPECT_EQ(sounds->take(), Messages{"PlayOpenCurtainSound"});
     }
@@ -134,7 +134,7 @@ TEST_F(Wall3Test, TheStoredCurtainSurvivesARestart) {
         testing_support::EngineOptions o;
         o.dataDir = data.str();
         GameEngine first(o);
-        first.state().minamiCurtainOpen = Const::Curtain::OPEN;
+        first.state().southCurtainOpen = Const::Curtain::kOpen;
         first.controllerStandIn();
         first.build(R"json({"name": "S", "children": [{"template": "screens/310"}]})json");
         first.frames(1);
@@ -143,14 +143,14 @@ TEST_F(Wall3Test, TheStoredCurtainSurvivesARestart) {
     testing_support::EngineOptions o;
     o.dataDir = data.str();
     GameEngine second(o);
-    EXPECT_EQ(second.store().getInt(Const::StoreKey::MinamiCurtainOpen, -1), Const::Curtain::CLOSE);
+    EXPECT_EQ(second.store().getInt(Const::StoreKey::MinamiCurtainOpen, -1), Const::Curtain::kClose);
 }
 
 // ---- 320: the ghost picture lock ----
 
 TEST_F(Wall3Test, GhostPictureOpensOnTheLastSixPressesOnlyWithAllSixGhosts) {
     using S = game::Screen320;
-    const auto L = &S::OnLeftButton, R = &S::OnRightButton;
+    const auto L = &S::onLeftButton, R = &S::onRightButton;
     using Press = void (S::*)();
     struct Case {
         const char* name;
@@ -177,7 +177,8 @@ TEST_F(Wall3Test, GhostPictureOpensOnTheLastSixPressesOnlyWithAllSixGhosts) {
         EXPECT_FALSE(active("Button321")) << c.name;
         for (Press p : c.presses) (lock->*p)();
         EXPECT_EQ(taken("PlayButtonTapSound", sounds), static_cast<int>(c.presses.size())) << c.name;
-        EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE18] == Const::EventInfo::ON, c.opens) << c.name;
+        EXPECT_EQ(g.state().eventInfo[Const::Event::kGhostPictureLock] == Const::EventInfo::kOn, c.opens)
+            << c.name;
         EXPECT_EQ(active("Button321"), c.opens) << c.name;
         EXPECT_EQ(picture("Latch"), c.opens ? "screens/320_unlock" : "screens/320_lock") << c.name;
         Messages saved = c.opens ? Messages{"SaveEventInfo 18"} : Messages{};
@@ -192,10 +193,10 @@ TEST_F(Wall3Test, PressesBeforeTheSixthGhostCountButCannotOpen) {
     open(320);
     auto* lock = current()->get<game::Screen320>();
     for (auto p :
-         {&game::Screen320::OnRightButton, &game::Screen320::OnLeftButton, &game::Screen320::OnLeftButton})
+         {&game::Screen320::onRightButton, &game::Screen320::onLeftButton, &game::Screen320::onLeftButton})
         (lock->*p)();
-    EXPECT_EQ(lock->m_AngoTBL, (std::vector<int>{0, 0, 0, 2, 1, 1}));
-    EXPECT_FALSE(lock->m_OnShikake);
+    EXPECT_EQ(lock->presses_, (std::vector<int>{0, 0, 0, 2, 1, 1}));
+    EXPECT_FALSE(lock->allGhostsShown_);
 }
 
 TEST_F(Wall3Test, OnceOpenThePictureIgnoresPressesAndReopensAsTheSwungPicture) {
@@ -238,10 +239,10 @@ TEST_F(Wall3Test, TheLastKeyOpensTheExitDoorIntoTheCorridor) {
     current()->find("Spot371")->sendMessage("OnButton");
     g.frames(1);
     EXPECT_EQ(shown(), "Screen371");
-    g.state().itemInfo[Const::Item::LAST_KEY] = Const::ItemInfo::SELECT_ITEM;
+    g.state().itemInfo[Const::Item::kLastKey] = Const::ItemInfo::kSelectItem;
     current()->find("Keyhole")->sendMessage("OnUseKeyButton");
     g.frames(1);
-    EXPECT_EQ(g.state().eventInfo[Const::Event::DOOR], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::kExitDoor], Const::EventInfo::kOn);
     EXPECT_EQ(shown(), "Screen372");
     open(370);
     EXPECT_EQ(open(371)->name(), "Screen372");  // the door stays open
@@ -303,10 +304,10 @@ TEST_F(CorridorTest, OnlyTheLastRoomDecides) {
         walk(std::string(1, c.doors[4]));
         if (!c.escapes) {
             EXPECT_EQ(shown(), "Screen300") << c.name;
-            EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::OFF) << c.name;
+            EXPECT_EQ(g.state().eventInfo[Const::Event::kCorridorSolved], Const::EventInfo::kOff) << c.name;
             continue;
         }
-        EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::ON) << c.name;
+        EXPECT_EQ(g.state().eventInfo[Const::Event::kCorridorSolved], Const::EventInfo::kOn) << c.name;
         EXPECT_EQ(shown(), "Screen384") << c.name;  // the flash first
         EXPECT_TRUE(active("Flash")) << c.name;
         finishFlash();
@@ -337,7 +338,7 @@ TEST_F(CorridorTest, AGoodWalkAfterAFailedOneSucceeds) {
     ASSERT_EQ(shown(), "Screen300");
     open(380);
     walk("RLLRR");
-    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::kCorridorSolved], Const::EventInfo::kOn);
     finishFlash();
     EXPECT_EQ(shown(), "Screen391");
 }
@@ -348,26 +349,26 @@ TEST_F(CorridorTest, EveryWalkStartsFromAnEmptyRecord) {
     open(380);
     walk("RLLRL");
     ASSERT_EQ(shown(), "Screen300");
-    EXPECT_EQ(g.state().shikake24Pass, (std::array<int, 5>{2, 1, 1, 2, 0}));  // a wrong door records nothing
+    EXPECT_EQ(g.state().corridorDoors, (std::array<int, 5>{2, 1, 1, 2, 0}));  // a wrong door records nothing
     open(380);
-    EXPECT_EQ(g.state().shikake24Pass, (std::array<int, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(g.state().corridorDoors, (std::array<int, 5>{0, 0, 0, 0, 0}));
     walk("LRRLR");
     EXPECT_EQ(shown(), "Screen300");
-    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE24], Const::EventInfo::OFF);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::kCorridorSolved], Const::EventInfo::kOff);
 }
 
 TEST_F(CorridorTest, RoomsKnowTheirNumberTheirDoorAndTheNextRoom) {
-    const int correct[] = {game::Screen380::RIGHT_DOOR, game::Screen380::LEFT_DOOR,
-                           game::Screen380::LEFT_DOOR, game::Screen380::RIGHT_DOOR,
-                           game::Screen380::RIGHT_DOOR};
+    const int correct[] = {game::Screen380::kRightDoor, game::Screen380::kLeftDoor,
+                           game::Screen380::kLeftDoor, game::Screen380::kRightDoor,
+                           game::Screen380::kRightDoor};
     for (int room = 0; room < 5; ++room) {
         open(380 + room);
         auto* r = current()->get<game::Screen380>();
-        EXPECT_EQ(r->m_DoorNo, room);
-        EXPECT_EQ(r->m_SeikaiDoor, correct[room]);
+        EXPECT_EQ(r->doorNo_, room);
+        EXPECT_EQ(r->correctDoor_, correct[room]);
         EXPECT_EQ(current()->get<eng::Image>()->picture(), "screens/" + std::to_string(380 + room));
         if (room < 4) {
-            EXPECT_EQ(r->m_MoveToScreenNo, 381 + room);
+            EXPECT_EQ(r->moveToScreenNo_, 381 + room);
         }
     }
 }

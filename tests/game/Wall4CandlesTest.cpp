@@ -10,7 +10,7 @@
 #include "engine/scene/Object.h"
 #include "game/display/GetAspect.h"
 #include "game/screens/CandleFlame.h"
-#include "game/screens/CandleImageObj.h"
+#include "game/screens/CandleImage.h"
 #include "game/screens/EffectController.h"
 #include "support/GameFixture.h"
 
@@ -120,7 +120,7 @@ TEST_F(EffectControllerTest, LightingTheCentreOn445AddsOneFlameThere) {
     candles(g.state(), 1, 0, 1);
     send("DispCandleEffect445");
     ASSERT_EQ(flames().size(), 2u);
-    g.state().candleStatus[1] = Const::CandleFire::ON;
+    g.state().candleStatus[1] = Const::CandleFire::kOn;
     send("DispCandleEffect445Candle2");
     auto f = flames();
     ASSERT_EQ(f.size(), 3u);
@@ -191,7 +191,7 @@ TEST_F(Screen445Test, OpensWithTheFlamesOfTheLitCandles) {
 
 TEST_F(Screen445Test, LeftRightCentreWithTheMatch) {
     effects->take();
-    g.state().itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
+    g.state().itemInfo[Const::Item::kMatch] = Const::ItemInfo::kSelectItem;
     struct Step {
         const char* tap;
         const char* stored;
@@ -206,18 +206,18 @@ TEST_F(Screen445Test, LeftRightCentreWithTheMatch) {
         EXPECT_EQ(effects->take(), std::vector<std::string>{s.effect});
     }
     EXPECT_EQ(game->take(), (std::vector<std::string>{"SaveEventInfo 15", "DeleteItem 7"}));
-    EXPECT_EQ(g.state().eventInfo[Const::Event::SHIKAKE15], Const::EventInfo::ON);
+    EXPECT_EQ(g.state().eventInfo[Const::Event::kCandlePuzzle], Const::EventInfo::kOn);
 }
 
 TEST_F(Screen445Test, NothingWithoutTheMatchOrOnALitCandle) {
     effects->take();
-    for (int state : {Const::ItemInfo::NO_ITEM, Const::ItemInfo::GET_ITEM, Const::ItemInfo::DELETE_ITEM}) {
-        g.state().itemInfo[Const::Item::MATCH] = state;
+    for (int state : {Const::ItemInfo::kNoItem, Const::ItemInfo::kGetItem, Const::ItemInfo::kDeleteItem}) {
+        g.state().itemInfo[Const::Item::kMatch] = state;
         screen->sendMessage("OnCandleButton1");
     }
-    EXPECT_EQ(g.state().candleStatus[0], Const::CandleFire::OFF);
+    EXPECT_EQ(g.state().candleStatus[0], Const::CandleFire::kOff);
     EXPECT_EQ(stored(), "");
-    g.state().itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
+    g.state().itemInfo[Const::Item::kMatch] = Const::ItemInfo::kSelectItem;
     candles(g.state(), 1, 1, 0);
     screen->sendMessage("OnCandleButton2");
     EXPECT_TRUE(effects->take().empty());
@@ -226,8 +226,8 @@ TEST_F(Screen445Test, NothingWithoutTheMatchOrOnALitCandle) {
 
 TEST_F(Screen445Test, AllLitWithTheEventAlreadyOnKeepsTheMatch) {
     candles(g.state(), 1, 1, 0);
-    g.state().eventInfo[Const::Event::SHIKAKE15] = Const::EventInfo::ON;
-    g.state().itemInfo[Const::Item::MATCH] = Const::ItemInfo::SELECT_ITEM;
+    g.state().eventInfo[Const::Event::kCandlePuzzle] = Const::EventInfo::kOn;
+    g.state().itemInfo[Const::Item::kMatch] = Const::ItemInfo::kSelectItem;
     screen->sendMessage("OnCandleButton3");
     EXPECT_EQ(stored(), "111");
     EXPECT_TRUE(game->take().empty());
@@ -260,12 +260,12 @@ INSTANTIATE_TEST_SUITE_P(Candles, Screen440Test,
                                            StandCase{{1, 1, 1}, {true, true, true}}));
 
 TEST(Screen410, WipedMirrorOnlyOnceEventNineIsOn) {
-    for (int event : {Const::EventInfo::OFF, Const::EventInfo::ON}) {
+    for (int event : {Const::EventInfo::kOff, Const::EventInfo::kOn}) {
         GameEngine g;
-        g.state().eventInfo[Const::Event::SHIKAKE9] = event;
+        g.state().eventInfo[Const::Event::kMirrorGhost] = event;
         eng::Object* screen = g->scene().instantiate("screens/410", nullptr);
         g.frames(1);
-        EXPECT_EQ(screen->find("MirrorWiped")->activeSelf(), event == Const::EventInfo::ON);
+        EXPECT_EQ(screen->find("MirrorWiped")->activeSelf(), event == Const::EventInfo::kOn);
     }
 }
 
@@ -284,8 +284,8 @@ TEST_P(FlameOnWickTest, EveryFlameBurnsOnItsWick) {
     o.height = GetParam().h;
     GameEngine g(o);
     game::GetAspect shape(o.width, o.height);
-    g.state().onAspect34 = shape.CheckAspect34();
-    g.state().onAspect919 = shape.CheckAspect919();
+    g.state().onAspect34 = shape.isAspect34();
+    g.state().onAspect919 = shape.isAspect919();
     candles(g.state(), 1, 1, 1);
     eng::Object* effects = g->scene().create("EffectController");
     effects->setTag("EffectController");
@@ -311,7 +311,7 @@ TEST_P(FlameOnWickTest, EveryFlameBurnsOnItsWick) {
         eng::Rect roomRect = room->localRect();
         for (int candle = 0; candle < 3; ++candle) {
             SCOPED_TRACE(candle);
-            auto* pic = screen->find("Candle" + std::to_string(candle + 1))->get<game::CandleImageObj>();
+            auto* pic = screen->find("Candle" + std::to_string(candle + 1))->get<game::CandleImage>();
             ASSERT_NE(pic, nullptr);
             // The flame as drawn: the billboard that carries its pictures.
             eng::Object* shown = flames[static_cast<std::size_t>(candle)]->find("Billboard");

@@ -25,8 +25,8 @@ namespace Item = Const::Item;
 using testing_support::GameEngine;
 using testing_support::MessageRecorder;
 using Messages = std::vector<std::string>;
-constexpr int NO = Const::ItemInfo::NO_ITEM, GET = Const::ItemInfo::GET_ITEM,
-              SEL = Const::ItemInfo::SELECT_ITEM, DEL = Const::ItemInfo::DELETE_ITEM;
+constexpr int kNo = Const::ItemInfo::kNoItem, kGet = Const::ItemInfo::kGetItem,
+              kSel = Const::ItemInfo::kSelectItem, kDel = Const::ItemInfo::kDeleteItem;
 
 class Wall4Screens : public ::testing::Test {
 protected:
@@ -48,9 +48,9 @@ protected:
     }
     void seconds(float s) { g.frames(static_cast<int>(std::lround(s * 60))); }
     void hold(int item, int state) { g.state().itemInfo.at(static_cast<std::size_t>(item)) = state; }
-    void setEvent(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::ON; }
+    void setEvent(int e) { g.state().eventInfo.at(static_cast<std::size_t>(e)) = Const::EventInfo::kOn; }
     bool eventOn(int e) {
-        return g.state().eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+        return g.state().eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::kOn;
     }
     static bool shown(eng::Object* s, const char* path) { return s->find(path)->activeSelf(); }
     static std::string picture(eng::Object* s, const std::string& path) {
@@ -78,17 +78,17 @@ TEST_F(Wall4Screens, MirrorCornerShowsCurtainMirrorAndRibbonByTheState) {
         int curtain;
         bool wiped, cut;
     };
-    const Case cases[] = {{Const::Curtain::CLOSE, false, false},
-                          {Const::Curtain::OPEN, false, false},
-                          {Const::Curtain::CLOSE, true, true},
-                          {Const::Curtain::OPEN, true, true},
-                          {Const::Curtain::OPEN, false, true}};
+    const Case cases[] = {{Const::Curtain::kClose, false, false},
+                          {Const::Curtain::kOpen, false, false},
+                          {Const::Curtain::kClose, true, true},
+                          {Const::Curtain::kOpen, true, true},
+                          {Const::Curtain::kOpen, false, true}};
     for (const auto& c : cases) {
         g.state() = game::GameState{};
-        g.state().nishiCurtainOpen = c.curtain;
-        if (c.wiped) setEvent(Const::Event::SHIKAKE9);
-        if (c.cut) setEvent(Const::Event::SHIKAKE13);
-        bool curtainOpen = c.curtain == Const::Curtain::OPEN;
+        g.state().westCurtainOpen = c.curtain;
+        if (c.wiped) setEvent(Const::Event::kMirrorGhost);
+        if (c.cut) setEvent(Const::Event::kSecondPumpkinGhost);
+        bool curtainOpen = c.curtain == Const::Curtain::kOpen;
         eng::Object* s = open(420);
         EXPECT_EQ(shown(s, "CurtainOpen"), curtainOpen);
         EXPECT_EQ(shown(s, "MirrorWiped"), c.wiped);
@@ -107,19 +107,19 @@ TEST_F(Wall4Screens, PumpkinTwoIsCutOnlyWithTheSelectedScissorsAndKeepsThemForTh
         Messages controllerGets;
     };
     const Case cases[] = {
-        {"first ribbon still whole", SEL, false, false, {"SaveEventInfo 13"}},
-        {"both ribbons cut", SEL, true, false, {"SaveEventInfo 13", "DeleteItem 6"}},
-        {"scissors only held", GET, true, false, {}},
-        {"no scissors", NO, false, false, {}},
-        {"already cut", SEL, true, true, {}},
+        {"first ribbon still whole", kSel, false, false, {"SaveEventInfo 13"}},
+        {"both ribbons cut", kSel, true, false, {"SaveEventInfo 13", "DeleteItem 6"}},
+        {"scissors only held", kGet, true, false, {}},
+        {"no scissors", kNo, false, false, {}},
+        {"already cut", kSel, true, true, {}},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
-        hold(Item::HASAMI, c.scissors);
-        if (c.firstCut) setEvent(Const::Event::SHIKAKE12);
-        if (c.alreadyCut) setEvent(Const::Event::SHIKAKE13);
+        hold(Item::kScissors, c.scissors);
+        if (c.firstCut) setEvent(Const::Event::kPumpkinGhost);
+        if (c.alreadyCut) setEvent(Const::Event::kSecondPumpkinGhost);
         eng::Object* s = open(420);
-        s->get<game::Screen420>()->OnPumpkinButton();
+        s->get<game::Screen420>()->onPumpkinButton();
         bool cuts = !c.controllerGets.empty();
         EXPECT_EQ(controller->take(), c.controllerGets) << c.name;
         EXPECT_EQ(sounds->take(), cuts ? Messages{"PlayCutScissorsSound"} : Messages{}) << c.name;
@@ -127,15 +127,15 @@ TEST_F(Wall4Screens, PumpkinTwoIsCutOnlyWithTheSelectedScissorsAndKeepsThemForTh
         EXPECT_EQ(wall5->take(), cuts ? Messages{"OpenPumpkin"} : Messages{}) << c.name;
         EXPECT_EQ(shown(s, "RibbonCut"), cuts || c.alreadyCut) << c.name;
         EXPECT_EQ(shown(s, "PumpkinGhost"), cuts) << c.name;
-        EXPECT_EQ(g.state().itemInfo[Item::HASAMI], c.firstCut && cuts ? DEL : c.scissors) << c.name;
+        EXPECT_EQ(g.state().itemInfo[Item::kScissors], c.firstCut && cuts ? kDel : c.scissors) << c.name;
         close(s);
     }
 }
 
 TEST_F(Wall4Screens, PumpkinGhostRisesThenFliesOffWithItsVoice) {
-    hold(Item::HASAMI, SEL);
+    hold(Item::kScissors, kSel);
     eng::Object* s = open(420);
-    s->get<game::Screen420>()->OnPumpkinButton();
+    s->get<game::Screen420>()->onPumpkinButton();
     sounds->take();
     eng::Object* ghost = s->find("PumpkinGhost");
     EXPECT_NEAR(ghost->localScale().x, 0.2f, 1e-3);
@@ -162,27 +162,27 @@ TEST_F(Wall4Screens, OnlyTheHandkerchiefWipesTheMirrorAndOnlyOnce) {
         bool wipes;
     };
     const Case cases[] = {
-        {"handkerchief selected", SEL, GET, true},
-        {"scissors selected", GET, SEL, false},
-        {"nothing selected", GET, GET, false},
+        {"handkerchief selected", kSel, kGet, true},
+        {"scissors selected", kGet, kSel, false},
+        {"nothing selected", kGet, kGet, false},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
-        hold(Item::HANKACHI, c.handkerchief);
-        hold(Item::HASAMI, c.scissors);
+        hold(Item::kHandkerchief, c.handkerchief);
+        hold(Item::kScissors, c.scissors);
         eng::Object* s = open(421);
         EXPECT_FALSE(shown(s, "MirrorWiped"));
         auto* mirror = s->get<game::Screen421>();
-        mirror->OnKagamiButton();
+        mirror->onMirrorButton();
         EXPECT_EQ(controller->take(), c.wipes ? (Messages{"SaveEventInfo 9", "DeleteItem 5"}) : Messages{})
             << c.name;
         EXPECT_EQ(sounds->take(), c.wipes ? Messages{"PlayWipeSound"} : Messages{}) << c.name;
         EXPECT_EQ(tally->take(), c.wipes ? Messages{"SetObakeImage"} : Messages{}) << c.name;
         EXPECT_EQ(shown(s, "MirrorWiped"), c.wipes) << c.name;
         EXPECT_EQ(shown(s, "MirrorGhost"), c.wipes) << c.name;
-        hold(Item::HANKACHI, SEL);  // even with a second handkerchief, a wiped mirror stays as it is
+        hold(Item::kHandkerchief, kSel);  // even with a second handkerchief, a wiped mirror stays as it is
         if (c.wipes) {
-            mirror->OnKagamiButton();
+            mirror->onMirrorButton();
             EXPECT_TRUE(controller->take().empty()) << c.name;
             EXPECT_EQ(sounds->take(), Messages{}) << c.name;
         }
@@ -197,9 +197,9 @@ TEST_F(Wall4Screens, OnlyTheHandkerchiefWipesTheMirrorAndOnlyOnce) {
 }
 
 TEST_F(Wall4Screens, MirrorGhostKnocksFiveTimesThenLeavesFacingAway) {
-    hold(Item::HANKACHI, SEL);
+    hold(Item::kHandkerchief, kSel);
     eng::Object* s = open(421);
-    s->get<game::Screen421>()->OnKagamiButton();
+    s->get<game::Screen421>()->onMirrorButton();
     sounds->take();
     eng::Object* ghost = s->find("MirrorGhost");
     // per frame, from the wipe: knocks heard so far, squashes begun, voice
@@ -254,7 +254,7 @@ protected:
     static constexpr const char* kNames[] = {"purple", "blue", "yellow", "white", "red"};
     void openBox(std::array<int, 5> status, std::array<int, 5> items) {
         g.state().crystalStatus = status;
-        for (int c = S::CRYSTAL_BLUE; c <= S::CRYSTAL_RED; ++c)
+        for (int c = S::kCrystalBlue; c <= S::kCrystalRed; ++c)
             hold(S::itemOf(c), items[static_cast<std::size_t>(c)]);
         s = open(425);
         box = s->get<S>();
@@ -262,15 +262,15 @@ protected:
     void tap(int slot) {
         switch (slot) {
             case 0:
-                return box->OnButton1();
+                return box->onButton1();
             case 1:
-                return box->OnButton2();
+                return box->onButton2();
             case 2:
-                return box->OnButton3();
+                return box->onButton3();
             case 3:
-                return box->OnButton4();
+                return box->onButton4();
             default:
-                return box->OnButton5();
+                return box->onButton5();
         }
     }
     void expectSprites() {
@@ -280,14 +280,16 @@ protected:
                           std::to_string(g.state().crystalStatus[static_cast<std::size_t>(c)]))
                 << c;
     }
-    bool opened() { return picture(s, "Lock") == "screens/425_unlock" && eventOn(Const::Event::SHIKAKE22); }
+    bool opened() {
+        return picture(s, "Lock") == "screens/425_unlock" && eventOn(Const::Event::kCrystalsPlaced);
+    }
 
     eng::Object* s = nullptr;
     S* box = nullptr;
 };
 
 TEST_F(CrystalBox, OpensShowingEachCrystalAtItsSlotAndUnfoundOnesClear) {
-    openBox({0, 1, 4, 2, 3}, {0, GET, DEL, NO, DEL});
+    openBox({0, 1, 4, 2, 3}, {0, kGet, kDel, kNo, kDel});
     expectSprites();
     const float alphas[] = {1, 0, 1, 0, 1};
     for (int c = 0; c < 5; ++c) EXPECT_EQ(alpha(s, kImages[c]), alphas[c]) << c;
@@ -295,7 +297,7 @@ TEST_F(CrystalBox, OpensShowingEachCrystalAtItsSlotAndUnfoundOnesClear) {
 }
 
 TEST_F(CrystalBox, TappingAnEmptyPlaceFirstDoesNothing) {
-    openBox({0, 1, 4, 2, 3}, {0, GET, GET, GET, GET});
+    openBox({0, 1, 4, 2, 3}, {0, kGet, kGet, kGet, kGet});
     for (int slot : {1, 2, 3, 4}) tap(slot);
     EXPECT_TRUE(sounds->take().empty());
     EXPECT_FALSE(shown(s, "Marker"));
@@ -303,7 +305,7 @@ TEST_F(CrystalBox, TappingAnEmptyPlaceFirstDoesNothing) {
 }
 
 TEST_F(CrystalBox, TappingTheSameCrystalTwicePutsItBack) {
-    openBox({0, 1, 4, 2, 3}, {0, DEL, DEL, DEL, DEL});
+    openBox({0, 1, 4, 2, 3}, {0, kDel, kDel, kDel, kDel});
     tap(2);
     EXPECT_TRUE(shown(s, "Marker"));
     EXPECT_NEAR(s->find("Marker")->localPosition().x, 2.5f, 1e-3);
@@ -323,9 +325,9 @@ TEST_F(CrystalBox, PickedCrystalsSwapWithPlacedOnesAndWithEmptyPlaces) {
         std::array<int, 5> after;
     };
     const Case cases[] = {
-        {"two placed crystals", {0, DEL, DEL, DEL, DEL}, 0, 4, {4, 1, 0, 2, 3}},
-        {"onto the empty place of the white one", {0, DEL, DEL, GET, DEL}, 0, 2, {2, 1, 4, 0, 3}},
-        {"the purple one onto blue's empty place", {0, NO, DEL, DEL, DEL}, 0, 1, {1, 0, 4, 2, 3}},
+        {"two placed crystals", {0, kDel, kDel, kDel, kDel}, 0, 4, {4, 1, 0, 2, 3}},
+        {"onto the empty place of the white one", {0, kDel, kDel, kGet, kDel}, 0, 2, {2, 1, 4, 0, 3}},
+        {"the purple one onto blue's empty place", {0, kNo, kDel, kDel, kDel}, 0, 1, {1, 0, 4, 2, 3}},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
@@ -354,7 +356,7 @@ TEST_F(CrystalBox, ASelectedCrystalIsSetIntoTheEmptyPlaceTapped) {
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
-        openBox({0, 1, 4, 2, 3}, {0, SEL, GET, DEL, DEL});
+        openBox({0, 1, 4, 2, 3}, {0, kSel, kGet, kDel, kDel});
         tap(2);  // a crystal picked up beforehand is dropped by the placing
         sounds->take();
         tap(c.slot);
@@ -381,10 +383,10 @@ TEST_F(CrystalBox, TheBoxOpensOnTheTapThatCompletesTheArrangement) {
         int opensOn;  // index into taps, -1: stays shut
     };
     const Case cases[] = {
-        {"placing the last crystal", {2, 0, 1, 3, 4}, {0, DEL, DEL, DEL, SEL}, {0, 4}, 1},
-        {"exchanging two crystals", {2, 0, 1, 4, 3}, {0, DEL, DEL, DEL, DEL}, {3, 4}, 1},
-        {"right places, one crystal missing", {2, 0, 1, 4, 3}, {0, DEL, DEL, DEL, GET}, {3, 4}, -1},
-        {"placed but wrong places", {0, 1, 4, 2, 3}, {0, DEL, DEL, DEL, SEL}, {3}, -1},
+        {"placing the last crystal", {2, 0, 1, 3, 4}, {0, kDel, kDel, kDel, kSel}, {0, 4}, 1},
+        {"exchanging two crystals", {2, 0, 1, 4, 3}, {0, kDel, kDel, kDel, kDel}, {3, 4}, 1},
+        {"right places, one crystal missing", {2, 0, 1, 4, 3}, {0, kDel, kDel, kDel, kGet}, {3, 4}, -1},
+        {"placed but wrong places", {0, 1, 4, 2, 3}, {0, kDel, kDel, kDel, kSel}, {3}, -1},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
@@ -413,27 +415,29 @@ TEST_F(CrystalBox, TheBoxOpensOnTheTapThatCompletesTheArrangement) {
 class EggLock : public Wall4Screens {
 protected:
     void openLock(const std::string& pass) {
-        g.state().shikake20Pass = pass;
+        g.state().eggWheelLockDigits = pass;
         s = open(430);
         lock = s->get<game::Screen430>();
     }
     void turn(int wheel) {
         switch (wheel) {
             case 0:
-                return lock->OnButton1();
+                return lock->onButton1();
             case 1:
-                return lock->OnButton2();
+                return lock->onButton2();
             case 2:
-                return lock->OnButton3();
+                return lock->onButton3();
             default:
-                return lock->OnButton4();
+                return lock->onButton4();
         }
     }
     std::string digit(int wheel) {
         return s->find("Wheel" + std::to_string(wheel + 1) + "/Digit")->get<eng::Text>()->text();
     }
     bool egg(int wheel) { return s->find("Egg" + std::to_string(wheel + 1))->activeSelf(); }
-    bool opened() { return picture(s, "Lock") == "screens/430_unlock" && eventOn(Const::Event::SHIKAKE20); }
+    bool opened() {
+        return picture(s, "Lock") == "screens/430_unlock" && eventOn(Const::Event::kEggWheelLock);
+    }
     void dial(const std::string& code) {
         for (int w = 0; w < 4; ++w)
             for (int k = 0; k < code[static_cast<std::size_t>(w)] - '0'; ++k) turn(w);
@@ -458,7 +462,7 @@ TEST_F(EggLock, WheelsShowTheirDigitsAndTheEggOnlyAtZero) {
     EXPECT_FALSE(egg(0));
     EXPECT_EQ(sounds->take(), (Messages{"PlayButtonTapSound", "PlayButtonTapSound"}));
     close(s);
-    EXPECT_EQ(g.state().shikake20Pass, "1005");
+    EXPECT_EQ(g.state().eggWheelLockDigits, "1005");
 }
 
 TEST_F(EggLock, TheRightCodeOpensNothingUntilTheEggsGaveTheClue) {
@@ -471,7 +475,7 @@ TEST_F(EggLock, TheRightCodeOpensNothingUntilTheEggsGaveTheClue) {
 
 TEST_F(EggLock, AfterTheClueAFullTurnOfOneWheelOpensOnTheTenthTap) {
     openLock("3514");  // set before the clue was known
-    g.state().hintInfo.at(Const::Hint::SHIKAKE20) = Const::HintInfo::ON;
+    g.state().hintInfo.at(Const::Hint::kEggWheelLock) = Const::HintInfo::kOn;
     for (int k = 1; k <= 10; ++k) {
         turn(2);
         EXPECT_EQ(opened(), k == 10) << k;
@@ -522,7 +526,7 @@ TEST_F(Mug, FreeingTheGhostSpinsItOutAndTheMugShakesNoMore) {
     eng::Object* s = open(450);
     eng::Object* mug = s->find("Mug");
     seconds(3.5f);
-    s->get<game::Screen450>()->OnObakeButton();
+    s->get<game::Screen450>()->onGhostButton();
     EXPECT_EQ(controller->take(), Messages{"SaveEventInfo 2"});
     EXPECT_EQ(tally->take(), Messages{"SetObakeImage"});
     eng::Object* ghost = s->find("MugGhost");
@@ -539,7 +543,7 @@ TEST_F(Mug, FreeingTheGhostSpinsItOutAndTheMugShakesNoMore) {
     seconds(0.5f);
     EXPECT_NEAR(ghost->localPosition().x, 500, 0.01f);
     EXPECT_FALSE(any(watch(mug, 60 * 10), 0, 600));
-    s->get<game::Screen450>()->OnObakeButton();
+    s->get<game::Screen450>()->onGhostButton();
     EXPECT_TRUE(controller->take().empty());
     close(s);
 

@@ -26,7 +26,7 @@ protected:
         sounds = g.recorder("AudioMixerController");
         tally = g.recorder("Screen300");
         controller = g.controllerStandIn();
-        g.state().shikake14Pass = "14534";
+        g.state().pumpkinTowerFaces = "14534";
         g.frames(1);
     }
     eng::Object* open(int n) { return wall.open(n); }
@@ -55,11 +55,11 @@ protected:
         for (int n : numbers) out.push_back("screens/470_face" + std::to_string(n));
         return out;
     }
-    void event(int e, int v = Const::EventInfo::ON) {
+    void event(int e, int v = Const::EventInfo::kOn) {
         g.state().eventInfo.at(static_cast<std::size_t>(e)) = v;
     }
     bool eventOn(int e) const {
-        return g.state().eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::ON;
+        return g.state().eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::kOn;
     }
     void item(int i, int state) { g.state().itemInfo.at(static_cast<std::size_t>(i)) = state; }
 
@@ -78,14 +78,14 @@ TEST_F(Wall5Test, WallViewShowsTheCurtainAndTheRibbonFromTheState) {
         bool curtainShown, cutShown;
     };
     const Case cases[] = {
-        {Const::Curtain::CLOSE, Const::EventInfo::OFF, true, false},
-        {Const::Curtain::OPEN, Const::EventInfo::OFF, false, false},
-        {Const::Curtain::CLOSE, Const::EventInfo::ON, true, true},
-        {Const::Curtain::OPEN, Const::EventInfo::ON, false, true},
+        {Const::Curtain::kClose, Const::EventInfo::kOff, true, false},
+        {Const::Curtain::kOpen, Const::EventInfo::kOff, false, false},
+        {Const::Curtain::kClose, Const::EventInfo::kOn, true, true},
+        {Const::Curtain::kOpen, Const::EventInfo::kOn, false, true},
     };
     for (const Case& c : cases) {
-        g.state().nishiCurtainOpen = c.curtain;
-        event(Const::Event::SHIKAKE13, c.ribbonCut);
+        g.state().westCurtainOpen = c.curtain;
+        event(Const::Event::kSecondPumpkinGhost, c.ribbonCut);
         ASSERT_EQ(open(460)->name(), "Screen460");
         EXPECT_EQ(active("CurtainClosed"), c.curtainShown) << c.curtain << c.ribbonCut;
         EXPECT_EQ(active("RibbonCut"), c.cutShown) << c.curtain << c.ribbonCut;
@@ -111,28 +111,28 @@ TEST_F(Wall5Test, OpeningTheCurtainRecordsItsClueOnceAndStoresEveryChange) {
         Messages requests;
     };
     const Step steps[] = {
-        {Const::Curtain::OPEN, false, {"SaveHintInfo 8"}},
-        {Const::Curtain::CLOSE, true, {}},
-        {Const::Curtain::OPEN, false, {}},
-        {Const::Curtain::CLOSE, true, {}},
+        {Const::Curtain::kOpen, false, {"SaveHintInfo 8"}},
+        {Const::Curtain::kClose, true, {}},
+        {Const::Curtain::kOpen, false, {}},
+        {Const::Curtain::kClose, true, {}},
     };
     for (const Step& s : steps) {
         tapButton("Curtain");
-        EXPECT_EQ(g.state().nishiCurtainOpen, s.curtain);
+        EXPECT_EQ(g.state().westCurtainOpen, s.curtain);
         EXPECT_EQ(active("CurtainClosed"), s.closedShown);
         EXPECT_EQ(controller->take(), s.requests);
         EXPECT_EQ(sounds->take(), Messages{"PlayOpenCurtainSound"});
         EXPECT_EQ(g.store().getInt("NishiCurtainOpen", -1), s.curtain);
         EXPECT_FALSE(g.store().hasUnsavedChanges());
     }
-    EXPECT_EQ(g.state().hintInfo.at(Const::Hint::SHIKAKE8), Const::HintInfo::ON);
+    EXPECT_EQ(g.state().hintInfo.at(Const::Hint::kGaugeLock), Const::HintInfo::kOn);
 }
 
 TEST_F(Wall5Test, ARecordedClueIsNotRecordedAgain) {
-    g.state().hintInfo.at(Const::Hint::SHIKAKE8) = Const::HintInfo::ON;
+    g.state().hintInfo.at(Const::Hint::kGaugeLock) = Const::HintInfo::kOn;
     open(480);
     tapButton("Curtain");
-    EXPECT_EQ(g.state().nishiCurtainOpen, Const::Curtain::OPEN);
+    EXPECT_EQ(g.state().westCurtainOpen, Const::Curtain::kOpen);
     EXPECT_TRUE(controller->take().empty());
 }
 
@@ -142,14 +142,14 @@ TEST_F(Wall5Test, CurtainViewShowsTheCutRibbonVariantForTheCurtain) {
         bool closed, cutOpen, cutClosed;
     };
     const Case cases[] = {
-        {Const::Curtain::CLOSE, Const::EventInfo::OFF, true, false, false},
-        {Const::Curtain::OPEN, Const::EventInfo::OFF, false, false, false},
-        {Const::Curtain::CLOSE, Const::EventInfo::ON, true, false, true},
-        {Const::Curtain::OPEN, Const::EventInfo::ON, false, true, false},
+        {Const::Curtain::kClose, Const::EventInfo::kOff, true, false, false},
+        {Const::Curtain::kOpen, Const::EventInfo::kOff, false, false, false},
+        {Const::Curtain::kClose, Const::EventInfo::kOn, true, false, true},
+        {Const::Curtain::kOpen, Const::EventInfo::kOn, false, true, false},
     };
     for (const Case& c : cases) {
-        g.state().nishiCurtainOpen = c.curtain;
-        event(Const::Event::SHIKAKE13, c.ribbonCut);
+        g.state().westCurtainOpen = c.curtain;
+        event(Const::Event::kSecondPumpkinGhost, c.ribbonCut);
         open(480);
         EXPECT_EQ(active("CurtainClosed"), c.closed) << c.curtain << c.ribbonCut;
         EXPECT_EQ(active("RibbonCutOpen"), c.cutOpen) << c.curtain << c.ribbonCut;
@@ -161,11 +161,11 @@ TEST_F(Wall5Test, CurtainViewShowsTheCutRibbonVariantForTheCurtain) {
 // ---- 480: the ribbon of pumpkin 2 ----
 
 TEST_F(Wall5Test, ThePumpkinIgnoresTapsWithoutTheSelectedScissors) {
-    for (int state : {Const::ItemInfo::NO_ITEM, Const::ItemInfo::GET_ITEM, Const::ItemInfo::DELETE_ITEM}) {
-        item(Const::Item::HASAMI, state);
+    for (int state : {Const::ItemInfo::kNoItem, Const::ItemInfo::kGetItem, Const::ItemInfo::kDeleteItem}) {
+        item(Const::Item::kScissors, state);
         open(480);
         tapButton("Pumpkin");
-        EXPECT_FALSE(eventOn(Const::Event::SHIKAKE13)) << state;
+        EXPECT_FALSE(eventOn(Const::Event::kSecondPumpkinGhost)) << state;
         EXPECT_FALSE(active("RibbonCutClosed")) << state;
         EXPECT_FALSE(active("PumpkinGhost")) << state;
         EXPECT_TRUE(sounds->take().empty()) << state;
@@ -179,13 +179,13 @@ TEST_F(Wall5Test, CuttingTheRibbonFreesTheGhostAndUsesUpTheScissorsWithTheOtherR
         Messages requests;
     };
     const Case cases[] = {
-        {Const::EventInfo::OFF, {"SaveEventInfo 13"}},
-        {Const::EventInfo::ON, {"SaveEventInfo 13", "DeleteItem 6"}},
+        {Const::EventInfo::kOff, {"SaveEventInfo 13"}},
+        {Const::EventInfo::kOn, {"SaveEventInfo 13", "DeleteItem 6"}},
     };
     for (const Case& c : cases) {
         g.state() = game::GameState{};
-        event(Const::Event::SHIKAKE12, c.otherRibbon);
-        item(Const::Item::HASAMI, Const::ItemInfo::SELECT_ITEM);
+        event(Const::Event::kPumpkinGhost, c.otherRibbon);
+        item(Const::Item::kScissors, Const::ItemInfo::kSelectItem);
         open(480);
         tapButton("Pumpkin");
         EXPECT_EQ(controller->take(), c.requests);
@@ -213,8 +213,8 @@ TEST_F(Wall5Test, CuttingTheRibbonFreesTheGhostAndUsesUpTheScissorsWithTheOtherR
 }
 
 TEST_F(Wall5Test, CutWithTheCurtainOpenThenClosingSwitchesTheCutPicture) {
-    g.state().nishiCurtainOpen = Const::Curtain::OPEN;
-    item(Const::Item::HASAMI, Const::ItemInfo::SELECT_ITEM);
+    g.state().westCurtainOpen = Const::Curtain::kOpen;
+    item(Const::Item::kScissors, Const::ItemInfo::kSelectItem);
     open(480);
     tapButton("Pumpkin");
     EXPECT_TRUE(active("RibbonCutOpen"));
@@ -228,10 +228,10 @@ TEST_F(Wall5Test, CutWithTheCurtainOpenThenClosingSwitchesTheCutPicture) {
 TEST_F(Wall5Test, CuttingHereShowsTheCutRibbonOnTheWallViewNextTime) {
     open(460);
     ASSERT_FALSE(active("RibbonCut"));
-    item(Const::Item::HASAMI, Const::ItemInfo::SELECT_ITEM);
+    item(Const::Item::kScissors, Const::ItemInfo::kSelectItem);
     open(480);
     tapButton("Pumpkin");
-    EXPECT_TRUE(eventOn(Const::Event::SHIKAKE13));
+    EXPECT_TRUE(eventOn(Const::Event::kSecondPumpkinGhost));
     open(460);
     EXPECT_TRUE(active("RibbonCut"));
 }
@@ -246,14 +246,14 @@ TEST_F(Wall5Test, TowerStartsFromTheKeptFacesOrStandsSolved) {
         bool lock;
     };
     const Case cases[] = {
-        {"14534", Const::EventInfo::OFF, {1, 4, 5, 3, 4}, true},
-        {"05123", Const::EventInfo::OFF, {0, 5, 1, 2, 3}, true},
-        {"14534", Const::EventInfo::ON, {4, 2, 4, 4, 2}, false},
+        {"14534", Const::EventInfo::kOff, {1, 4, 5, 3, 4}, true},
+        {"05123", Const::EventInfo::kOff, {0, 5, 1, 2, 3}, true},
+        {"14534", Const::EventInfo::kOn, {4, 2, 4, 4, 2}, false},
     };
     for (const Case& c : cases) {
-        g.state().shikake14Pass = c.kept;
-        event(Const::Event::SHIKAKE14, c.solved);
-        item(Const::Item::MATCH, Const::ItemInfo::GET_ITEM);  // the solved tower opens as 470
+        g.state().pumpkinTowerFaces = c.kept;
+        event(Const::Event::kPumpkinTowerLock, c.solved);
+        item(Const::Item::kMatch, Const::ItemInfo::kGetItem);  // the solved tower opens as 470
         ASSERT_EQ(open(470)->name(), "Screen470");
         EXPECT_EQ(faces(), facePictures(c.faces)) << c.kept;
         EXPECT_EQ(active("Lock"), c.lock) << c.kept;
@@ -314,7 +314,7 @@ TEST_F(Wall5Test, TheUnsolvedTowerStepsBackToTheWallViewKeepingItsFaces) {
     tapButton("Pumpkin3");
     tapButton("BackButton");
     EXPECT_EQ(shown(), "Screen460");
-    EXPECT_EQ(g.state().shikake14Pass, "24134");
+    EXPECT_EQ(g.state().pumpkinTowerFaces, "24134");
     open(470);
     EXPECT_EQ(faces(), facePictures({2, 4, 1, 3, 4}));
 }
@@ -325,22 +325,22 @@ TEST_F(Wall5Test, TheOpenedTowerShowsOnlyWhileTheMatchLiesInIt) {
         const char* screen;
     };
     const Case cases[] = {
-        {Const::EventInfo::OFF, Const::ItemInfo::NO_ITEM, "Screen470"},
-        {Const::EventInfo::ON, Const::ItemInfo::NO_ITEM, "Screen471"},
-        {Const::EventInfo::ON, Const::ItemInfo::GET_ITEM, "Screen470"},
-        {Const::EventInfo::ON, Const::ItemInfo::DELETE_ITEM, "Screen470"},
+        {Const::EventInfo::kOff, Const::ItemInfo::kNoItem, "Screen470"},
+        {Const::EventInfo::kOn, Const::ItemInfo::kNoItem, "Screen471"},
+        {Const::EventInfo::kOn, Const::ItemInfo::kGetItem, "Screen470"},
+        {Const::EventInfo::kOn, Const::ItemInfo::kDeleteItem, "Screen470"},
     };
     for (const Case& c : cases) {
-        event(Const::Event::SHIKAKE14, c.solved);
-        item(Const::Item::MATCH, c.match);
+        event(Const::Event::kPumpkinTowerLock, c.solved);
+        item(Const::Item::kMatch, c.match);
         EXPECT_EQ(open(470)->name(), c.screen) << c.solved << c.match;
     }
-    event(Const::Event::SHIKAKE14, Const::EventInfo::OFF);
+    event(Const::Event::kPumpkinTowerLock, Const::EventInfo::kOff);
     EXPECT_EQ(open(471)->name(), "Screen470");
 }
 
 TEST_F(Wall5Test, PickingUpTheMatchAndSteppingBackReopensTheSolvedTower) {
-    event(Const::Event::SHIKAKE14);
+    event(Const::Event::kPumpkinTowerLock);
     ASSERT_EQ(open(470)->name(), "Screen471");
     tapButton("Match");
     EXPECT_EQ(controller->take(), Messages{"GetItem 7"});

@@ -46,7 +46,7 @@ protected:
         return from;
     }
     void setItem(int item, int state) { g.state().itemInfo[static_cast<std::size_t>(item)] = state; }
-    void setEvent(int e) { g.state().eventInfo[static_cast<std::size_t>(e)] = Const::EventInfo::ON; }
+    void setEvent(int e) { g.state().eventInfo[static_cast<std::size_t>(e)] = Const::EventInfo::kOn; }
 
     GameEngine g;
     MessageRecorder* sounds;
@@ -85,10 +85,10 @@ TEST_F(WallOneTest, ALongFrameTogglesTheEyesOnlyOnce) {
     auto* blink = screen->get<game::Screen100>();
     g.frames(1, 10.0f);
     EXPECT_FALSE(at("NekoNoMe")->activeSelf());
-    EXPECT_EQ(blink->m_NextIndex, 1);
+    EXPECT_EQ(blink->nextIndex_, 1);
     g.frames(1, 0.01f);  // 3.2 s passed long ago: the next toggle comes now, one at a time
     EXPECT_TRUE(at("NekoNoMe")->activeSelf());
-    EXPECT_EQ(blink->m_NextIndex, 2);
+    EXPECT_EQ(blink->nextIndex_, 2);
 }
 
 // ---- the trembling book on 120
@@ -113,7 +113,7 @@ TEST_F(WallOneTest, TheBookShakesAndOpensTheGhostPictureBookUntilItsGhostIsFound
     screen->sendMessage("OnBookButton");
     EXPECT_EQ(ui->take(), Messages{"DispZoomObakeBookBoard"});
 
-    setEvent(Const::Event::SHIKAKE1);
+    setEvent(Const::Event::kPictureBookGhost);
     close();
     open(120);
     book = at("Book");
@@ -138,7 +138,7 @@ TEST_F(WallOneTest, WheelsTurnCheckTheCodeAndKeepTheirPositions) {
     };
     for (const auto& c : cases) {
         g.state().eventInfo.fill(0);
-        g.state().shikake3Pass = c.start;
+        g.state().bookshelfLockDigits = c.start;
         open(130);
         sounds->take();
         controller->take();
@@ -153,26 +153,26 @@ TEST_F(WallOneTest, WheelsTurnCheckTheCodeAndKeepTheirPositions) {
         EXPECT_EQ(controller->take(), c.opens ? Messages{"SaveEventInfo 3"} : Messages()) << c.start;
         EXPECT_EQ(picture("Lock"), c.opens ? "screens/130_lock_open" : "screens/130_lock") << c.start;
         close();
-        EXPECT_EQ(g.state().shikake3Pass, c.after);
+        EXPECT_EQ(g.state().bookshelfLockDigits, c.after);
     }
 }
 
 TEST_F(WallOneTest, AnOpenedLockIgnoresFurtherTurns) {
-    g.state().shikake3Pass = "30624";
+    g.state().bookshelfLockDigits = "30624";
     open(130);
     screen->sendMessage("OnButton5");
-    setEvent(Const::Event::SHIKAKE3);  // what the game controller does on SaveEventInfo
+    setEvent(Const::Event::kBookshelfLock);  // what the game controller does on saveEventInfo
     sounds->take();
     controller->take();
     for (int k = 1; k <= 5; ++k) screen->sendMessage("OnButton" + std::to_string(k));
     EXPECT_TRUE(sounds->take().empty());
     EXPECT_TRUE(controller->take().empty());
     close();
-    EXPECT_EQ(g.state().shikake3Pass, "30625");
+    EXPECT_EQ(g.state().bookshelfLockDigits, "30625");
 }
 
 TEST_F(WallOneTest, ReopenedLockShowsTheDigitsItWasLeftAt) {
-    g.state().shikake3Pass = "00000";
+    g.state().bookshelfLockDigits = "00000";
     open(130);
     for (const char* b : {"OnButton2", "OnButton2", "OnButton4"}) screen->sendMessage(b);
     close();
@@ -186,9 +186,9 @@ TEST_F(WallOneTest, ReopenedLockShowsTheDigitsItWasLeftAt) {
 
 class DialTest : public WallOneTest {
 protected:
-    void holdMemos(int state = Const::ItemInfo::GET_ITEM) {
-        setItem(Const::Item::MEMO1, state);
-        setItem(Const::Item::MEMO2, state);
+    void holdMemos(int state = Const::ItemInfo::kGetItem) {
+        setItem(Const::Item::kMemoFirstHalf, state);
+        setItem(Const::Item::kMemoSecondHalf, state);
     }
     void turn(const std::string& taps) {
         for (char c : taps) screen->sendMessage(c == 'L' ? "OnLeftButton" : "OnRightButton");
@@ -199,10 +199,10 @@ protected:
         std::string out;
         for (int i = 1; i <= 5; ++i) {
             eng::Object* m = at("GuideObj/CheckImage" + std::to_string(i));
-            bool lit = m->get<eng::Image>()->color() == dial->m_GuideColorOn;
+            bool lit = m->get<eng::Image>()->color() == dial->guideColorOn_;
             EXPECT_EQ(m->localScale().x, lit ? 1.0f : 0.6f) << i;
             if (!lit) {
-                EXPECT_EQ(m->get<eng::Image>()->color(), dial->m_GuideColorOff) << i;
+                EXPECT_EQ(m->get<eng::Image>()->color(), dial->guideColorOff_) << i;
             }
             out += lit ? '1' : '0';
         }
@@ -212,9 +212,9 @@ protected:
 };
 
 TEST_F(DialTest, WithoutBothMemoHalvesTurnsOnlySound) {
-    for (int held : {0, Const::Item::MEMO1, Const::Item::MEMO2}) {
+    for (int held : {0, Const::Item::kMemoFirstHalf, Const::Item::kMemoSecondHalf}) {
         g.state().itemInfo.fill(0);
-        if (held) setItem(held, Const::ItemInfo::GET_ITEM);
+        if (held) setItem(held, Const::ItemInfo::kGetItem);
         open(140);
         sounds->take();
         turn("RRR" + n('L', 7) + n('L', 4) + "RRR" + "LLLL");
@@ -260,7 +260,7 @@ TEST_F(DialTest, GuideMarksFollowTheCombination) {
 
 TEST_F(DialTest, SolvingOpensTheBoxAndUsesUpTheMemos) {
     // Used-up memos still count as found.
-    for (int state : {Const::ItemInfo::GET_ITEM, Const::ItemInfo::DELETE_ITEM}) {
+    for (int state : {Const::ItemInfo::kGetItem, Const::ItemInfo::kDeleteItem}) {
         g.state().eventInfo.fill(0);
         holdMemos(state);
         open(140);
@@ -274,7 +274,7 @@ TEST_F(DialTest, SolvingOpensTheBoxAndUsesUpTheMemos) {
         EXPECT_EQ(controller->take(),
                   (Messages{"SaveEventInfo 7", "DeleteItem 2", "DeleteItem 3", "DeleteItem 4"}));
         EXPECT_EQ(picture("Lock"), "screens/140_lock_open");
-        setEvent(Const::Event::SHIKAKE7);
+        setEvent(Const::Event::kMemoDialLock);
         turn("RL");
         EXPECT_TRUE(sounds->take().empty());
         EXPECT_EQ(marks(), "11111");

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                9,
                [](Player& p) {
                    p.goTo({"Screen200/Spot210", "Screen210/Spot211"});
-                   p.select(item::HAMMER);
+                   p.select(item::kHammer);
                    for (const char* egg : {"Screen211/EggA", "Screen211/EggB", "Screen211/EggC"}) {
                        p.tapScreen(egg);
                        p.wait(0.3);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                4,
                [](Player& p) {
                    p.goTo({"Screen410/Spot420", "Screen420/Spot421"});
-                   p.select(item::HANKACHI);
+                   p.select(item::kHandkerchief);
                },
                "Screen421/Mirror",
                {"EventInfo", "ItemInfo", "a slot"}}),

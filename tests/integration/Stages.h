@@ -25,9 +25,9 @@ inline constexpr int kSelected = 2;  // chosen in the bar
 inline constexpr int kUsedUp = 9;    // used up on its puzzle
 
 namespace item {
-inline constexpr int LAST_KEY = 0, HOUKI = 1, MEMO1 = 2, MEMO2 = 3, HANKACHI = 5, HASAMI = 6, MATCH = 7,
-                     KEY1 = 8, HAMMER = 9, HAT = 10, CRYSTAL_WHITE = 11, CRYSTAL_RED = 12,
-                     CRYSTAL_YELLOW = 13, CRYSTAL_BLUE = 14;
+inline constexpr int kLastKey = 0, kBroom = 1, kMemoFirstHalf = 2, kMemoSecondHalf = 3, kHandkerchief = 5,
+                     kScissors = 6, kMatch = 7, kKeyholeKey = 8, kHammer = 9, kHat = 10, kCrystalWhite = 11,
+                     kCrystalRed = 12, kCrystalYellow = 13, kCrystalBlue = 14;
 }
 
 struct Stage {
@@ -121,14 +121,14 @@ inline void windowLock(Player& p) {
 
 inline void firstRibbon(Player& p) {
     p.goTo({"Screen200/Spot220"});
-    p.select(item::HASAMI);
+    p.select(item::kScissors);
     p.tapScreen("Screen220/Pumpkin");
     p.wait(2);
 }
 
 inline void eggs(Player& p) {
     p.goTo({"Screen200/Spot210", "Screen210/Spot211"});
-    p.select(item::HAMMER);
+    p.select(item::kHammer);
     const char* eggs[] = {"EggA", "EggB", "EggC", "EggD"};
     for (int egg = 0; egg < 4; ++egg) {
         if (p.state()["tamagoStatus"][egg].get<int>() == 1) continue;  // broken before a restart
@@ -147,8 +147,8 @@ inline void yellowCrystal(Player& p) {
 inline void hangHats(Player& p) {
     static constexpr int kSolved[5] = {0, 4, 1, 2, 3};
     auto place = [](int k) { return "Screen280/Place" + std::to_string(k + 1); };
-    if (!usedUp(p, item::HAT)) {
-        p.select(item::HAT);
+    if (!usedUp(p, item::kHat)) {
+        p.select(item::kHat);
         p.tapScreen(place(p.state()["hatStatus"][0].get<int>()));
     }
     for (int hat = 0; hat < 5; ++hat) {
@@ -185,7 +185,7 @@ inline void keyhole(Player& p) {
     p.goTo({"Screen200/Spot260", "Screen260/Spot280"});
     p.open(p.screen() == 281 ? "Screen281/Button290" : "Screen280/Button290");
     if (p.screen() == 290) {
-        p.select(item::KEY1);
+        p.select(item::kKeyholeKey);
         p.open("Screen290/Keyhole");
         p.wait(1);
     }
@@ -205,13 +205,13 @@ inline void ghostPicture(Player& p) {
 
 inline void webMemo(Player& p) {
     p.turnTo(3);
-    p.select(item::HOUKI);
+    p.select(item::kBroom);
     p.pickUp("Screen300/WebMemo");
 }
 
 inline void exitDoor(Player& p) {
     p.goTo({"Screen300/Spot370", "Screen370/Spot371"});
-    p.select(item::LAST_KEY);
+    p.select(item::kLastKey);
     p.open("Screen371/Keyhole");
     p.wait(1);
 }
@@ -242,14 +242,14 @@ inline void mugGhost(Player& p) {
 
 inline void mirror(Player& p) {
     p.goTo({"Screen410/Spot420", "Screen420/Spot421"});
-    p.select(item::HANKACHI);
+    p.select(item::kHandkerchief);
     p.tapScreen("Screen421/Mirror");
     p.wait(12);  // the ghost knocks inside the mirror and leaves
 }
 
 inline void secondRibbon(Player& p) {
     p.goTo({"Screen410/Spot420"});
-    p.select(item::HASAMI);
+    p.select(item::kScissors);
     p.tapScreen("Screen420/Pumpkin");
     p.wait(2);
 }
@@ -261,7 +261,7 @@ inline void eggLock(Player& p) {
 
 inline void candles(Player& p) {
     p.goTo({"Screen410/Spot440", "Screen440/Spot445"});
-    p.select(item::MATCH);
+    p.select(item::kMatch);
     for (int candle = 1; candle <= 3; ++candle)
         if (p.state()["candleStatus"][candle - 1].get<int>() == 0)
             p.tapScreen("Screen445/Candle" + std::to_string(candle));
@@ -272,8 +272,8 @@ inline void candles(Player& p) {
 /// steps back to the opened box.
 inline void setCrystals(Player& p) {
     static constexpr int kSolved[5] = {2, 0, 1, 3, 4};
-    static constexpr int kItems[5] = {-1, item::CRYSTAL_BLUE, item::CRYSTAL_YELLOW, item::CRYSTAL_WHITE,
-                                      item::CRYSTAL_RED};
+    static constexpr int kItems[5] = {-1, item::kCrystalBlue, item::kCrystalYellow, item::kCrystalWhite,
+                                      item::kCrystalRed};
     auto slot = [](int k) { return "Screen425/Slot" + std::to_string(k + 1); };
     for (int crystal = 1; crystal < 5; ++crystal) {
         if (usedUp(p, kItems[crystal])) continue;  // set in the box before a restart
@@ -360,26 +360,26 @@ inline const std::vector<Stage>& wholeRoom() {
         {"GhostBook", -1, 0, ghostBook},
         {"MugGhost", -1, 0, mugGhost},
         {"ColourPlate", -1, 0, colourPlate},
-        {"Gauges", item::HANKACHI, kHeld, gauges},
-        {"Mirror", item::HANKACHI, kUsedUp, mirror},
-        {"WindowLock", item::HASAMI, kHeld, windowLock},
+        {"Gauges", item::kHandkerchief, kHeld, gauges},
+        {"Mirror", item::kHandkerchief, kUsedUp, mirror},
+        {"WindowLock", item::kScissors, kHeld, windowLock},
         {"FirstRibbon", -1, 0, firstRibbon},
-        {"SecondRibbon", item::HASAMI, kUsedUp, secondRibbon},
-        {"GhostPicture", item::HAMMER, kHeld, ghostPicture},
-        {"Eggs", item::HAMMER, kUsedUp, eggs},
-        {"EggLock", item::HAT, kHeld, eggLock},
-        {"Hats", item::CRYSTAL_BLUE, kHeld, hats},
-        {"BookshelfLock", item::MEMO2, kHeld, bookshelfLock},
+        {"SecondRibbon", item::kScissors, kUsedUp, secondRibbon},
+        {"GhostPicture", item::kHammer, kHeld, ghostPicture},
+        {"Eggs", item::kHammer, kUsedUp, eggs},
+        {"EggLock", item::kHat, kHeld, eggLock},
+        {"Hats", item::kCrystalBlue, kHeld, hats},
+        {"BookshelfLock", item::kMemoSecondHalf, kHeld, bookshelfLock},
         {"Broom", -1, 0, broom},
         {"WebMemo", -1, 0, webMemo},
-        {"DialBox", item::CRYSTAL_WHITE, kHeld, dialBox},
-        {"PumpkinTower", item::MATCH, kHeld, pumpkinTower},
-        {"Candles", item::MATCH, kUsedUp, candles},
-        {"DrawerLock", item::KEY1, kHeld, drawerLock},
-        {"Keyhole", item::CRYSTAL_RED, kHeld, keyhole},
+        {"DialBox", item::kCrystalWhite, kHeld, dialBox},
+        {"PumpkinTower", item::kMatch, kHeld, pumpkinTower},
+        {"Candles", item::kMatch, kUsedUp, candles},
+        {"DrawerLock", item::kKeyholeKey, kHeld, drawerLock},
+        {"Keyhole", item::kCrystalRed, kHeld, keyhole},
         {"YellowCrystal", -1, 0, yellowCrystal},
-        {"CrystalBox", item::LAST_KEY, kHeld, crystalBox},
-        {"ExitDoor", item::LAST_KEY, kUsedUp, exitDoor},
+        {"CrystalBox", item::kLastKey, kHeld, crystalBox},
+        {"ExitDoor", item::kLastKey, kUsedUp, exitDoor},
         {"Corridor", -1, 0, corridor},
     });
     return table;

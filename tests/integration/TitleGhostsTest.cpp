@@ -14,7 +14,7 @@ using testing_support::TempDir;
 
 TEST(TitleGhosts, FoundGhostsStayAwayAndTheRestFleeToTheirExits) {
     TempDir dir;
-    // Ghost 2 (event SHIKAKE1) and ghost 6 (SHIKAKE10) were found in the saved game.
+    // Ghost 2 (event kPictureBookGhost) and ghost 6 (kColourPlateGhost) were found in the saved game.
     std::string events(30, '0');
     events[1] = events[10] = '1';
     auto first = runScript("tags TitleObake\nstore-set EventInfo string " + events + "\n", dir.str());

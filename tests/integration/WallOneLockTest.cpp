@@ -61,7 +61,7 @@ TEST(WallOneLock, ShelfToLockSolvedAndTheOpenCompartmentHoldsTheMemo) {
     EXPECT_EQ(a[26]["node"]["name"], "Screen131");  // the solved lock is not shown again
     EXPECT_EQ(a[27]["state"]["nowScreenNo"], 131);
     EXPECT_EQ(a[27]["state"]["shikake3Pass"], "30625");
-    EXPECT_EQ(a[30]["state"]["itemTBL"][0], 3);   // MEMO2 in the first slot
+    EXPECT_EQ(a[30]["state"]["itemTBL"][0], 3);   // kMemoSecondHalf in the first slot
     EXPECT_EQ(a[30]["state"]["itemInfo"][3], 4);  // and shown on the zoom board
 }
 

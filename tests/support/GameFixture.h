@@ -49,10 +49,10 @@ public:
         auto k = static_cast<std::size_t>(arg.asInt());
         namespace Const = game::Const;
         game::GameState& state = game::gameState(*this);
-        if (message == "SaveEventInfo") state.eventInfo.at(k) = Const::EventInfo::ON;
-        if (message == "SaveHintInfo") state.hintInfo.at(k) = Const::HintInfo::ON;
-        if (message == "GetItem") state.itemInfo.at(k) = Const::ItemInfo::GET_ITEM;
-        if (message == "DeleteItem") state.itemInfo.at(k) = Const::ItemInfo::DELETE_ITEM;
+        if (message == "SaveEventInfo") state.eventInfo.at(k) = Const::EventInfo::kOn;
+        if (message == "SaveHintInfo") state.hintInfo.at(k) = Const::HintInfo::kOn;
+        if (message == "GetItem") state.itemInfo.at(k) = Const::ItemInfo::kGetItem;
+        if (message == "DeleteItem") state.itemInfo.at(k) = Const::ItemInfo::kDeleteItem;
         return true;
     }
 };

@@ -56,11 +56,6 @@ def store_keys(root, names):
         meaning, field = STORE_KEYS.get(member, ("", None))
         code = f"`{names.get(field, field)}`" if field else ""
         lines.append(f"| {keys} | {meaning} | {code} |")
-    loc = re.search(r'CURRENT_LANGUAGE_SAVE_KEY|kCurrentLanguageSaveKey', read(root, "game/locale/LocalizationData.h"))
-    key = re.search(r'SAVE_KEY = "([^"]+)"|SaveKey = "([^"]+)"', read(root, "game/locale/LocalizationData.h"))
-    if loc and key:
-        lines.append(f"| {key.group(1) or key.group(2)} | the localization layer's chosen language, by name | "
-                     f"`LocalizationData::{names.get('CURRENT_LANGUAGE_SAVE_KEY', 'CURRENT_LANGUAGE_SAVE_KEY')}` |")
     return lines
 
 

@@ -1,0 +1,25 @@
+// The top bar above the room: the menu, sound and hint buttons, arranged for tablets.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class TopBar final : public eng::Behaviour<TopBar> {
+public:
+    static constexpr const char* kTypeName = "MenuObj";
+    void reflect(eng::Reflector& r) override {
+        r.field("m_MenuButtonObj", menuButton_);
+        r.field("m_MusicButtonObj", musicButton_);
+        r.field("m_HintButtonObj", hintButton_);
+    }
+
+    eng::ObjectRef menuButton_;
+    eng::ObjectRef musicButton_;
+    eng::ObjectRef hintButton_;
+
+protected:
+    void onEnable() override;
+};
+
+}  // namespace game
