@@ -56,7 +56,9 @@ bool readCheckpoint(const PuzzleTable& table, Reader& r, Puzzle& puzzle) {
     if (it == r.row.end() || !it->is_array()) return r.fail("\"checkpoint\" is missing or not a list");
     for (const json& op : *it) {
         if (!op.is_object() || op.size() != 1) return r.fail("a checkpoint step is not one {kind: value}");
-        const auto& [kind, value] = *op.items().begin();
+        auto only = op.begin();
+        const std::string& kind = only.key();
+        const json& value = only.value();
         CheckpointOp step{CheckpointOp::Event};
         Reader one{op, r.where + " checkpoint", r.error};
         if (kind == "event") {
