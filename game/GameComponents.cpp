@@ -43,6 +43,7 @@
 #include "game/privacy/ConsentFormOverlay.h"
 #include "game/privacy/GDPRConsentFormButton.h"
 #include "game/privacy/PrivacyPolicyButton.h"
+#include "game/puzzles/CodeLock.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
 #include "game/room/LeftButton.h"
@@ -63,7 +64,6 @@
 #include "game/screens/Screen100.h"
 #include "game/screens/Screen110.h"
 #include "game/screens/Screen120.h"
-#include "game/screens/Screen130.h"
 #include "game/screens/Screen140.h"
 #include "game/screens/Screen200.h"
 #include "game/screens/Screen210.h"
@@ -71,8 +71,6 @@
 #include "game/screens/Screen220.h"
 #include "game/screens/Screen230.h"
 #include "game/screens/Screen231.h"
-#include "game/screens/Screen240.h"
-#include "game/screens/Screen250.h"
 #include "game/screens/Screen260.h"
 #include "game/screens/Screen270.h"
 #include "game/screens/Screen280.h"
@@ -85,7 +83,6 @@
 #include "game/screens/Screen420.h"
 #include "game/screens/Screen421.h"
 #include "game/screens/Screen425.h"
-#include "game/screens/Screen430.h"
 #include "game/screens/Screen440.h"
 #include "game/screens/Screen445.h"
 #include "game/screens/Screen450.h"
@@ -145,10 +142,10 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<BackButton>();
     registry.add<UseKeyButton>();
     registry.add<LockImage>();
+    registry.add<CodeLock>();
     registry.add<Screen100>();
     registry.add<Screen110>();
     registry.add<Screen120>();
-    registry.add<Screen130>();
     registry.add<Screen140>();
     registry.add<Screen200>();
     registry.add<Screen210>();
@@ -156,8 +153,6 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen220>();
     registry.add<Screen230>();
     registry.add<Screen231>();
-    registry.add<Screen240>();
-    registry.add<Screen250>();
     registry.add<Screen260>();
     registry.add<Screen270>();
     registry.add<Screen280>();
@@ -175,7 +170,6 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen420>();
     registry.add<Screen421>();
     registry.add<Screen425>();
-    registry.add<Screen430>();
     registry.add<Screen450>();
     registry.add<Screen460>();
     registry.add<Screen470>();

@@ -1,5 +1,7 @@
 #include "game/core/GameState.h"
 
+#include <utility>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 
@@ -15,6 +17,17 @@ void GameState::initWithoutSavedGame() {
     corridorDoors = {0, 0, 0, 0, 0};
     hatStatus = {3, 4, 1, 0, 2};
     crystalStatus = {0, 1, 4, 2, 3};
+}
+
+std::string* GameState::wheelsOf(std::string_view puzzle) {
+    static constexpr std::pair<std::string_view, std::string GameState::*> kWheels[] = {
+        {"BookshelfLock", &GameState::bookshelfLockDigits}, {"Gauges", &GameState::gaugeLockLevels},
+        {"WindowLock", &GameState::windowLockDigits},       {"PumpkinTower", &GameState::pumpkinTowerFaces},
+        {"DrawerLock", &GameState::drawerLockDigits},       {"EggLock", &GameState::eggWheelLockDigits},
+    };
+    for (const auto& [name, wheels] : kWheels)
+        if (name == puzzle) return &(this->*wheels);
+    return nullptr;
 }
 
 GameState& gameState(eng::Engine& engine) {

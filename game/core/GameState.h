@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace eng {
 class Component;
@@ -59,6 +60,8 @@ struct GameState {
 
     /// The puzzles' start positions, which no saved game holds.
     void initWithoutSavedGame();
+    /// The wheel positions of the code lock named `puzzle` in the puzzle table, or null.
+    std::string* wheelsOf(std::string_view puzzle);
 };
 
 /// The state of the game installed on `engine`.

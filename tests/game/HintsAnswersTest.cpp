@@ -24,7 +24,6 @@
 #include "game/hints/HintBase.h"
 #include "game/hints/HintBoard.h"
 #include "game/hints/HintTapImage.h"
-#include "game/screens/Screen470.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -698,8 +697,12 @@ TEST(HintDataTest, EveryPageDrawsShippedPicturesAndPointsInsideItsView) {
 TEST(HintDataTest, TheTowerAnswerShowsTheFacesTheLockWants) {
     std::filesystem::path assets = GHOSTROOM_ASSET_DIR;
     auto screen = readJson(assets / "templates/screens/470.json");
-    const auto* lock = component(screen, "Screen470");
+    const auto* lock = component(screen, "CodeLock");
     ASSERT_NE(lock, nullptr);
+    const auto solution = lock->at("m_Solution").get<std::vector<int>>();
+    ASSERT_EQ(solution.size(), 5u) << "five pumpkins";
+    const auto facePicture = lock->at("m_WheelPicture").get<std::string>();
+    ASSERT_NE(facePicture.find("{n}"), std::string::npos);
     auto answer = readJson(assets / "templates/answers/Answer14.json");
     const nlohmann::json* page = nullptr;
     for (const auto& c : answer.at("children"))
@@ -712,12 +715,10 @@ TEST(HintDataTest, TheTowerAnswerShowsTheFacesTheLockWants) {
         for (const auto& child : o.value("children", nlohmann::json::array())) walk(child);
     };
     walk(*page);
-    for (int k = 0; k < game::Screen470::kPumpkins; ++k) {
+    for (std::size_t k = 0; k < solution.size(); ++k) {
         SCOPED_TRACE(k);
-        std::string wanted =
-            lock->at("m_Pumpkin" + std::to_string(k + 1) + "Sprite")
-                .at(static_cast<std::size_t>(game::Screen470::kSolution[static_cast<std::size_t>(k)]))
-                .get<std::string>();
+        std::string wanted = facePicture;
+        wanted.replace(wanted.find("{n}"), 3, std::to_string(solution[k]));
         EXPECT_EQ(drawn["Pumpkin" + std::to_string(k + 1)], wanted) << "the tower, top pumpkin first";
         EXPECT_EQ(drawn["Mark" + std::to_string(k)], wanted) << "the row below, left to right";
     }

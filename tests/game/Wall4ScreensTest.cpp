@@ -10,10 +10,10 @@
 
 #include "engine/scene/Graphics.h"
 #include "game/core/Const.h"
+#include "game/puzzles/CodeLock.h"
 #include "game/screens/Screen420.h"
 #include "game/screens/Screen421.h"
 #include "game/screens/Screen425.h"
-#include "game/screens/Screen430.h"
 #include "game/screens/Screen450.h"
 #include "support/GameFixture.h"
 
@@ -417,20 +417,9 @@ protected:
     void openLock(const std::string& pass) {
         g.state().eggWheelLockDigits = pass;
         s = open(430);
-        lock = s->get<game::Screen430>();
+        lock = s->get<game::CodeLock>();
     }
-    void turn(int wheel) {
-        switch (wheel) {
-            case 0:
-                return lock->onButton1();
-            case 1:
-                return lock->onButton2();
-            case 2:
-                return lock->onButton3();
-            default:
-                return lock->onButton4();
-        }
-    }
+    void turn(int wheel) { lock->turn(static_cast<std::size_t>(wheel)); }
     std::string digit(int wheel) {
         return s->find("Wheel" + std::to_string(wheel + 1) + "/Digit")->get<eng::Text>()->text();
     }
@@ -444,7 +433,7 @@ protected:
     }
 
     eng::Object* s = nullptr;
-    game::Screen430* lock = nullptr;
+    game::CodeLock* lock = nullptr;
 };
 
 TEST_F(EggLock, WheelsShowTheirDigitsAndTheEggOnlyAtZero) {
