@@ -43,6 +43,7 @@
 #include "game/privacy/ConsentFormOverlay.h"
 #include "game/privacy/GDPRConsentFormButton.h"
 #include "game/privacy/PrivacyPolicyButton.h"
+#include "game/puzzles/SequenceLock.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
 #include "game/room/LeftButton.h"
@@ -145,6 +146,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<BackButton>();
     registry.add<UseKeyButton>();
     registry.add<LockImage>();
+    registry.add<SequenceLock>();
     registry.add<Screen100>();
     registry.add<Screen110>();
     registry.add<Screen120>();
