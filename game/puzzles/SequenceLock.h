@@ -1,27 +1,29 @@
 // A sequence lock: each of its buttons enters one symbol ("green", "left"), and after every
 // press the last presses, as many as the solution is long, are compared with the solution,
-// oldest first. A longer run that ends in the solution opens it; nothing is ever reset.
+// oldest first. A wrong press is never refused or reset: a longer run that ends in the
+// solution opens the lock. The presses are kept only while the screen is open.
 //
 // How to add a puzzle of this kind:
 // - A row in assets/puzzles.json: name, wall, screen, solvedScreen (the view the wall opens
-//   once the event is on), event, hint, and "clueHint" when the solution may count only once
-//   the player has come across its clue.
+//   instead once the event is on), event, hint, answer, checkpoint, and "clueHint" when the
+//   solution may count only once the player has come across its clue (the hint flag that
+//   some page, spot or screen records).
 // - A screen template assets/templates/screens/<screen>.json whose root carries
 //     {"type": "SequenceLock", "m_Puzzle": "<the row's name>",
 //      "m_Symbols": ["red", "green", ...], "m_Solution": ["green", "red", ...],
 //      "m_LockImageObj": "<the lock picture, which carries a LockImageObj>",
-//      "m_ButtonOffImageObj": ["<unlit picture of the first symbol's button>", ...]}
-//   and one Button per symbol calling "..:SequenceLock.On<Symbol>Button" ("OnGreenButton");
-//   kSymbolButtons lists the symbols and their handlers, and a new symbol is one line there.
-//   A press hides the button's unlit picture for a moment. Set "m_SavesEvent": false when the
-//   view the lock opens onto records the event instead (the lock then stays open only while
-//   its screen does).
+//      "m_ButtonOffImageObj": ["<unlit picture of each symbol's button, as m_Symbols>", ...]}
+//   and one Button per symbol calling "..:SequenceLock.On<Symbol>Button" ("OnGreenButton").
+//   kSymbolButtons below lists the symbols and their handlers; a new symbol is one line there.
+//   A press hides its button's unlit picture for a moment. "m_SavesEvent": false when the view
+//   the lock opens onto records the event instead (the lock is then open only while its screen
+//   is, and its screen needs a way back that leads to that view, as screen 230 has).
 // - Pictures: the screen, the lock closed and open, each button lit and unlit
 //   (assets/pictures/screens/<screen>*.svg).
 // - Texts: the row's hint and answer pages in assets/locale/<code>/hints.json, and their
-//   templates from tools/hints/hint_templates.py.
+//   templates written by tools/hints/hint_templates.py.
 // A screen with a rule of its own (screen 320 counts presses only once all its ghosts are in
-// the picture) keeps a small class beside the lock that sets setReadyCheck() and onOpened().
+// the picture) keeps a small class beside the lock that calls setReadyCheck() and onOpened().
 #pragma once
 
 #include <array>
