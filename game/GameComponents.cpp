@@ -44,6 +44,7 @@
 #include "game/privacy/GDPRConsentFormButton.h"
 #include "game/privacy/PrivacyPolicyButton.h"
 #include "game/puzzles/CodeLock.h"
+#include "game/puzzles/SequenceLock.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
 #include "game/room/LeftButton.h"
@@ -143,6 +144,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<UseKeyButton>();
     registry.add<LockImage>();
     registry.add<CodeLock>();
+    registry.add<SequenceLock>();
     registry.add<Screen100>();
     registry.add<Screen110>();
     registry.add<Screen120>();

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Graphics.h"
 #include "game/core/Const.h"
+#include "game/puzzles/SequenceLock.h"
 #include "game/screens/Screen211.h"
 #include "game/screens/Screen220.h"
 #include "game/screens/Screen230.h"
@@ -303,9 +304,9 @@ TEST_F(Wall2Screens, InnerGhostDriftsOnlyUntilThePlateGhostIsFound) {
 // ---- colour plate ----
 
 TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
-    using game::Screen230;
-    const auto R = &Screen230::onRedButton, G = &Screen230::onGreenButton, Y = &Screen230::onYellowButton;
-    using Press = void (Screen230::*)();
+    using game::SequenceLock;
+    const char *R = "red", *G = "green", *Y = "yellow";
+    using Press = const char*;
     struct Case {
         const char* name;
         bool clue;
@@ -324,14 +325,14 @@ TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
         g.state() = game::GameState{};
         if (c.clue) g.state().hintInfo[Const::Hint::kColourPlateGhost] = Const::HintInfo::kOn;
         eng::Object* s = open(230);
-        auto* plate = s->get<Screen230>();
+        auto* plate = s->get<SequenceLock>();
         int accepted = 0;
         for (Press p : c.presses) {
-            bool before = plate->unlocked_;
-            (plate->*p)();
+            bool before = plate->opened();
+            plate->press(p);
             if (!before) ++accepted;
         }
-        EXPECT_EQ(plate->unlocked_, c.opens) << c.name;
+        EXPECT_EQ(plate->opened(), c.opens) << c.name;
         EXPECT_EQ(picture(s, "Latch"), c.opens ? "screens/230_unlock" : "screens/230_lock") << c.name;
         Messages expected(static_cast<std::size_t>(accepted), "PlayButtonTapSound");
         if (c.opens) expected.push_back("PlayUnlockKeySound");
@@ -344,11 +345,11 @@ TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
 
 TEST_F(Wall2Screens, ColourButtonsLightForAMomentEachPress) {
     eng::Object* s = open(230);
-    auto* plate = s->get<game::Screen230>();
+    auto* plate = s->get<game::SequenceLock>();
     for (const char* b : {"RedButton/Off", "GreenButton/Off", "YellowButton/Off"})
         EXPECT_TRUE(s->find(b)->activeSelf());
-    plate->onGreenButton();
-    plate->onRedButton();
+    plate->press("green");
+    plate->press("red");
     EXPECT_FALSE(s->find("GreenButton/Off")->activeSelf());
     EXPECT_FALSE(s->find("RedButton/Off")->activeSelf());
     EXPECT_TRUE(s->find("YellowButton/Off")->activeSelf());
@@ -364,10 +365,8 @@ TEST_F(Wall2Screens, PlateBackLeadsToTheOpenedBoxOnlyOnceOpened) {
     auto* plate = s->get<game::Screen230>();
     plate->onBackButton();
     EXPECT_EQ(wall->take(), Messages{"OnScreenButton 220"});
-    for (auto p : {&game::Screen230::onGreenButton, &game::Screen230::onRedButton,
-                   &game::Screen230::onRedButton, &game::Screen230::onYellowButton,
-                   &game::Screen230::onYellowButton, &game::Screen230::onGreenButton})
-        (plate->*p)();
+    for (const char* p : {"green", "red", "red", "yellow", "yellow", "green"})
+        s->get<game::SequenceLock>()->press(p);
     plate->onBackButton();
     EXPECT_EQ(wall->take(), Messages{"OnScreenButton 231"});
     g->scene().destroy(s);

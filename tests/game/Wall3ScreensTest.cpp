@@ -10,6 +10,7 @@
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
+#include "game/puzzles/SequenceLock.h"
 #include "game/screens/Screen320.h"
 #include "game/screens/Screen380.h"
 #include "support/GameFixture.h"
@@ -149,9 +150,8 @@ TEST_F(Wall3Test, TheStoredCurtainSurvivesARestart) {
 // ---- 320: the ghost picture lock ----
 
 TEST_F(Wall3Test, GhostPictureOpensOnTheLastSixPressesOnlyWithAllSixGhosts) {
-    using S = game::Screen320;
-    const auto L = &S::onLeftButton, R = &S::onRightButton;
-    using Press = void (S::*)();
+    const char *L = "left", *R = "right";
+    using Press = const char*;
     struct Case {
         const char* name;
         int ghosts;
@@ -171,11 +171,11 @@ TEST_F(Wall3Test, GhostPictureOpensOnTheLastSixPressesOnlyWithAllSixGhosts) {
         g.state() = game::GameState{};
         findGhosts(c.ghosts);
         open(320);
-        auto* lock = current()->get<S>();
+        auto* lock = current()->get<game::SequenceLock>();
         EXPECT_EQ(active("Latch"), c.ghosts == 6) << c.name;
         for (int k = 0; k < 6; ++k) EXPECT_EQ(active(kGhost320[k]), k < c.ghosts) << c.name;
         EXPECT_FALSE(active("Button321")) << c.name;
-        for (Press p : c.presses) (lock->*p)();
+        for (Press p : c.presses) lock->press(p);
         EXPECT_EQ(taken("PlayButtonTapSound", sounds), static_cast<int>(c.presses.size())) << c.name;
         EXPECT_EQ(g.state().eventInfo[Const::Event::kGhostPictureLock] == Const::EventInfo::kOn, c.opens)
             << c.name;
@@ -191,12 +191,10 @@ TEST_F(Wall3Test, GhostPictureOpensOnTheLastSixPressesOnlyWithAllSixGhosts) {
 TEST_F(Wall3Test, PressesBeforeTheSixthGhostCountButCannotOpen) {
     findGhosts(5);
     open(320);
-    auto* lock = current()->get<game::Screen320>();
-    for (auto p :
-         {&game::Screen320::onRightButton, &game::Screen320::onLeftButton, &game::Screen320::onLeftButton})
-        (lock->*p)();
+    auto* lock = current()->get<game::SequenceLock>();
+    for (const char* p : {"right", "left", "left"}) lock->press(p);
     EXPECT_EQ(lock->presses_, (std::vector<int>{0, 0, 0, 2, 1, 1}));
-    EXPECT_FALSE(lock->allGhostsShown_);
+    EXPECT_FALSE(current()->get<game::Screen320>()->allGhostsShown_);
 }
 
 TEST_F(Wall3Test, OnceOpenThePictureIgnoresPressesAndReopensAsTheSwungPicture) {
