@@ -43,6 +43,7 @@
 #include "game/privacy/ConsentFormOverlay.h"
 #include "game/privacy/GDPRConsentFormButton.h"
 #include "game/privacy/PrivacyPolicyButton.h"
+#include "game/puzzles/Arrangement.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
 #include "game/room/LeftButton.h"
@@ -75,7 +76,6 @@
 #include "game/screens/Screen250.h"
 #include "game/screens/Screen260.h"
 #include "game/screens/Screen270.h"
-#include "game/screens/Screen280.h"
 #include "game/screens/Screen300.h"
 #include "game/screens/Screen310.h"
 #include "game/screens/Screen320.h"
@@ -84,7 +84,6 @@
 #include "game/screens/Screen410.h"
 #include "game/screens/Screen420.h"
 #include "game/screens/Screen421.h"
-#include "game/screens/Screen425.h"
 #include "game/screens/Screen430.h"
 #include "game/screens/Screen440.h"
 #include "game/screens/Screen445.h"
@@ -160,7 +159,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen250>();
     registry.add<Screen260>();
     registry.add<Screen270>();
-    registry.add<Screen280>();
+    registry.add<Arrangement>();
     registry.add<Screen300>();
     registry.add<Screen310>();
     registry.add<Screen320>();
@@ -174,7 +173,6 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<CandleImage>();
     registry.add<Screen420>();
     registry.add<Screen421>();
-    registry.add<Screen425>();
     registry.add<Screen430>();
     registry.add<Screen450>();
     registry.add<Screen460>();
