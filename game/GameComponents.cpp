@@ -44,6 +44,7 @@
 #include "game/privacy/GDPRConsentFormButton.h"
 #include "game/privacy/PrivacyPolicyButton.h"
 #include "game/puzzles/Arrangement.h"
+#include "game/puzzles/UseItemSpot.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
 #include "game/room/LeftButton.h"
@@ -160,6 +161,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen260>();
     registry.add<Screen270>();
     registry.add<Arrangement>();
+    registry.add<UseItemSpot>();
     registry.add<Screen300>();
     registry.add<Screen310>();
     registry.add<Screen320>();
