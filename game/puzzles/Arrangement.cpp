@@ -31,7 +31,7 @@ void onPlace(eng::HandlerTable<Arrangement>& t) {
 }  // namespace
 
 void Arrangement::handlers(eng::HandlerTable<Arrangement>& t) {
-    onPlace<kMaxPlaces>(t);
+    onPlace<kPieces>(t);
 }
 
 void Arrangement::reflect(eng::Reflector& r) {

@@ -39,13 +39,12 @@ class Arrangement final : public eng::Behaviour<Arrangement> {
 public:
     static constexpr const char* kTypeName = "Arrangement";
     static constexpr int kPieces = 5;
-    static constexpr int kMaxPlaces = 9;
     using Places = std::array<int, kPieces>;
 
     static void handlers(eng::HandlerTable<Arrangement>& t);
     void reflect(eng::Reflector& r) override;
 
-    /// A tap on place `place` (0-based), as the place buttons' "OnButtonN" do.
+    /// A tap on place `place` (0-based), as the place buttons' "OnButton1" .. "OnButton5" do.
     void tap(int place);
 
     std::string puzzle_;
