@@ -99,7 +99,14 @@ TEST_F(ArrangementTest, ExchangesCountOnlyWithTheClueAndEveryPieceSet) {
         {"the solution before the clue", {1, 0, 2, 3, 4}, false, kDel, {0, 1}, {0, 1, 2, 3, 4}, false, 2},
         {"the solution with the clue", {1, 0, 2, 3, 4}, true, kDel, {0, 1}, {0, 1, 2, 3, 4}, true, 2},
         {"the solution with a piece not set", {1, 0, 2, 3, 4}, true, kGet, {0, 1}, {0, 1, 2, 3, 4}, false, 2},
-        {"an empty space is only a partner", {1, 0, 2, 3, 4}, true, kGet, {4, 0, 4}, {1, 4, 2, 3, 0}, false, 2},
+        {"an empty space is only a partner",
+         {1, 0, 2, 3, 4},
+         true,
+         kGet,
+         {4, 0, 4},
+         {1, 4, 2, 3, 0},
+         false,
+         2},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
