@@ -43,8 +43,10 @@
 #include "game/privacy/ConsentFormOverlay.h"
 #include "game/privacy/GDPRConsentFormButton.h"
 #include "game/privacy/PrivacyPolicyButton.h"
+#include "game/puzzles/Arrangement.h"
 #include "game/puzzles/CodeLock.h"
 #include "game/puzzles/SequenceLock.h"
+#include "game/puzzles/UseItemSpot.h"
 #include "game/room/BackButton.h"
 #include "game/room/GetItemButton.h"
 #include "game/room/LeftButton.h"
@@ -74,7 +76,6 @@
 #include "game/screens/Screen231.h"
 #include "game/screens/Screen260.h"
 #include "game/screens/Screen270.h"
-#include "game/screens/Screen280.h"
 #include "game/screens/Screen300.h"
 #include "game/screens/Screen310.h"
 #include "game/screens/Screen320.h"
@@ -83,7 +84,6 @@
 #include "game/screens/Screen410.h"
 #include "game/screens/Screen420.h"
 #include "game/screens/Screen421.h"
-#include "game/screens/Screen425.h"
 #include "game/screens/Screen440.h"
 #include "game/screens/Screen445.h"
 #include "game/screens/Screen450.h"
@@ -157,7 +157,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<Screen231>();
     registry.add<Screen260>();
     registry.add<Screen270>();
-    registry.add<Screen280>();
+    registry.add<Arrangement>();
+    registry.add<UseItemSpot>();
     registry.add<Screen300>();
     registry.add<Screen310>();
     registry.add<Screen320>();
@@ -171,7 +172,6 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<CandleImage>();
     registry.add<Screen420>();
     registry.add<Screen421>();
-    registry.add<Screen425>();
     registry.add<Screen450>();
     registry.add<Screen460>();
     registry.add<Screen470>();

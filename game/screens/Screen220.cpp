@@ -6,6 +6,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/puzzles/UseItemSpot.h"
 
 namespace game {
 
@@ -17,14 +18,8 @@ bool eventOn(const GameState& state, int e) {
 
 }  // namespace
 
-void Screen220::showCut(bool shown) {
-    if (eng::Object* o = image220a_.get()) o->setActive(shown);
-    if (eng::Object* o = image220d_.get()) o->setActive(shown);
-}
-
 void Screen220::start() {
     GameState& state = gameState(*this);
-    showCut(eventOn(state, Const::Event::kPumpkinGhost));
     if (eng::Object* ghost = ghostImage_.get()) ghost->setActive(false);
     if (eng::Object* inner = innerGhostImage_.get()) {
         bool found = eventOn(state, Const::Event::kColourPlateGhost);
@@ -52,17 +47,8 @@ void Screen220::driftInnerGhost(eng::Object& ghost) {
 }
 
 void Screen220::onPumpkinButton() {
-    GameState& state = gameState(*this);
-    using namespace Const;
-    if (eventOn(state, Event::kPumpkinGhost) ||
-        state.itemInfo.at(static_cast<std::size_t>(Item::kScissors)) != ItemInfo::kSelectItem)
-        return;
-    showCut(true);
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::kPumpkinGhost));
-    scene().sendToTag("Screen300", msg::SetObakeImage);
-    if (eventOn(state, Event::kPumpkinGhost) && eventOn(state, Event::kSecondPumpkinGhost))
-        scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::kScissors));
-    scene().sendToTag("AudioMixerController", msg::PlayCutScissorsSound);
+    UseItemSpot* ribbon = object().get<UseItemSpot>();
+    if (!ribbon || !ribbon->use()) return;
     if (eng::Object* ghost = ghostImage_.get()) jumpOut(*ghost);
 }
 

@@ -1,4 +1,5 @@
-// Pumpkin 1 with its ribbon; cut with the scissors, its ghost jumps out. Until the plate's
+// Pumpkin 1 with its ribbon; cut with the scissors (a UseItemSpot on the same object), its
+// ghost jumps out. Until the plate's
 // ghost is found, that ghost drifts behind the glass of the box beside it.
 #pragma once
 
@@ -14,16 +15,12 @@ public:
         t.on("OnPumpkinButton", &Screen220::onPumpkinButton);
     }
     void reflect(eng::Reflector& r) override {
-        r.field("m_Image220aObj", image220a_);
-        r.field("m_Image220dObj", image220d_);
         r.field("m_ObakeImageObj", ghostImage_);
         r.field("m_NakanoObakeImageObj", innerGhostImage_);
     }
 
     void onPumpkinButton();
 
-    eng::ObjectRef image220a_;
-    eng::ObjectRef image220d_;
     eng::ObjectRef ghostImage_;
     eng::ObjectRef innerGhostImage_;
 
@@ -31,7 +28,6 @@ protected:
     void start() override;
 
 private:
-    void showCut(bool shown);
     void driftInnerGhost(eng::Object& ghost);
     void jumpOut(eng::Object& ghost);
 

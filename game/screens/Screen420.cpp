@@ -6,6 +6,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/puzzles/UseItemSpot.h"
 #include "game/screens/SecondPumpkin.h"
 
 namespace game {
@@ -40,10 +41,9 @@ void Screen420::showCutRibbon() {
 }
 
 void Screen420::onPumpkinButton() {
-    if (!SecondPumpkin::canCut(gameState(*this))) return;
+    UseItemSpot* ribbon = object().get<UseItemSpot>();
+    if (!ribbon || !ribbon->use()) return;
     showCutRibbon();
-    SecondPumpkin::recordCut(scene(), gameState(*this));
-    scene().sendToTag("Screen460", msg::OpenPumpkin);
     if (eng::Object* ghost = ghostImage_.get())
         rise_ = SecondPumpkin::riseGhost(
             *ghost, scene(), {-202, -33, 0}, [](eng::Object& g) { return eng::moveY(g, 110, 1); },

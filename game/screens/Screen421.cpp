@@ -2,36 +2,18 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/NodeTweens.h"
-#include "game/core/Const.h"
-#include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/puzzles/UseItemSpot.h"
 
 namespace game {
 
-namespace {
-
-bool wiped(const GameState& state) {
-    return state.eventInfo.at(static_cast<std::size_t>(Const::Event::kMirrorGhost)) == Const::EventInfo::kOn;
-}
-
-}  // namespace
-
 void Screen421::start() {
-    if (eng::Object* o = image421a_.get()) o->setActive(wiped(gameState(*this)));
     if (eng::Object* o = ghostImage_.get()) o->setActive(false);
 }
 
 void Screen421::onMirrorButton() {
-    GameState& state = gameState(*this);
-    using namespace Const;
-    if (wiped(state) ||
-        state.itemInfo.at(static_cast<std::size_t>(Item::kHandkerchief)) != ItemInfo::kSelectItem)
-        return;
-    if (eng::Object* o = image421a_.get()) o->setActive(true);
-    scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Event::kMirrorGhost));
-    scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(Item::kHandkerchief));
-    scene().sendToTag("Screen300", msg::SetObakeImage);
-    scene().sendToTag("AudioMixerController", msg::PlayWipeSound);
+    UseItemSpot* mirror = object().get<UseItemSpot>();
+    if (!mirror || !mirror->use()) return;
     if (eng::Object* ghost = ghostImage_.get()) knock(*ghost);
 }
 

@@ -1,5 +1,5 @@
-// The mirror up close: the handkerchief wipes the fog off, showing the numbers written in it,
-// and the ghost inside knocks on the glass before it leaves.
+// The mirror up close: the handkerchief wipes the fog off, showing the numbers written in it
+// (a UseItemSpot on the same object), and the ghost inside knocks on the glass before it leaves.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -13,14 +13,10 @@ public:
     static void handlers(eng::HandlerTable<Screen421>& t) {
         t.on("OnKagamiButton", &Screen421::onMirrorButton);
     }
-    void reflect(eng::Reflector& r) override {
-        r.field("m_Image421aObj", image421a_);
-        r.field("m_ObakeImageObj", ghostImage_);
-    }
+    void reflect(eng::Reflector& r) override { r.field("m_ObakeImageObj", ghostImage_); }
 
     void onMirrorButton();
 
-    eng::ObjectRef image421a_;  // the wiped mirror
     eng::ObjectRef ghostImage_;
 
 protected:

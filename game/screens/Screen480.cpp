@@ -7,6 +7,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
+#include "game/puzzles/UseItemSpot.h"
 #include "game/screens/SecondPumpkin.h"
 
 namespace game {
@@ -58,9 +59,9 @@ void Screen480::onCurtainButton() {
 }
 
 void Screen480::onPumpkinButton() {
-    if (!SecondPumpkin::canCut(gameState(*this))) return;
+    UseItemSpot* ribbon = object().get<UseItemSpot>();
+    if (!ribbon || !ribbon->use()) return;
     setShown(curtainClosed(gameState(*this)) ? image481a_ : image480a_, true);
-    SecondPumpkin::recordCut(scene(), gameState(*this));
     if (eng::Object* ghost = ghostImage_.get())
         rise_ = SecondPumpkin::riseGhost(
             *ghost, scene(), {256, -135, 0},

@@ -1,5 +1,6 @@
 // The second pumpkin stands by the west curtain and is seen from wall 4 (screen 420) and from
-// wall 5 (screen 480): either view can cut its ribbon, once, and free the ghost inside.
+// wall 5 (screen 480): either view can cut its ribbon (a UseItemSpot on each view's object),
+// once, and free the ghost inside.
 #pragma once
 
 #include <functional>
@@ -12,17 +13,8 @@ class Object;
 class Scene;
 }  // namespace eng
 
-namespace game {
-struct GameState;
-}
-
 namespace game::SecondPumpkin {
 
-/// The ribbon is still whole and the scissors are chosen in the item bar.
-bool canCut(const GameState& state);
-/// Records the cut: the ghost's event, the ghost tally of wall 3, the scissors used up once
-/// both pumpkins' ribbons are cut, and the snip.
-void recordCut(eng::Scene& scene, const GameState& state);
 /// The freed ghost appears small and clear at `from`; over 1 s it fades in and grows to full
 /// size while `rise` moves it, then `flee` carries it off over 0.5 s as it calls out.
 eng::SequenceHandle riseGhost(eng::Object& ghost, eng::Scene& scene, eng::Vec3 from,

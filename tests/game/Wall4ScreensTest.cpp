@@ -13,7 +13,6 @@
 #include "game/puzzles/CodeLock.h"
 #include "game/screens/Screen420.h"
 #include "game/screens/Screen421.h"
-#include "game/screens/Screen425.h"
 #include "game/screens/Screen450.h"
 #include "support/GameFixture.h"
 
@@ -248,31 +247,18 @@ TEST_F(Wall4Screens, MirrorGhostKnocksFiveTimesThenLeavesFacingAway) {
 
 class CrystalBox : public Wall4Screens {
 protected:
-    using S = game::Screen425;
     static constexpr const char* kImages[] = {"CrystalPurple", "CrystalBlue", "CrystalYellow", "CrystalWhite",
                                               "CrystalRed"};
     static constexpr const char* kNames[] = {"purple", "blue", "yellow", "white", "red"};
+    // the item of each crystal; the purple one has none
+    static constexpr int kItems[] = {-1, Item::kCrystalBlue, Item::kCrystalYellow, Item::kCrystalWhite,
+                                     Item::kCrystalRed};
     void openBox(std::array<int, 5> status, std::array<int, 5> items) {
         g.state().crystalStatus = status;
-        for (int c = S::kCrystalBlue; c <= S::kCrystalRed; ++c)
-            hold(S::itemOf(c), items[static_cast<std::size_t>(c)]);
+        for (int c = 1; c < 5; ++c) hold(kItems[c], items[static_cast<std::size_t>(c)]);
         s = open(425);
-        box = s->get<S>();
     }
-    void tap(int slot) {
-        switch (slot) {
-            case 0:
-                return box->onButton1();
-            case 1:
-                return box->onButton2();
-            case 2:
-                return box->onButton3();
-            case 3:
-                return box->onButton4();
-            default:
-                return box->onButton5();
-        }
-    }
+    void tap(int slot) { s->sendMessage("OnButton" + std::to_string(slot + 1)); }
     void expectSprites() {
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(picture(s, kImages[c]),
@@ -285,7 +271,6 @@ protected:
     }
 
     eng::Object* s = nullptr;
-    S* box = nullptr;
 };
 
 TEST_F(CrystalBox, OpensShowingEachCrystalAtItsSlotAndUnfoundOnesClear) {
