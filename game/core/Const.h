@@ -72,6 +72,28 @@ inline constexpr int kZoomItem = 4;
 inline constexpr int kDeleteItem = 9;
 }  // namespace ItemInfo
 
+namespace ItemSlot {
+/// A slot of the item bar that holds no item (stored as such in "Item1".."Item6").
+inline constexpr int kEmpty = 99;
+}  // namespace ItemSlot
+
+namespace Wall {
+/// The room turns through positions 1 to 5; the wall (PanelWall1..5) shown at each.
+inline constexpr std::array<int, 5> kAtPosition = {1, 2, 3, 5, 4};
+/// The screen each wall opens first, by wall number 1 to 5.
+inline constexpr std::array<int, 5> kBaseScreen = {100, 200, 300, 410, 460};
+/// Where the wall container stands to show wall n: the walls lie side by side, 1000 units apart.
+inline constexpr float containerX(int wall) {
+    return -1000.f * static_cast<float>(wall - 1);
+}
+/// The position (1 to 5) at which wall n is shown.
+inline constexpr int positionOf(int wall) {
+    for (std::size_t p = 0; p < kAtPosition.size(); ++p)
+        if (kAtPosition[p] == wall) return static_cast<int>(p) + 1;
+    return 0;
+}
+}  // namespace Wall
+
 namespace Event {
 inline constexpr int kExitDoor = 0;
 inline constexpr int kPictureBookGhost = 1;

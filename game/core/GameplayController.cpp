@@ -14,14 +14,6 @@ constexpr float kVoiceAfterStart = 90;
 constexpr float kVoiceInterval = 40;
 }  // namespace
 
-const std::array<GameplayController::WallPosition, 5> GameplayController::kWallPositions = {{
-    {0, 100},
-    {-1000, 200},
-    {-2000, 300},
-    {-4000, 460},
-    {-3000, 410},
-}};
-
 void GameplayController::handlers(eng::HandlerTable<GameplayController>& t) {
     using G = GameplayController;
     t.on("GameStart", &G::gameStart)
@@ -69,10 +61,12 @@ void GameplayController::showScene() {
     scene().sendToTag("EffectController", msg::DeleteCandleEffect);
     int position = state.panelWallNo;
     if (position < kWallStart || position > kWallEnd) return;
-    const WallPosition& wall = kWallPositions[static_cast<std::size_t>(position - 1)];
-    if (eng::Object* walls = panelWalls_.get()) walls->setLocalPosition({wall.containerX, 0, 0});
-    state.nowScreenNo = wall.screenNo;
-    if (position == 5) scene().sendToTag("EffectController", msg::DispCandleEffect410);
+    int wall = Const::Wall::kAtPosition[static_cast<std::size_t>(position - 1)];
+    if (eng::Object* walls = panelWalls_.get())
+        walls->setLocalPosition({Const::Wall::containerX(wall), 0, 0});
+    state.nowScreenNo = Const::Wall::kBaseScreen[static_cast<std::size_t>(wall - 1)];
+    // The candles of the mirror wall burn while it is shown.
+    if (wall == 4) scene().sendToTag("EffectController", msg::DispCandleEffect410);
 }
 
 void GameplayController::pressRightButton() {

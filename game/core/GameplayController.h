@@ -53,13 +53,6 @@ public:
     /// The picture of an item ("" for a number without one).
     const std::string& getItemImage(int itemNumber) const;
 
-    /// The wall container's x and the screen shown for each wall position 1 to 5.
-    struct WallPosition {
-        float containerX;
-        int screenNo;
-    };
-    static const std::array<WallPosition, 5> kWallPositions;
-
 protected:
     void awake() override;
     void update(float dt) override;

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 namespace Key = Const::StoreKey;
-constexpr int kEmptySlot = 99;
 
 /// Loads a digit string key into `values`, defaults where the key is absent or damaged.
 template <std::size_t N>
@@ -91,11 +90,11 @@ void SaveGame::load(int configuredVersionNo_, int configuredBuildNo_, const std:
     loadDigits(store, log, Key::ItemInfo, s.itemInfo, Const::ItemInfo::kNoItem);
 
     for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot) {
-        s.itemSlots[slot] = kEmptySlot;
+        s.itemSlots[slot] = Const::ItemSlot::kEmpty;
         if (!store.hasKey(Key::Item[slot])) continue;
-        int item = store.getInt(Key::Item[slot], kEmptySlot);
+        int item = store.getInt(Key::Item[slot], Const::ItemSlot::kEmpty);
         // A slot can only hold an item number; anything else would index past the pictures.
-        if (item == kEmptySlot || (item >= 0 && item < static_cast<int>(s.itemInfo.size()))) {
+        if (item == Const::ItemSlot::kEmpty || (item >= 0 && item < static_cast<int>(s.itemInfo.size()))) {
             s.itemSlots[slot] = item;
         } else {
             log.error(std::string("stored ") + Key::Item[slot] + " holds no item (" + std::to_string(item) +
@@ -153,7 +152,7 @@ void SaveGame::erase() {
     store.deleteKey(Key::ItemInfo);
     s.itemInfo.fill(Const::ItemInfo::kNoItem);
     for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot) {
-        s.itemSlots[slot] = kEmptySlot;
+        s.itemSlots[slot] = Const::ItemSlot::kEmpty;
         store.deleteKey(Key::Item[slot]);
     }
     store.deleteKey(Key::PanelWallNo);
@@ -252,7 +251,7 @@ void SaveGame::loadDebugSnapshot() {
     restoreDigits(store, Key::SaveHintInfo, Key::HintInfo, s.hintInfo, Const::HintInfo::kOff);
     restoreDigits(store, Key::SaveItemInfo, Key::ItemInfo, s.itemInfo, Const::ItemInfo::kNoItem);
     for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot)
-        restoreInt(store, Key::SaveItem[slot], Key::Item[slot], s.itemSlots[slot], kEmptySlot);
+        restoreInt(store, Key::SaveItem[slot], Key::Item[slot], s.itemSlots[slot], Const::ItemSlot::kEmpty);
     restoreDigits(store, Key::SaveTamagoStatus, Key::TamagoStatus, s.eggStatus, Const::EggBreak::kOff);
     restoreInt(store, Key::SaveMinamiCurtainOpen, Key::MinamiCurtainOpen, s.southCurtainOpen,
                Const::Curtain::kOpen);

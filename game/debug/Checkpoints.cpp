@@ -11,21 +11,20 @@ namespace game {
 
 namespace {
 using Op = CheckpointOp;
-constexpr int kEmpty = 99;
 }  // namespace
 
 void giveItem(GameState& state, int item) {
     state.itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::kGetItem;
     auto end = std::stable_partition(state.itemSlots.begin(), state.itemSlots.end(),
-                                     [](int s) { return s != kEmpty; });
-    std::fill(end, state.itemSlots.end(), kEmpty);
+                                     [](int s) { return s != Const::ItemSlot::kEmpty; });
+    std::fill(end, state.itemSlots.end(), Const::ItemSlot::kEmpty);
     if (end != state.itemSlots.end()) *end = item;
 }
 
 void useUpItem(GameState& state, int item) {
     state.itemInfo.at(static_cast<std::size_t>(item)) = Const::ItemInfo::kDeleteItem;
     auto slot = std::find(state.itemSlots.begin(), state.itemSlots.end(), item);
-    if (slot != state.itemSlots.end()) *slot = kEmpty;
+    if (slot != state.itemSlots.end()) *slot = Const::ItemSlot::kEmpty;
 }
 
 void applyCheckpointSteps(int n, const PuzzleTable& puzzles, GameState& state, SaveGame* saves) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/core/Const.h"
 
 namespace eng {
 class Image;
@@ -15,7 +16,7 @@ namespace game {
 class ItemBar final : public eng::Behaviour<ItemBar> {
 public:
     static constexpr const char* kTypeName = "ItemObj";
-    static constexpr int kEmptySlot = 99;
+    static constexpr int kEmptySlot = Const::ItemSlot::kEmpty;
     static void handlers(eng::HandlerTable<ItemBar>& t);
     void reflect(eng::Reflector& r) override;
 

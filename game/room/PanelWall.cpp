@@ -21,16 +21,20 @@ std::string PanelWall::templateName(int n) {
 }
 
 bool PanelWall::isCurrent() const {
-    return gameState(*this).panelWallNo == currentAtPosition();
+    return gameState(*this).panelWallNo == Const::Wall::positionOf(wallNumber());
 }
 
 bool PanelWall::eventOn(int event) const {
     return gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) == Const::EventInfo::kOn;
 }
 
+int PanelWall::baseScreen() const {
+    return Const::Wall::kBaseScreen[static_cast<std::size_t>(wallNumber() - 1)];
+}
+
 bool PanelWall::openSolvedView(int& n) const {
     const Puzzle* puzzle = puzzleTable(*this).withSolvedView(n);
-    if (!puzzle || panelWallTagName(puzzle->wall - 1) != std::string_view(wallTag())) return false;
+    if (!puzzle || puzzle->wall != wallNumber()) return false;
     if (eventOn(puzzle->event)) n = puzzle->solvedScreen;
     return true;
 }

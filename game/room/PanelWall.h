@@ -27,9 +27,10 @@ public:
 
     /// The tag of this wall's object ("PanelWall2").
     virtual const char* wallTag() const = 0;
-    virtual int baseScreen() const = 0;
-    /// The wall position (1 to 5) at which this wall is current.
-    virtual int currentAtPosition() const = 0;
+    /// 1 to 5, as in its tag.
+    int wallNumber() const { return wallTag()[9] - '0'; }
+    int baseScreen() const;
+    /// The wall is the one the room shows now.
     bool isCurrent() const;
 
     /// The template built for screen n: "screens/<n>".

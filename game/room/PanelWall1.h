@@ -11,8 +11,6 @@ public:
     static void handlers(eng::HandlerTable<PanelWall1>& t) { registerWallHandlers(t); }
 
     const char* wallTag() const override { return "PanelWall1"; }
-    int baseScreen() const override { return 100; }
-    int currentAtPosition() const override { return 1; }
 
 protected:
     bool route(int& n) override;

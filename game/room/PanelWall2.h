@@ -11,8 +11,6 @@ public:
     static void handlers(eng::HandlerTable<PanelWall2>& t) { registerWallHandlers(t); }
 
     const char* wallTag() const override { return "PanelWall2"; }
-    int baseScreen() const override { return 200; }
-    int currentAtPosition() const override { return 2; }
 
 protected:
     bool route(int& n) override;

@@ -11,8 +11,6 @@ public:
     static void handlers(eng::HandlerTable<PanelWall3>& t) { registerWallHandlers(t); }
 
     const char* wallTag() const override { return "PanelWall3"; }
-    int baseScreen() const override { return 300; }
-    int currentAtPosition() const override { return 3; }
 
 protected:
     bool route(int& n) override;

@@ -11,8 +11,6 @@ public:
     static void handlers(eng::HandlerTable<PanelWall4>& t) { registerWallHandlers(t); }
 
     const char* wallTag() const override { return "PanelWall4"; }
-    int baseScreen() const override { return 410; }
-    int currentAtPosition() const override { return 5; }
 
 protected:
     bool route(int& n) override;

@@ -11,8 +11,6 @@ public:
     static void handlers(eng::HandlerTable<PanelWall5>& t) { registerWallHandlers(t); }
 
     const char* wallTag() const override { return "PanelWall5"; }
-    int baseScreen() const override { return 460; }
-    int currentAtPosition() const override { return 4; }
 
 protected:
     bool route(int& n) override;

@@ -15,7 +15,6 @@ import subprocess
 import tempfile
 
 CLASSES = ["1080x1920", "1080x2340", "1536x2048", "1080x2160", "1080x2400"]
-WALL_POSITIONS = {1: 1, 2: 2, 3: 3, 5: 4, 4: 5}  # wall -> its place in the turning order
 SKIPPED = {391}  # the way out is shot with the clear view over it
 
 
@@ -64,7 +63,7 @@ def shoot(game, folder, name, shots):
 
 def turn_to(game, wall):
     for _ in range(5):
-        if game.state()["panelWallNo"] == WALL_POSITIONS[wall]:
+        if wall_of(game.state()["nowScreenNo"]) == wall:  # the room shows the wall's base screen
             return
         game.ask("tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton")
         game.ask("wait 0.6")
