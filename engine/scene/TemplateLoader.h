@@ -35,12 +35,14 @@ public:
 private:
     const nlohmann::json* load(const std::string& file);
     Object* buildEntry(const nlohmann::json& entry, Object* parent, const std::string& source, int depth);
+    Object* buildNested(const nlohmann::json& entry, Object* parent, const std::string& source, int depth);
     void applyTransform(Object& object, const nlohmann::json& entry, const std::string& source);
     void addComponents(Object& object, const nlohmann::json& list, const std::string& source);
     void resolveRefs(Object& root, const std::string& source);
 
     Engine& engine_;
     std::map<std::string, nlohmann::json> cache_;
+    int buildLevels_ = 0;  // buildEntry calls under way
 };
 
 }  // namespace eng

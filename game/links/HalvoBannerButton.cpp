@@ -37,10 +37,18 @@ void HalvoBannerButton::OnDownloaded(const eng::HttpResponse& response) {
     // A fresh key per download: the renderer keeps decoded pictures by key.
     static std::uint64_t downloads = 0;
     const std::string key = std::string(kPicturePath) + "#" + std::to_string(++downloads);
-    if (!engine().renderer().pictureFromBytes(key, response.body))
-        return ShowScenePicture("picture does not decode");
-    rawImage->setBytes(key, response.body);
-    object().setSize({static_cast<float>(size->width), static_cast<float>(size->height)});
+    // Decoded away from the main loop; the picture shows a frame or more later.
+    engine().decodePicture(key, response.body,
+                           [this, alive = alive_, key, body = response.body, size = *size](bool decoded) {
+                               if (*alive) OnDecoded(decoded, key, body, size);
+                           });
+}
+
+void HalvoBannerButton::OnDecoded(bool decoded, const std::string& key, const std::string& body,
+                                  eng::PngSize size) {
+    if (!decoded) return ShowScenePicture("picture does not decode");
+    rawImage->setBytes(key, body);
+    object().setSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     // The downloaded picture carries its own lettering.
     if (eng::Object* label = object().find("Label")) label->setActive(false);
     rawImage->setEnabled(true);

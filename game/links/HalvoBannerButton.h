@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
+#include "engine/net/PngHeader.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -37,6 +39,7 @@ protected:
 private:
     void Download();
     void OnDownloaded(const eng::HttpResponse& response);
+    void OnDecoded(bool decoded, const std::string& key, const std::string& body, eng::PngSize size);
     void ShowScenePicture(const std::string& why);
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -56,6 +56,9 @@ const Target kTargets[] = {
      [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::answerLineSwitch(in)); }},
     {"banner_image",
      [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::answerBannerDownload(in)); }},
+    {"svg_picture",
+     [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::rasteriseSvgPicture(in)); }},
+    {"svg_bands", [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::cutSvgIntoBands(in)); }},
 };
 
 TEST_F(FuzzInputs, EverySeedAndKeptInputKeepsTheGamesPromise) {

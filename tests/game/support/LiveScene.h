@@ -84,10 +84,12 @@ public:
         }
         return done();
     }
-    /// Runs frames until every request asked for so far has answered (the log says so) and a
-    /// few more frames for the steps they start.
+    /// Runs frames until every request asked for so far has answered (the log says so) and the
+    /// downloaded pictures have decoded, and a few more frames for the steps they start.
     bool settle(std::size_t answers) {
-        const bool ok = runUntil([&] { return answered() >= answers; });
+        bool ok = runUntil([&] { return answered() >= answers; });
+        frames(1);  // the answers reach the game, which may send pictures to be decoded
+        ok = runUntil([&] { return engine->picturesDecoding() == 0; }) && ok;
         frames(3);
         return ok;
     }

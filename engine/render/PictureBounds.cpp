@@ -1,0 +1,244 @@
+#include "engine/render/PictureBounds.h"
+
+#include <SDL_image.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+constexpr std::size_t kInflateChunk = 16u << 10;
+// A picture that says nothing of its size is drawn as if its view box were this wide and tall.
+constexpr double kUnsizedSide = 1000;
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool isSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+/// The root <svg> tag's text, or nullopt when there is none.
+std::optional<std::string> rootTag(std::string_view text) {
+    const auto open = text.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    const auto close = text.find('>', open);
+    return std::string(
+        text.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open));
+}
+
+/// The quoted value of attribute `name` in `tag`, or nullopt when it is absent.
+std::optional<std::string> attribute(const std::string& tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !isSpace(tag[at - 1])) continue;
+        std::size_t p = at + name.size();
+        while (p < tag.size() && isSpace(tag[p])) ++p;
+        if (p >= tag.size() || tag[p] != '=') continue;
+        ++p;
+        while (p < tag.size() && isSpace(tag[p])) ++p;
+        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+        const auto end = tag.find(tag[p], p + 1);
+        if (end == std::string::npos) return std::nullopt;
+        return tag.substr(p + 1, end - p - 1);
+    }
+    return std::nullopt;
+}
+
+/// The numbers at the start of `text`, separated by spaces or commas, each with any unit after
+/// it; at most `most`.
+std::vector<double> leadingNumbers(const std::string& text, std::size_t most) {
+    std::vector<double> numbers;
+    const char* p = text.c_str();
+    while (numbers.size() < most) {
+        while (*p == ',' || isSpace(*p)) ++p;
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        if (end == p) break;
+        numbers.push_back(value);
+        p = end;
+        while (std::isalpha(static_cast<unsigned char>(*p)) || *p == '%') ++p;
+    }
+    return numbers;
+}
+
+bool withinSide(double value, double maxSide) {
+    return std::isfinite(value) && std::fabs(value) <= maxSide;
+}
+
+/// Why the root's viewBox, width or height is refused, or "".
+std::string rootSizeRefusal(const std::string& tag, double maxSide) {
+    if (const auto box = attribute(tag, "viewBox")) {
+        const std::vector<double> v = leadingNumbers(*box, 4);
+        if (v.size() != 4 ||
+            !std::all_of(v.begin(), v.end(), [&](double d) { return withinSide(d, maxSide); }) || v[2] <= 0 ||
+            v[3] <= 0)
+            return "the view box \"" + *box + "\" is not four finite numbers of a picture's size";
+    }
+    for (const char* name : {"width", "height"}) {
+        const auto value = attribute(tag, name);
+        if (!value) continue;
+        const std::vector<double> v = leadingNumbers(*value, 1);
+        if (!v.empty() && (!withinSide(v[0], maxSide) || v[0] < 0))
+            return std::string("the ") + name + " \"" + *value + "\" is not a finite picture size";
+    }
+    return "";
+}
+
+std::size_t shapeCount(std::string_view text) {
+    static constexpr std::array<std::string_view, 7> kShapes = {"path", "rect",     "circle", "ellipse",
+                                                                "line", "polyline", "polygon"};
+    std::size_t count = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+        const std::string_view name = text.substr(at + 1, end - at - 1);
+        if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end()) ++count;
+    }
+    return count;
+}
+
+/// The length of one period of the dash pattern written at `at` (after "stroke-dasharray"), as
+/// the rasteriser takes it: at most eight lengths, an odd list repeated once. Zero: no dashes.
+double dashPeriod(std::string_view text, std::size_t at) {
+    std::size_t p = at;
+    while (p < text.size() && isSpace(text[p])) ++p;
+    if (p >= text.size() || (text[p] != '=' && text[p] != ':')) return 0;
+    ++p;
+    while (p < text.size() && (isSpace(text[p]) || text[p] == '"' || text[p] == '\'')) ++p;
+    const std::vector<double> lengths = leadingNumbers(std::string(text.substr(p, 256)), 8);
+    double period = 0;
+    for (double length : lengths) period += std::fabs(length);
+    if (lengths.size() % 2 == 1) period *= 2;
+    return period;
+}
+
+/// Why a dash pattern of the picture is refused: one so fine that a stroke across the view box
+/// would be cut into more dashes than we allow (the rasteriser expands each into its own
+/// outline, with no limit), or one that is not a number.
+std::string dashRefusal(std::string_view text, const SvgLimits& limits) {
+    const Vec2 size = svgIntrinsicSize(text, limits.maxSide);
+    const double diagonal =
+        size.x > 0 ? std::hypot(double(size.x), double(size.y)) : std::hypot(kUnsizedSide, kUnsizedSide);
+    constexpr std::string_view kDashes = "stroke-dasharray";
+    for (std::size_t at = text.find(kDashes); at != std::string_view::npos; at = text.find(kDashes, at + 1)) {
+        const double period = dashPeriod(text, at + kDashes.size());
+        if (std::isnan(period)) return "a dash pattern is not a number";
+        // The rasteriser draws patterns this short as plain strokes.
+        if (period <= 1e-6) continue;
+        if (diagonal / period > limits.maxDashesPerDiagonal)
+            return "a dash pattern of " + std::to_string(period) +
+                   " is too fine for a view box of diagonal " + std::to_string(diagonal);
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string pngInflationRefusal(const PngChunks& chunks, std::uint64_t* inflated) {
+    const std::uint64_t expected = pngRawBytes(chunks);
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return "cannot start inflating the image data";
+    std::array<unsigned char, kInflateChunk> scratch;
+    std::uint64_t produced = 0;
+    int status = Z_OK;
+    // One byte past the picture's rows is enough to know they do not hold it.
+    for (std::size_t i = 0; i < chunks.imageData.size() && status == Z_OK && produced <= expected; ++i) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunks.imageData[i].data()));
+        stream.avail_in = static_cast<uInt>(chunks.imageData[i].size());
+        while (status == Z_OK && produced <= expected && (stream.avail_in > 0 || stream.avail_out == 0)) {
+            const std::uint64_t wanted = std::min<std::uint64_t>(scratch.size(), expected + 1 - produced);
+            stream.next_out = scratch.data();
+            stream.avail_out = static_cast<uInt>(wanted);
+            status = inflate(&stream, Z_NO_FLUSH);
+            produced += wanted - stream.avail_out;
+            if (status == Z_BUF_ERROR) status = Z_OK;  // no progress possible: the chunk is used up
+            if (stream.avail_in == 0 && stream.avail_out != 0) break;
+        }
+    }
+    inflateEnd(&stream);
+    if (inflated) *inflated = produced;
+    if (produced > expected)
+        return "the image data inflate past the " + std::to_string(expected) + " bytes of the picture's rows";
+    if (status != Z_OK && status != Z_STREAM_END) return "the image data do not inflate";
+    if (produced < expected) return "the image data end before the picture's last row";
+    return "";
+}
+
+std::string pngRefusal(std::string_view bytes, const PngLimits& limits, std::uint64_t* inflated) {
+    if (inflated) *inflated = 0;
+    std::string why;
+    const std::optional<PngChunks> chunks = walkPngChunks(bytes, limits, why);
+    if (!chunks) return why;
+    return pngInflationRefusal(*chunks, inflated);
+}
+
+std::string svgRefusal(std::string_view text, const SvgLimits& limits) {
+    if (text.empty()) return "an empty file";
+    if (text.size() > limits.maxBytes)
+        return "the file holds " + std::to_string(text.size()) + " bytes, more than a picture may";
+    const std::optional<std::string> tag = rootTag(text);
+    if (!tag) return "no <svg> element";
+    if (std::string why = rootSizeRefusal(*tag, limits.maxSide); !why.empty()) return why;
+    if (const std::size_t shapes = shapeCount(text); shapes > limits.maxShapes)
+        return std::to_string(shapes) + " shapes, more than a picture may have";
+    return dashRefusal(text, limits);
+}
+
+std::string svgRasterRefusal(std::string_view text, int w, int h) {
+    if (std::string why = svgRefusal(text); !why.empty()) return why;
+    if (w <= 0 || h <= 0 || static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > kMaxPicturePixels)
+        return "rasterising at " + std::to_string(w) + " x " + std::to_string(h) +
+               " is not a size a picture may have";
+    return "";
+}
+
+Vec2 svgIntrinsicSize(std::string_view text, double maxSide) {
+    const std::optional<std::string> tag = rootTag(text);
+    if (!tag) return {};
+    auto sized = [&](double w, double h) -> Vec2 {
+        if (!(w > 0 && h > 0 && w <= maxSide && h <= maxSide)) return {};
+        return {static_cast<float>(w), static_cast<float>(h)};
+    };
+    if (const auto box = attribute(*tag, "viewBox")) {
+        const std::vector<double> v = leadingNumbers(*box, 4);
+        if (v.size() == 4 && v[2] > 0 && v[3] > 0) return sized(v[2], v[3]);
+    }
+    auto number = [&](const char* name) {
+        const auto value = attribute(*tag, name);
+        const std::vector<double> v = value ? leadingNumbers(*value, 1) : std::vector<double>{};
+        return v.empty() ? 0.0 : v[0];
+    };
+    return sized(number("width"), number("height"));
+}
+
+SDL_Surface* decodePng(std::string_view bytes, const PngLimits& limits, std::string& why) {
+    why = pngRefusal(bytes, limits);
+    if (!why.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) why = IMG_GetError();
+    return surface;
+}
+
+SDL_Surface* decodePicture(const std::string& file, std::string_view bytes, int w, int h, std::string& why) {
+    if (!endsWith(file, ".svg")) return decodePng(bytes, PngLimits{}, why);
+    why = svgRasterRefusal(bytes, w, h);
+    if (!why.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) why = IMG_GetError();
+    return surface;
+}
+
+}  // namespace eng
