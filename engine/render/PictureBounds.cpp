@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t kInflateChunk = 16u << 10;
 // A picture that says nothing of its size is drawn as if its view box were this wide and tall.
 constexpr double kUnsizedSide = 1000;
+// How far from the picture, in pixels, a coordinate may lie once drawn.
+constexpr double kMaxReachPixels = 1e7;
 
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -141,6 +143,58 @@ std::string dashRefusal(std::string_view text, const SvgLimits& limits) {
     return "";
 }
 
+/// How much the transform list `text` could scale what it applies to, at most.
+double transformScale(const std::string& text) {
+    double factor = 1;
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        std::size_t start = open;
+        while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
+        const std::string name = text.substr(start, open - start);
+        const std::vector<double> args = leadingNumbers(text.substr(open + 1), 6);
+        double most = 1;
+        if (name == "scale" || name == "matrix")
+            for (std::size_t i = 0; i < args.size() && i < 4; ++i) most = std::max(most, std::fabs(args[i]));
+        else if ((name == "skewX" || name == "skewY") && !args.empty())
+            most = 1 + std::fabs(std::tan(args[0] * M_PI / 180));
+        factor *= most;
+    }
+    return factor;
+}
+
+/// How far from the origin anything of the picture could lie: the largest number written in it,
+/// times every scaling its transforms could nest.
+double svgReach(std::string_view text) {
+    double largest = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '#') {  // a colour's hex digits are no number
+            ++i;
+            while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]))) ++i;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.size(), i + 64);
+        const std::string token(text.substr(i, end - i));
+        char* stop = nullptr;
+        const double value = std::strtod(token.c_str(), &stop);
+        largest = std::max(largest, std::fabs(value));
+        if (std::isnan(value)) return value;
+        i += std::max<std::size_t>(1, static_cast<std::size_t>(stop - token.c_str()));
+    }
+    double scaling = 1;
+    const std::string tag = " transform";
+    for (std::size_t at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) {
+        const auto value = attribute(
+            std::string(text.substr(at, std::min<std::size_t>(4096, text.size() - at))), "transform");
+        if (!value) continue;
+        scaling *= transformScale(*value);
+    }
+    return largest * scaling;
+}
+
 }  // namespace
 
 std::string pngInflationRefusal(const PngChunks& chunks, std::uint64_t* inflated) {
@@ -188,6 +242,14 @@ std::string svgRefusal(std::string_view text, const SvgLimits& limits) {
     const std::optional<std::string> tag = rootTag(text);
     if (!tag) return "no <svg> element";
     if (std::string why = rootSizeRefusal(*tag, limits.maxSide); !why.empty()) return why;
+    // Without a size the rasteriser scales the shapes' own bounds, however small, to the picture.
+    const Vec2 size = svgIntrinsicSize(text, limits.maxSide);
+    if (size.x <= 0) return "the picture declares no size";
+    // The rasteriser turns coordinates into ints: far beyond the picture they wrap. The largest
+    // scale it is drawn at keeps its aspect within the pixels a picture may have.
+    const double reach = svgReach(text) * std::sqrt(double(kMaxPicturePixels) / (double(size.x) * size.y));
+    if (!(reach <= kMaxReachPixels))
+        return "its coordinates reach " + std::to_string(reach) + " pixels from the picture";
     if (const std::size_t shapes = shapeCount(text); shapes > limits.maxShapes)
         return std::to_string(shapes) + " shapes, more than a picture may have";
     return dashRefusal(text, limits);

@@ -97,6 +97,11 @@ TEST_F(DamagedAssets, APictureIsLoggedOnceAndDrawnAsNothing) {
         {"an infinite viewBox", "inf-box.svg",
          svg("viewBox=\"0 0 inf inf\"", "<rect width=\"9\" height=\"9\"/>")},
         {"a viewBox with a side of zero", "zero-box.svg", svg("viewBox=\"0 0 0 100\"", "<rect/>")},
+        {"a circle far larger than the picture", "huge-circle.svg",
+         svg("viewBox=\"0 0 1000 1000\"", "<circle cx=\"500\" cy=\"500\" r=\"7e32\"/>")},
+        {"a transform scaling a shape far past the picture", "huge-scale.svg",
+         svg("viewBox=\"0 0 10 10\"", "<g transform=\"scale(1e5)\"><rect width=\"1e4\" height=\"9\"/></g>")},
+        {"no size at all", "unsized.svg", svg("", "<circle cx=\"1e4\" cy=\"1e4\" r=\"0.0001\"/>")},
         {"a root that never closes", "open-root.svg", "<svg viewBox=\"0 0 1e400"},
     };
     for (const PictureCase& c : cases) {
@@ -195,7 +200,7 @@ TEST(GamePictures, EveryOneIsWithinThePictureBounds) {
         SCOPED_TRACE(entry.path().string());
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(eng::svgRefusal(text), "");
+        EXPECT_EQ(eng::svgRasterRefusal(text, 2048, 2048), "");
         const eng::Vec2 size = eng::svgIntrinsicSize(text);
         EXPECT_GT(size.x * size.y, 0.f);
         ++checked;
