@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -176,13 +177,18 @@ double svgReach(std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t end = std::min(text.size(), i + 64);
-        const std::string token(text.substr(i, end - i));
-        char* stop = nullptr;
-        const double value = std::strtod(token.c_str(), &stop);
+        double value = 0;
+        const auto [stop, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+        if (error == std::errc::result_out_of_range) {
+            const std::string_view number =
+                text.substr(i, static_cast<std::size_t>(stop - (text.data() + i)));
+            const auto exponent = number.find_first_of("eE");
+            // Too small to hold is as good as zero; too large is beyond any picture.
+            if (exponent == std::string_view::npos || number.substr(exponent + 1, 1) != "-") return HUGE_VAL;
+            value = 0;
+        }
         largest = std::max(largest, std::fabs(value));
-        if (std::isnan(value)) return value;
-        i += std::max<std::size_t>(1, static_cast<std::size_t>(stop - token.c_str()));
+        i += std::max<std::size_t>(1, static_cast<std::size_t>(stop - (text.data() + i)));
     }
     double scaling = 1;
     const std::string tag = " transform";

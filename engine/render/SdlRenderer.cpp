@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/render/PictureBounds.h"
 #include "engine/render/SvgBands.h"
