@@ -38,9 +38,9 @@ std::string chunk(const std::string& type, const std::string& data,
 }
 
 /// A grey picture of 8 bits a pixel: its signature and header.
-std::string header(std::uint32_t w, std::uint32_t h) {
+std::string header(std::uint32_t w, std::uint32_t h, bool interlaced = false) {
     return std::string("\x89PNG\r\n\x1a\n", 8) +
-           chunk("IHDR", bigEndian(w) + bigEndian(h) + std::string("\x08\0\0\0\0", 5));
+           chunk("IHDR", bigEndian(w) + bigEndian(h) + std::string("\x08\0\0\0", 4) + char(interlaced));
 }
 
 std::string deflated(const std::string& raw) {
@@ -86,8 +86,15 @@ std::vector<Case> cases() {
     const std::string good = png(4, 4, deflated(rows(4, 4)));
     // 8 MB of rows inflated from a few kilobytes, for a picture of 16 x 16.
     const std::string bomb = png(16, 16, deflated(std::string(8u << 20, '\0')));
+    // The seven passes of a 4 x 4 interlaced picture hold 2 + 2 + 3 + 6 + 10 bytes of rows.
+    const std::string interlaced =
+        header(4, 4, true) + chunk("IDAT", deflated(std::string(23, '\0'))) + chunk("IEND", "");
+    const std::string interlacedShort =
+        header(4, 4, true) + chunk("IDAT", deflated(std::string(22, '\0'))) + chunk("IEND", "");
     return {
         {"a picture the game could show", good, false, 4 * 5},
+        {"an interlaced picture", interlaced, false, 23},
+        {"an interlaced picture a byte short", interlacedShort, true, 22},
         {"a picture as the picture library writes it", libraryPng(64, 10), false, 10 * (1 + 64 * 4)},
         {"an ancillary chunk claiming 2 GB", header(4, 4) + chunk("tEXt", "Comment", 0x80000000u), true, 0},
         {"an ancillary chunk over the chunk cap",
