@@ -17,8 +17,6 @@ namespace eng {
 namespace {
 
 constexpr std::size_t kInflateChunk = 16u << 10;
-// A picture that says nothing of its size is drawn as if its view box were this wide and tall.
-constexpr double kUnsizedSide = 1000;
 // How far from the picture, in pixels, a coordinate may lie once drawn.
 constexpr double kMaxReachPixels = 1e7;
 
@@ -127,10 +125,8 @@ double dashPeriod(std::string_view text, std::size_t at) {
 /// Why a dash pattern of the picture is refused: one so fine that a stroke across the view box
 /// would be cut into more dashes than we allow (the rasteriser expands each into its own
 /// outline, with no limit), or one that is not a number.
-std::string dashRefusal(std::string_view text, const SvgLimits& limits) {
-    const Vec2 size = svgIntrinsicSize(text, limits.maxSide);
-    const double diagonal =
-        size.x > 0 ? std::hypot(double(size.x), double(size.y)) : std::hypot(kUnsizedSide, kUnsizedSide);
+std::string dashRefusal(std::string_view text, Vec2 size, const SvgLimits& limits) {
+    const double diagonal = std::hypot(double(size.x), double(size.y));
     constexpr std::string_view kDashes = "stroke-dasharray";
     for (std::size_t at = text.find(kDashes); at != std::string_view::npos; at = text.find(kDashes, at + 1)) {
         const double period = dashPeriod(text, at + kDashes.size());
@@ -168,7 +164,8 @@ double svgReach(std::string_view text) {
     double largest = 0;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (c == '#') {  // a colour's hex digits are no number
+        // Neither a colour's hex digits nor the years in a namespace's address are coordinates.
+        if (c == '#' || (c != '.' && i > 0 && text[i - 1] == '/')) {
             ++i;
             while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]))) ++i;
             continue;
@@ -258,7 +255,7 @@ std::string svgRefusal(std::string_view text, const SvgLimits& limits) {
         return "its coordinates reach " + std::to_string(reach) + " pixels from the picture";
     if (const std::size_t shapes = shapeCount(text); shapes > limits.maxShapes)
         return std::to_string(shapes) + " shapes, more than a picture may have";
-    return dashRefusal(text, limits);
+    return dashRefusal(text, size, limits);
 }
 
 std::string svgRasterRefusal(std::string_view text, int w, int h) {

@@ -127,6 +127,15 @@ TEST_F(DamagedAssets, APictureIsLoggedOnceAndDrawnAsNothing) {
     }
 }
 
+TEST_F(DamagedAssets, ATinyViewBoxIsNotTakenForFarCoordinates) {
+    // The namespace's address holds 2000, which at this view box's largest scale is far away.
+    write("pictures/damaged/dot.svg",
+          svg("viewBox=\"0 0 0.25 0.25\"", "<circle cx=\"0.125\" cy=\"0.125\" r=\"0.1\"/>"));
+    TestEngine te({.assetDir = assets.str()});
+    EXPECT_NE(te->renderer().picture("damaged/dot", 64, 64), nullptr);
+    EXPECT_EQ(te.log.errorCount(), 0u);
+}
+
 TEST_F(DamagedAssets, DashesTheGameDrawsAreNotRefused) {
     // Ten times finer than the finest pattern of the game's own pictures (6 4), in a wall's view box.
     write("pictures/damaged/fine.svg",
