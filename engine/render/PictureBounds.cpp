@@ -107,6 +107,29 @@ std::size_t shapeCount(std::string_view text) {
     return count;
 }
 
+/// The stops of each gradient, as the rasteriser reads the elements: a tag ends at the first
+/// '>', its name runs to the first space, and a stop belongs to the gradient begun last.
+std::vector<int> gradientStops(std::string_view text) {
+    std::vector<int> stops;
+    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+        const std::size_t close = text.find('>', open + 1);
+        std::string_view tag =
+            text.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
+        while (!tag.empty() && isSpace(tag.front())) tag.remove_prefix(1);
+        if (tag.empty() || tag.front() == '/' || tag.front() == '?' || tag.front() == '!') continue;
+        std::size_t nameEnd = 0;
+        while (nameEnd < tag.size() && !isSpace(tag[nameEnd])) ++nameEnd;
+        const std::string_view name = tag.substr(0, nameEnd);
+        if (name == "linearGradient" || name == "radialGradient")
+            stops.push_back(0);
+        else if (name == "stop" && !stops.empty())
+            ++stops.back();
+        if (close == std::string_view::npos) break;
+        open = close;
+    }
+    return stops;
+}
+
 /// The length of one period of the dash pattern written at `at` (after "stroke-dasharray"), as
 /// the rasteriser takes it: at most eight lengths, an odd list repeated once. Zero: no dashes.
 double dashPeriod(std::string_view text, std::size_t at) {
@@ -255,6 +278,9 @@ std::string svgRefusal(std::string_view text, const SvgLimits& limits) {
         return "its coordinates reach " + std::to_string(reach) + " pixels from the picture";
     if (const std::size_t shapes = shapeCount(text); shapes > limits.maxShapes)
         return std::to_string(shapes) + " shapes, more than a picture may have";
+    // The rasteriser reads a second stop that a gradient of one does not have.
+    const std::vector<int> stops = gradientStops(text);
+    if (std::find(stops.begin(), stops.end(), 1) != stops.end()) return "a gradient with a single stop";
     return dashRefusal(text, size, limits);
 }
 

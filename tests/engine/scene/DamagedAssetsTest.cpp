@@ -102,6 +102,15 @@ TEST_F(DamagedAssets, APictureIsLoggedOnceAndDrawnAsNothing) {
         {"a transform scaling a shape far past the picture", "huge-scale.svg",
          svg("viewBox=\"0 0 10 10\"", "<g transform=\"scale(1e5)\"><rect width=\"1e4\" height=\"9\"/></g>")},
         {"no size at all", "unsized.svg", svg("", "<circle cx=\"1e4\" cy=\"1e4\" r=\"0.0001\"/>")},
+        {"a gradient of a single stop", "one-stop.svg",
+         svg("viewBox=\"0 0 10 10\"",
+             "<defs><radialGradient id=\"g\"><stop offset=\"0.3\" "
+             "stop-color=\"#f00\"/></radialGradient></defs>"
+             "<rect width=\"10\" height=\"10\" fill=\"url(#g)\"/>")},
+        {"a stop that joins the gradient begun before it", "stray-stop.svg",
+         svg("viewBox=\"0 0 10 10\"",
+             "<linearGradient id=\"g\"/><rect width=\"10\" height=\"10\" fill=\"url(#g)\"/><stop "
+             "offset=\"1\"/>")},
         {"a root that never closes", "open-root.svg", "<svg viewBox=\"0 0 1e400"},
     };
     for (const PictureCase& c : cases) {
