@@ -163,26 +163,90 @@ std::string dashRefusal(std::string_view text, Vec2 size, const SvgLimits& limit
     return "";
 }
 
-/// How much the transform list `text` could scale what it applies to, at most.
-double transformScale(const std::string& text) {
+/// The numbers of a transform function's arguments, each counted where the rasteriser counts
+/// one: at a sign, a point or a digit, running over digits, one point and an exponent.
+std::vector<double> transformNumbers(std::string_view args) {
+    std::vector<double> numbers;
+    auto digits = [&](std::size_t& p) {
+        while (p < args.size() && std::isdigit(static_cast<unsigned char>(args[p]))) ++p;
+    };
+    for (std::size_t p = 0; p < args.size();) {
+        const char c = args[p];
+        if (c != '-' && c != '+' && c != '.' && !std::isdigit(static_cast<unsigned char>(c))) {
+            ++p;
+            continue;
+        }
+        const std::size_t start = p;
+        if (c == '-' || c == '+') ++p;
+        digits(p);
+        if (p < args.size() && args[p] == '.') digits(++p);
+        if (p < args.size() && (args[p] == 'e' || args[p] == 'E') &&
+            (p + 1 >= args.size() || (args[p + 1] != 'm' && args[p + 1] != 'x'))) {
+            ++p;
+            if (p < args.size() && (args[p] == '-' || args[p] == '+')) ++p;
+            digits(p);
+        }
+        numbers.push_back(std::strtod(std::string(args.substr(start, p - start)).c_str(), nullptr));
+    }
+    return numbers;
+}
+
+/// How much the transform list `value` could scale what it applies to, at most; NaN for a
+/// function the rasteriser would compute from numbers it never read (no closing parenthesis,
+/// no numbers, or a rotation about a centre without its second coordinate).
+double transformScale(std::string_view value) {
+    static constexpr std::array<std::string_view, 6> kFunctions = {"matrix", "translate", "scale",
+                                                                   "rotate", "skewX",     "skewY"};
     double factor = 1;
-    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
-        std::size_t start = open;
-        while (start > 0 && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
-        const std::string name = text.substr(start, open - start);
-        const std::vector<double> args = leadingNumbers(text.substr(open + 1), 6);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto function = std::find_if(kFunctions.begin(), kFunctions.end(), [&](std::string_view name) {
+            return value.substr(i, name.size()) == name;
+        });
+        if (function == kFunctions.end()) continue;
+        const std::size_t open = value.find('(', i);
+        const std::size_t close = open == std::string_view::npos ? open : value.find(')', open);
+        if (close == std::string_view::npos) return std::nan("");
+        const std::vector<double> args = transformNumbers(value.substr(open + 1, close - open - 1));
+        if (args.empty() || (*function == "rotate" && args.size() == 2)) return std::nan("");
         double most = 1;
-        if (name == "scale" || name == "matrix")
-            for (std::size_t i = 0; i < args.size() && i < 4; ++i) most = std::max(most, std::fabs(args[i]));
-        else if ((name == "skewX" || name == "skewY") && !args.empty())
+        if (*function == "scale" || *function == "matrix")
+            for (std::size_t a = 0; a < args.size() && a < 4; ++a) most = std::max(most, std::fabs(args[a]));
+        else if (function->starts_with("skew"))
             most = 1 + std::fabs(std::tan(args[0] * M_PI / 180));
         factor *= most;
+        i = close;
     }
     return factor;
 }
 
+/// The product of transformScale over every transform of the picture: the transform
+/// attributes (of shapes, groups, gradients and patterns) and transforms set in a style.
+double transformsScale(std::string_view text) {
+    double scaling = 1;
+    constexpr std::string_view kTransform = "ransform";
+    for (std::size_t at = text.find(kTransform); at != std::string_view::npos;
+         at = text.find(kTransform, at + 1)) {
+        std::size_t p = at + kTransform.size();
+        while (p < text.size() && isSpace(text[p])) ++p;
+        if (p >= text.size() || (text[p] != '=' && text[p] != ':')) continue;
+        std::size_t end = std::string_view::npos;
+        if (text[p] == ':') {
+            end = text.find_first_of(";\"'>", p);
+        } else {
+            ++p;
+            while (p < text.size() && isSpace(text[p])) ++p;
+            if (p >= text.size() || (text[p] != '"' && text[p] != '\'')) return std::nan("");
+            // The rasteriser ends the element at the first '>', quoted or not.
+            end = text.find_first_of(std::string{text[p], '>'}, p + 1);
+            if (end == std::string_view::npos || text[end] == '>') return std::nan("");
+        }
+        scaling *= transformScale(text.substr(p + 1, end == std::string_view::npos ? end : end - p - 1));
+    }
+    return scaling;
+}
+
 /// How far from the origin anything of the picture could lie: the largest number written in it,
-/// times every scaling its transforms could nest.
+/// times every scaling its transforms could nest (NaN when a transform cannot be read).
 double svgReach(std::string_view text) {
     double largest = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -210,14 +274,7 @@ double svgReach(std::string_view text) {
         largest = std::max(largest, std::fabs(value));
         i += std::max<std::size_t>(1, static_cast<std::size_t>(stop - (text.data() + i)));
     }
-    double scaling = 1;
-    const std::string tag = " transform";
-    for (std::size_t at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) {
-        const auto value = attribute(
-            std::string(text.substr(at, std::min<std::size_t>(4096, text.size() - at))), "transform");
-        if (!value) continue;
-        scaling *= transformScale(*value);
-    }
+    const double scaling = transformsScale(text);
     return largest * scaling;
 }
 
@@ -274,6 +331,7 @@ std::string svgRefusal(std::string_view text, const SvgLimits& limits) {
     // The rasteriser turns coordinates into ints: far beyond the picture they wrap. The largest
     // scale it is drawn at keeps its aspect within the pixels a picture may have.
     const double reach = svgReach(text) * std::sqrt(double(kMaxPicturePixels) / (double(size.x) * size.y));
+    if (std::isnan(reach)) return "a transform that cannot be read";
     if (!(reach <= kMaxReachPixels))
         return "its coordinates reach " + std::to_string(reach) + " pixels from the picture";
     if (const std::size_t shapes = shapeCount(text); shapes > limits.maxShapes)

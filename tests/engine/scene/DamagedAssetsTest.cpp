@@ -111,6 +111,17 @@ TEST_F(DamagedAssets, APictureIsLoggedOnceAndDrawnAsNothing) {
          svg("viewBox=\"0 0 10 10\"",
              "<linearGradient id=\"g\"/><rect width=\"10\" height=\"10\" fill=\"url(#g)\"/><stop "
              "offset=\"1\"/>")},
+        {"a rotation without its closing parenthesis", "open-rotate.svg",
+         svg("viewBox=\"0 0 10 10\"",
+             "<g transform=\"rotate(-41 5 5\"><rect width=\"9\" height=\"9\"/></g>")},
+        {"a rotation about half a centre", "half-centre.svg",
+         svg("viewBox=\"0 0 10 10\"", "<rect transform=\"rotate(30 5)\" width=\"9\" height=\"9\"/>")},
+        {"a transform whose element ends inside its quotes", "cut-transform.svg",
+         svg("viewBox=\"0 0 10 10\"", "<g transform=\"scale(2> <rect width=\"9\" height=\"9\"/>\")\"/>")},
+        {"a gradient transform without numbers", "empty-gradient-transform.svg",
+         svg("viewBox=\"0 0 10 10\"",
+             "<linearGradient id=\"g\" gradientTransform=\"skewX()\"><stop offset=\"0\"/><stop offset=\"1\"/>"
+             "</linearGradient><rect width=\"9\" height=\"9\" fill=\"url(#g)\"/>")},
         {"a root that never closes", "open-root.svg", "<svg viewBox=\"0 0 1e400"},
     };
     for (const PictureCase& c : cases) {
