@@ -29,7 +29,10 @@ bool viewBox(const std::string& tag, double v[4]) {
         p = end;
         while (*p == ',' || *p == ' ') ++p;
     }
-    return v[2] > 0 && v[3] > 0;
+    // Sides the strips' floats can hold and scale: 860E57 would overflow them.
+    auto side = [](double d) { return d >= 1e-6 && d <= 1e9; };
+    auto offset = [](double d) { return std::fabs(d) <= 1e9; };
+    return side(v[2]) && side(v[3]) && offset(v[0]) && offset(v[1]);
 }
 
 std::string number(double d) {
