@@ -88,7 +88,9 @@ public:
     /// downloaded pictures have decoded, and a few more frames for the steps they start.
     bool settle(std::size_t answers) {
         bool ok = runUntil([&] { return answered() >= answers; });
-        frames(1);  // the answers reach the game, which may send pictures to be decoded
+        // Two frames a moment apart: the answers, logged just before they are handed over, reach
+        // the game, which may send pictures to be decoded.
+        runUntil([] { return false; }, 2);
         ok = runUntil([&] { return engine->picturesDecoding() == 0; }) && ok;
         frames(3);
         return ok;
