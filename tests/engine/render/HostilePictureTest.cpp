@@ -97,6 +97,8 @@ std::vector<Case> cases() {
         {"an interlaced picture a byte short", interlacedShort, true, 22},
         {"a picture as the picture library writes it", libraryPng(64, 10), false, 10 * (1 + 64 * 4)},
         {"an ancillary chunk claiming 2 GB", header(4, 4) + chunk("tEXt", "Comment", 0x80000000u), true, 0},
+        {"a compressed text chunk claiming just under 2 GB",
+         header(4, 4) + chunk("zTXt", "Comment", 0x7ffffff0u), true, 0},
         {"an ancillary chunk over the chunk cap",
          png(4, 4, deflated(rows(4, 4)), chunk("tEXt", std::string(300u << 10, 'a'))), true, 0},
         {"image data inflating past the picture's rows", bomb, true, 16 * 17 + 1},
