@@ -1,7 +1,11 @@
 #include "fuzz/FuzzTargets.h"
 
+#include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -11,12 +15,15 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/net/HeadlessHttp.h"
 #include "engine/net/PngHeader.h"
+#include "engine/render/PictureBounds.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SvgBands.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
@@ -127,6 +134,14 @@ public:
         if (texture) ++decoded;
         return texture;
     }
+    void decodePictureLater(const std::string& key, std::string bytes, eng::MainThreadQueue& mainThread,
+                            std::function<void(bool)> done) override {
+        ++decodeAttempts;
+        real_->decodePictureLater(key, std::move(bytes), mainThread, [this, done = std::move(done)](bool ok) {
+            if (ok) ++decoded;
+            done(ok);
+        });
+    }
 
     eng::Vec2 outputSize() const override { return real_->outputSize(); }
     void beginFrame() override { real_->beginFrame(); }
@@ -210,6 +225,13 @@ public:
         return engine->templates().build(nlohmann::json::parse(json), nullptr, "fuzz");
     }
     void frame() { engine->frame(1.f / 60.f); }
+    // Decoding happens on another thread: frames run until it has reported back.
+    void untilPicturesDecoded() {
+        while (engine->picturesDecoding() > 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            frame();
+        }
+    }
     // Everything built for earlier inputs goes, so each input starts from the same scene.
     void clearScene() {
         for (eng::Object* object : engine->scene().root().children()) engine->scene().destroy(object);
@@ -449,7 +471,8 @@ BannerOutcome answerBannerDownload(std::string_view bytes) {
         const std::size_t attempts = game.renderer->decodeAttempts, decoded = game.renderer->decoded;
         eng::Object* banner = game.build(kBannerEntry);
         game.frame();  // starts the banner, which asks for its picture
-        game.frame();  // the answer arrives
+        game.frame();  // the answer arrives, and the picture goes to be decoded
+        game.untilPicturesDecoded();
         outcome.decodeAttempts = game.renderer->decodeAttempts - attempts;
         outcome.decoded = game.renderer->decoded > decoded;
         const eng::RawImage* image = banner->get<eng::RawImage>();
@@ -470,6 +493,102 @@ std::string brokenPromise(const BannerOutcome& o) {
     if (o.usesDownload != o.decoded) return "the banner's picture does not match what decoded";
     if (!o.usesDownload && !o.showsScenePicture) return "a refused download left the banner blank";
     if (o.usesDownload && !o.sizedToPicture) return "the banner does not take the downloaded picture's size";
+    return "";
+}
+
+namespace {
+
+// The sizes pictures are drawn at: small enough that each input costs milliseconds.
+constexpr int kPictureSide = 256;
+constexpr int kMostBandSide = 1024;
+
+struct Surface {
+    SDL_Surface* pixels = nullptr;
+    ~Surface() {
+        if (pixels) SDL_FreeSurface(pixels);
+    }
+};
+
+/// The bands' rows, in order, cover the picture's from first to last, within what was asked.
+std::string bandLayoutFault(const eng::SvgBandPlan& plan, int w, int h, int maxBands) {
+    if (plan.bands.empty()) return "";
+    if (plan.bands.size() < 2 || static_cast<int>(plan.bands.size()) > maxBands)
+        return "a count of bands not asked for";
+    if (plan.width <= 0 || plan.height <= 0 || plan.width > w + 1 || plan.height > h + 1)
+        return "a picture size outside the one asked for";
+    int next = 0;
+    for (const eng::SvgBand& band : plan.bands) {
+        if (band.top != next || band.height <= 0) return "bands that leave a gap or overlap";
+        next += band.height;
+    }
+    return next == plan.height ? "" : "bands that do not reach the last row";
+}
+
+}  // namespace
+
+SvgPictureOutcome rasteriseSvgPicture(std::string_view text) {
+    SvgPictureOutcome outcome;
+    try {
+        const eng::Vec2 size = eng::svgIntrinsicSize(text);
+        outcome.sizeUsable = (size.x == 0 && size.y == 0) ||
+                             (std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0 && size.y > 0);
+        outcome.refusal = eng::svgRasterRefusal(text, kPictureSide, kPictureSide);
+        std::string why;
+        Surface surface{eng::decodePicture("fuzz-input.svg", text, kPictureSide, kPictureSide, why)};
+        outcome.rasterised = surface.pixels != nullptr;
+        outcome.reasonGiven = !outcome.rasterised && !why.empty();
+        outcome.withinAskedSize =
+            surface.pixels && surface.pixels->w <= kPictureSide && surface.pixels->h <= kPictureSide;
+    } catch (const std::exception& error) {
+        outcome.thrown = error.what();
+    }
+    return outcome;
+}
+
+std::string brokenPromise(const SvgPictureOutcome& o) {
+    if (!o.thrown.empty()) return "rasterising threw: " + o.thrown;
+    if (!o.sizeUsable) return "the declared size is not finite and positive";
+    if (!o.refusal.empty() && o.rasterised) return "a picture refused by the bounds was rasterised";
+    if (!o.rasterised && !o.reasonGiven) return "a picture that did not rasterise gave no reason";
+    if (o.rasterised && !o.withinAskedSize) return "the picture came out larger than asked for";
+    return "";
+}
+
+SvgBandsOutcome cutSvgIntoBands(std::string_view bytes) {
+    SvgBandsOutcome outcome;
+    if (bytes.size() < 5) return outcome;
+    auto byte = [&](std::size_t i) { return static_cast<int>(static_cast<unsigned char>(bytes[i])); };
+    const int w = 1 + (byte(0) * 256 + byte(1)) % kMostBandSide;
+    const int h = 1 + (byte(2) * 256 + byte(3)) % kMostBandSide;
+    const int maxBands = 1 + byte(4) % 16;
+    const std::string svg(bytes.substr(5));
+    try {
+        const eng::SvgBandPlan plan = eng::planSvgBands(svg, w, h, maxBands);
+        outcome.badLayout = bandLayoutFault(plan, w, h, maxBands);
+        if (!outcome.badLayout.empty() || plan.bands.empty()) return outcome;
+        if (!eng::svgRasterRefusal(svg, plan.width, plan.height).empty()) return outcome;
+        outcome.rasterised = true;
+        std::vector<SDL_Surface*> surfaces;
+        for (const eng::SvgBand& band : plan.bands) {
+            SDL_RWops* rw = SDL_RWFromConstMem(band.svg.data(), static_cast<int>(band.svg.size()));
+            surfaces.push_back(IMG_LoadSizedSVG_RW(rw, plan.width, band.height));
+            SDL_RWclose(rw);
+        }
+        const bool all = std::find(surfaces.begin(), surfaces.end(), nullptr) == surfaces.end();
+        Surface stacked{eng::stackSvgBands(plan, surfaces)};
+        if (all)
+            outcome.stackedToPlan =
+                stacked.pixels && stacked.pixels->w == plan.width && stacked.pixels->h == plan.height;
+    } catch (const std::exception& error) {
+        outcome.thrown = error.what();
+    }
+    return outcome;
+}
+
+std::string brokenPromise(const SvgBandsOutcome& o) {
+    if (!o.thrown.empty()) return "cutting into bands threw: " + o.thrown;
+    if (!o.badLayout.empty()) return "the plan has " + o.badLayout;
+    if (!o.stackedToPlan) return "the rasterised bands do not stack into the planned picture";
     return "";
 }
 

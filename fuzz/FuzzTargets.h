@@ -104,4 +104,33 @@ struct TextLayoutOutcome {
 TextLayoutOutcome layOutText(std::string_view bytes);
 std::string brokenPromise(const TextLayoutOutcome& outcome);
 
+// -- SVG pictures --------------------------------------------------------------------------------
+
+struct SvgPictureOutcome {
+    std::string thrown;            // what an exception said, when one escaped
+    std::string refusal;           // why the bounds refused the picture ("" when they let it through)
+    bool rasterised = false;       // a surface came out
+    bool reasonGiven = false;      // no surface came out and something said why
+    bool withinAskedSize = false;  // the surface is no larger than asked for
+    bool sizeUsable = false;       // the declared size is zero or finite and positive
+};
+
+/// Rasterises `text` as a picture file of the game, as the renderer does (bounds first).
+SvgPictureOutcome rasteriseSvgPicture(std::string_view text);
+std::string brokenPromise(const SvgPictureOutcome& outcome);
+
+// -- large pictures cut into bands -------------------------------------------------------------
+
+struct SvgBandsOutcome {
+    std::string thrown;         // what an exception said, when one escaped
+    std::string badLayout;      // how the bands fail to tile the picture ("" when they do)
+    bool rasterised = false;    // the bands were rasterised (the bounds let the picture through)
+    bool stackedToPlan = true;  // bands that all rasterised stack into a picture of the plan's size
+};
+
+/// Plans bands for the SVG text after the first five bytes (which choose the drawn width and
+/// height, two bytes each, and the most bands), then rasterises and stacks them as the renderer does.
+SvgBandsOutcome cutSvgIntoBands(std::string_view bytes);
+std::string brokenPromise(const SvgBandsOutcome& outcome);
+
 }  // namespace fuzzing

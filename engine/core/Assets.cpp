@@ -24,6 +24,8 @@ bool Assets::exists(const std::string& relative) const {
 
 bool Assets::readText(const std::string& relative, std::string& out) const {
     if (!exists(relative)) return false;
+    std::error_code ec;
+    if (std::filesystem::file_size(path(relative), ec) > kMaxFileBytes || ec) return false;
     std::ifstream in(path(relative), std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;

@@ -59,4 +59,98 @@ std::optional<PngSize> readPngSize(std::string_view bytes) {
     return size;
 }
 
+namespace {
+
+unsigned channelsOf(unsigned colourType) {
+    switch (colourType) {
+        case 2:
+            return 3;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+        default:
+            return 1;
+    }
+}
+
+// Each row's bytes with its filter byte, for `columns` pixels of `bitsPerPixel`.
+std::uint64_t rowBytes(std::uint64_t columns, unsigned bitsPerPixel) {
+    return columns == 0 ? 0 : 1 + (columns * bitsPerPixel + 7) / 8;
+}
+
+// Says why the chunk at `at` cannot be taken, or "" with its length and type set.
+std::string readChunk(std::string_view bytes, std::size_t at, const PngLimits& limits, std::uint32_t& length,
+                      std::string_view& type) {
+    if (bytes.size() - at < 12) return "a chunk is cut short";
+    length = bigEndian(bytes, at);
+    type = bytes.substr(at + 4, 4);
+    if (length > bytes.size() - at - 12)
+        return "a chunk claims " + std::to_string(length) + " bytes, more than the file holds";
+    if (type != "IDAT" && length > limits.maxAncillaryBytes)
+        return "a chunk claims " + std::to_string(length) + " bytes, more than a chunk may hold";
+    return "";
+}
+
+}  // namespace
+
+std::optional<PngChunks> walkPngChunks(std::string_view bytes, const PngLimits& limits, std::string& why) {
+    if (bytes.size() > limits.maxBytes) {
+        why = "the file holds " + std::to_string(bytes.size()) + " bytes, more than a picture may";
+        return std::nullopt;
+    }
+    const std::optional<PngSize> size = readPngSize(bytes);
+    if (!size) {
+        why = "not a PNG picture";
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(size->width) * size->height > limits.maxPixels) {
+        why = "the picture claims " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+              " pixels";
+        return std::nullopt;
+    }
+    PngChunks chunks{*size,
+                     static_cast<unsigned char>(bytes[24]),
+                     static_cast<unsigned char>(bytes[25]),
+                     bytes[28] == 1,
+                     {}};
+    if (bytes[26] != 0 || bytes[27] != 0 || static_cast<unsigned char>(bytes[28]) > 1) {
+        why = "unknown compression, filter or interlace method";
+        return std::nullopt;
+    }
+    for (std::size_t at = kHeaderBytes;;) {
+        std::uint32_t length = 0;
+        std::string_view type;
+        why = readChunk(bytes, at, limits, length, type);
+        if (!why.empty()) return std::nullopt;
+        if (type == "IDAT") chunks.imageData.push_back(bytes.substr(at + 8, length));
+        at += 12 + static_cast<std::size_t>(length);
+        if (type != "IEND") continue;
+        if (chunks.imageData.empty())
+            why = "no image data";
+        else if (at != bytes.size())
+            why = "bytes after the end of the picture";
+        if (!why.empty()) return std::nullopt;
+        return chunks;
+    }
+}
+
+std::uint64_t pngRawBytes(const PngChunks& chunks) {
+    const unsigned bitsPerPixel = chunks.bitDepth * channelsOf(chunks.colourType);
+    const std::uint64_t w = chunks.size.width, h = chunks.size.height;
+    if (!chunks.interlaced) return h * rowBytes(w, bitsPerPixel);
+    // The seven passes of Adam7: where each starts and how far it steps, across and down.
+    constexpr unsigned kStart[7][2] = {{0, 0}, {4, 0}, {0, 4}, {2, 0}, {0, 2}, {1, 0}, {0, 1}};
+    constexpr unsigned kStep[7][2] = {{8, 8}, {8, 8}, {4, 8}, {4, 4}, {2, 4}, {2, 2}, {1, 2}};
+    std::uint64_t total = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const std::uint64_t columns =
+            w > kStart[pass][0] ? (w - kStart[pass][0] + kStep[pass][0] - 1) / kStep[pass][0] : 0;
+        const std::uint64_t rows =
+            h > kStart[pass][1] ? (h - kStart[pass][1] + kStep[pass][1] - 1) / kStep[pass][1] : 0;
+        total += rows * rowBytes(columns, bitsPerPixel);
+    }
+    return total;
+}
+
 }  // namespace eng

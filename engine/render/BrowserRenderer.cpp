@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/net/PngHeader.h"
+
 extern "C" {
 void gr_begin_frame();
 void gr_output_size(int* w, int* h);
@@ -190,6 +192,12 @@ void BrowserRenderer::preparePictures(const std::vector<PictureRequest>& request
 const Texture* BrowserRenderer::pictureFromBytes(const std::string& key, const std::string& bytes) {
     std::string cacheKey = "b:" + key;
     if (const Texture* hit = cached(cacheKey)) return hit;
+    // stb_image believes what the chunks claim; they are walked first.
+    std::string why;
+    if (!walkPngChunks(bytes, PngLimits{}, why)) {
+        log_.error("downloaded picture does not decode: " + key + " (" + why + ")");
+        return nullptr;
+    }
     int w = 0, h = 0, channels = 0;
     unsigned char* rgba = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                 static_cast<int>(bytes.size()), &w, &h, &channels, 4);

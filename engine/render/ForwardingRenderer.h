@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 
@@ -26,6 +27,10 @@ public:
     }
     const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override {
         return real_.pictureFromBytes(key, bytes);
+    }
+    void decodePictureLater(const std::string& key, std::string bytes, MainThreadQueue& mainThread,
+                            std::function<void(bool decoded)> done) override {
+        real_.decodePictureLater(key, std::move(bytes), mainThread, std::move(done));
     }
     const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override {
         return real_.text(utf8, style, w, h);

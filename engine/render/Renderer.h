@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Math.h"
 #include "engine/text/TextStyle.h"
 
@@ -61,6 +64,15 @@ public:
     virtual void preparePictures(const std::vector<PictureRequest>& /*requests*/) {}
     /// A picture decoded from bytes in memory (downloaded images), kept under `key`.
     virtual const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) = 0;
+    /// Decodes downloaded picture bytes away from the main loop and keeps the picture under
+    /// `key`, as pictureFromBytes would; `done` runs through `mainThread` in a later frame, told
+    /// whether it decoded. Backends without worker threads decode in that later frame.
+    virtual void decodePictureLater(const std::string& key, std::string bytes, MainThreadQueue& mainThread,
+                                    std::function<void(bool decoded)> done) {
+        mainThread.post([this, key, bytes = std::move(bytes), done = std::move(done)] {
+            done(pictureFromBytes(key, bytes) != nullptr);
+        });
+    }
     /// Text laid out in a box of w x h pixels, drawn white (tint it with the quad colour).
     virtual const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) = 0;
 

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
+#include "engine/render/PictureBounds.h"
 #include "engine/render/SvgBands.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
@@ -20,12 +23,16 @@ namespace eng {
 
 namespace {
 
+// At most one byte over the largest asset read, so the picture's bounds can say it is too large.
 std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    const auto size = static_cast<std::uintmax_t>(std::max<std::streamoff>(in.tellg(), 0));
+    in.seekg(0);
+    std::string bytes(static_cast<std::size_t>(std::min(size, Assets::kMaxFileBytes + 1)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 SDL_Color toSdl(Color c) {
@@ -35,28 +42,6 @@ SDL_Color toSdl(Color c) {
 
 bool isSvgName(const std::string& s) {
     return s.size() > 4 && s.compare(s.size() - 4, 4, ".svg") == 0;
-}
-
-/// The size an SVG declares: its viewBox, else its width and height.
-Vec2 svgIntrinsicSize(const std::string& text) {
-    auto tagEnd = text.find('>', text.find("<svg"));
-    std::string tag = text.substr(0, tagEnd);
-    auto number = [&](const std::string& attr, std::size_t from = 0) -> float {
-        auto at = tag.find(attr + "=\"", from);
-        return at == std::string::npos ? 0.f : std::strtof(tag.c_str() + at + attr.size() + 2, nullptr);
-    };
-    if (auto vb = tag.find("viewBox=\""); vb != std::string::npos) {
-        float v[4] = {0, 0, 0, 0};
-        const char* p = tag.c_str() + vb + 9;
-        for (float& f : v) {
-            char* end = nullptr;
-            f = std::strtof(p, &end);
-            p = end;
-            while (*p == ',' || *p == ' ') ++p;
-        }
-        if (v[2] > 0 && v[3] > 0) return {v[2], v[3]};
-    }
-    return {number(" width"), number(" height")};
 }
 
 }  // namespace
@@ -95,6 +80,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
 }
 
 SdlRenderer::~SdlRenderer() {
+    decoders_.clear();  // waits for the pictures being decoded
     for (auto& [key, entry] : cache_) SDL_DestroyTexture(static_cast<SDL_Texture*>(entry.texture.handle));
     textRenderer_.reset();
     fonts_.reset();
@@ -231,14 +217,11 @@ Vec2 SdlRenderer::pictureSize(const std::string& name) {
     Vec2 size{};
     std::string file = pictureFile(name);
     if (isSvgName(file)) {
-        size = svgIntrinsicSize(fileBytesOf(file));
+        if (svgRefusal(fileBytesOf(file)).empty()) size = svgIntrinsicSize(fileBytesOf(file));
     } else if (!file.empty()) {
-        const std::string& bytes = fileBytesOf(file);
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (SDL_Surface* s = IMG_Load_RW(rw, 1)) {
-            size = {static_cast<float>(s->w), static_cast<float>(s->h)};
-            SDL_FreeSurface(s);
-        }
+        std::string why;
+        if (const auto chunks = walkPngChunks(fileBytesOf(file), PngLimits{}, why))
+            size = {static_cast<float>(chunks->size.width), static_cast<float>(chunks->size.height)};
     }
     return sizeCache_[name] = size;
 }
@@ -249,15 +232,9 @@ SDL_Surface* SdlRenderer::loadPictureSurface(const std::string& name, int w, int
         if (reportedMissing_.insert(name).second) log_.error("picture missing: pictures/" + name + ".svg");
         return nullptr;
     }
-    const std::string& bytes = fileBytesOf(file);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = isSvgName(file) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    if (!s) {
-        if (reportedMissing_.insert(name).second)
-            log_.error("picture does not load: " + file + " (" + IMG_GetError() + ")");
-        return nullptr;
-    }
+    std::string why;
+    SDL_Surface* s = decodePicture(file, fileBytesOf(file), w, h, why);
+    if (!s) reportLoadFailure(name, file, why);
     return s;
 }
 
@@ -296,6 +273,12 @@ void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
             continue;
         }
         const std::string* bytes = &fileBytesOf(file);
+        // Bands are cut from the whole picture's text: its bounds are checked once, here.
+        if (std::string why = isSvgName(file) ? svgRasterRefusal(*bytes, r.width, r.height) : "";
+            !why.empty()) {
+            reportLoadFailure(r.name, file, why);
+            continue;
+        }
         jobs.push_back({std::move(key), &r, std::move(file), bytes});
     }
     if (jobs.empty()) return;
@@ -343,11 +326,7 @@ void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
                 SDL_RWclose(rw);
                 continue;
             }
-            SDL_RWops* rw = SDL_RWFromConstMem(j.bytes->data(), static_cast<int>(j.bytes->size()));
-            j.surface = isSvgName(j.file) ? IMG_LoadSizedSVG_RW(rw, j.request->width, j.request->height)
-                                          : IMG_Load_RW(rw, 0);
-            SDL_RWclose(rw);
-            if (!j.surface) j.error = IMG_GetError();
+            j.surface = decodePicture(j.file, *j.bytes, j.request->width, j.request->height, j.error);
         }
     };
     std::size_t helpers = std::min<std::size_t>(units.size() - 1, cores - 1);
@@ -384,9 +363,7 @@ void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
             band = nullptr;
         }
         if (!made) {
-            if (j.error.empty()) j.error = SDL_GetError();
-            if (reportedMissing_.insert(j.request->name).second)
-                log_.error("picture does not load: " + j.file + " (" + j.error + ")");
+            reportLoadFailure(j.request->name, j.file, j.error.empty() ? SDL_GetError() : j.error);
             continue;
         }
         ++stats_.rasterised;
@@ -404,17 +381,57 @@ const Texture* SdlRenderer::picture(const std::string& name, int w, int h) {
     return store(key, s);
 }
 
-const Texture* SdlRenderer::pictureFromBytes(const std::string& key, const std::string& bytes) {
-    std::string k = "b:" + key;
-    if (const Texture* t = cached(k)) return t;
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
-    if (!s) {
-        log_.error("downloaded picture does not decode: " + key);
+void SdlRenderer::reportLoadFailure(const std::string& name, const std::string& file,
+                                    const std::string& why) {
+    if (reportedMissing_.insert(name).second) log_.error("picture does not load: " + file + " (" + why + ")");
+}
+
+const Texture* SdlRenderer::keepDownloaded(const std::string& key, SDL_Surface* surface,
+                                           const std::string& why) {
+    if (!surface) {
+        log_.error("downloaded picture does not decode: " + key + " (" + why + ")");
         return nullptr;
     }
-    return store(k, s);
+    return store("b:" + key, surface);
+}
+
+const Texture* SdlRenderer::pictureFromBytes(const std::string& key, const std::string& bytes) {
+    if (const Texture* t = cached("b:" + key)) return t;
+    std::string why;
+    SDL_Surface* s = decodePng(bytes, downloadLimits_, why);
+    return keepDownloaded(key, s, why);
+}
+
+namespace {
+
+// A decoded picture on its way to the main thread; freed there if nobody takes it.
+struct DecodedPicture {
+    SDL_Surface* surface = nullptr;
+    std::string why;
+    ~DecodedPicture() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+}  // namespace
+
+void SdlRenderer::decodePictureLater(const std::string& key, std::string bytes, MainThreadQueue& mainThread,
+                                     std::function<void(bool decoded)> done) {
+    std::erase_if(decoders_, [](const std::future<void>& decoder) {
+        return decoder.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    std::weak_ptr<bool> alive = alive_;
+    decoders_.push_back(
+        std::async(std::launch::async, [this, alive, key, limits = downloadLimits_, bytes = std::move(bytes),
+                                        &mainThread, done = std::move(done)]() mutable {
+            auto decoded = std::make_shared<DecodedPicture>();
+            decoded->surface = decodePng(bytes, limits, decoded->why);
+            // The renderer is touched only on the main thread, and only while it is there.
+            mainThread.post([this, alive, key, decoded, done = std::move(done)] {
+                if (alive.expired()) return;
+                done(keepDownloaded(key, std::exchange(decoded->surface, nullptr), decoded->why) != nullptr);
+            });
+        }));
 }
 
 const Texture* SdlRenderer::text(const std::string& utf8, const TextStyle& asked, int w, int h) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/net/PngHeader.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -41,6 +43,8 @@ public:
     const Texture* cachedPicture(const std::string& name, int w, int h) override;
     void preparePictures(const std::vector<PictureRequest>& requests) override;
     const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override;
+    void decodePictureLater(const std::string& key, std::string bytes, MainThreadQueue& mainThread,
+                            std::function<void(bool decoded)> done) override;
     const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override;
     void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override;
     bool screenshot(const std::string& path) override;
@@ -52,6 +56,8 @@ public:
     std::size_t cacheBudget() const { return budget_; }
     /// Resizes the headless surface (tests of screen shapes).
     void resizeHeadless(int w, int h);
+    /// What a downloaded picture may claim before it is decoded.
+    void setDownloadLimits(const PngLimits& limits) { downloadLimits_ = limits; }
 
 private:
     struct Entry {
@@ -73,6 +79,10 @@ private:
     /// The asset file of a picture (svg preferred), or "" when there is none.
     std::string pictureFile(const std::string& name) const;
     const std::string& fileBytesOf(const std::string& file);
+    /// Logs once per picture name why it does not load.
+    void reportLoadFailure(const std::string& name, const std::string& file, const std::string& why);
+    /// Keeps a decoded download under `key` (null surface: logged with `why`).
+    const Texture* keepDownloaded(const std::string& key, SDL_Surface* surface, const std::string& why);
     /// Evicts until `incoming` more bytes fit in the budget.
     void evict(std::size_t incoming = 0);
 
@@ -93,6 +103,10 @@ private:
     std::size_t budget_ = 48u << 20;
     std::uint64_t frame_ = 0;
     RendererStats stats_;
+    PngLimits downloadLimits_;
+    // Gone with the renderer, so decodings that report back later find it missing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<std::future<void>> decoders_;
 };
 
 }  // namespace eng

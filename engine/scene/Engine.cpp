@@ -40,6 +40,7 @@ void Engine::frame(float dt) {
     KeyValueStore::Batch oneSave(store());
     ++frames_;
     backends_.http->poll();
+    mainThread_.drain();
     display_->layout();
     scene_->startPending();
     fixedAccumulator_ += dt;
@@ -53,6 +54,16 @@ void Engine::frame(float dt) {
     tweens_->update(dt);
     backends_.audio->update(dt);
     scene_->flushDestroyed();
+}
+
+void Engine::decodePicture(const std::string& key, std::string bytes,
+                           std::function<void(bool decoded)> done) {
+    ++picturesDecoding_;
+    backends_.renderer->decodePictureLater(key, std::move(bytes), mainThread_,
+                                           [this, done = std::move(done)](bool decoded) {
+                                               --picturesDecoding_;
+                                               done(decoded);
+                                           });
 }
 
 void Engine::render() {

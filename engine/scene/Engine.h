@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/net/Http.h"
@@ -85,6 +87,15 @@ public:
     /// The objects the game attached to this engine (its state, its saved game).
     Services& services() { return services_; }
 
+    /// Work finished on other threads, handed to the main thread at the start of each frame.
+    MainThreadQueue& mainThread() { return mainThread_; }
+
+    /// Decodes a downloaded picture away from the main loop and keeps it in the renderer under
+    /// `key`; `done` runs on the main thread in a later frame, told whether it decoded.
+    void decodePicture(const std::string& key, std::string bytes, std::function<void(bool decoded)> done);
+    /// Downloaded pictures whose decoding has not reported back yet.
+    std::size_t picturesDecoding() const { return picturesDecoding_; }
+
     /// Frames run so far and the game time they covered.
     std::uint64_t frameCount() const { return frames_; }
     float time() const { return scene_->time(); }
@@ -110,6 +121,8 @@ private:
     Assets assets_;
     Settings settings_;
     Random random_;
+    // Before the backends: a renderer's decoding threads post here until it is gone.
+    MainThreadQueue mainThread_;
     Backends backends_;
     // After the backends its services may hold, before the scene whose components use them.
     Services services_;
@@ -126,6 +139,7 @@ private:
     bool keepSoundLog_ = false;
     const AudioSource* music_ = nullptr;
     std::uint64_t frames_ = 0;
+    std::size_t picturesDecoding_ = 0;
     float fixedAccumulator_ = 0;
     float fps_ = 0;
 };

@@ -3,11 +3,16 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Reflect.h"
 
 namespace eng {
+
+/// True when no array or object in the JSON text lies more than `maxDepth` levels deep. Read
+/// before parsing: parsed values are copied and compared by recursion, one stack frame a level.
+bool jsonNestingWithin(std::string_view text, int maxDepth);
 
 /// Parses a colour: [r, g, b, a] with 0..1 channels, [r, g, b] or "#RRGGBB" / "#RRGGBBAA".
 bool colorFromJson(const nlohmann::json& j, Color& out);

@@ -15,12 +15,28 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxNesting = 16;
+// Levels of arrays and objects in one template or scene file (the game's reach 15), and of
+// objects built inside one another, templates included.
+constexpr int kMaxJsonNesting = 64;
+constexpr int kMaxBuildLevels = 256;
 
 std::string join(const std::vector<std::string>& parts) {
     std::string out;
     for (const auto& p : parts) out += (out.empty() ? "" : ", ") + p;
     return out;
 }
+
+// One level of buildEntry calls under way, for as long as the call lasts.
+class Level {
+public:
+    explicit Level(int& levels) : levels_(levels) { ++levels_; }
+    ~Level() { --levels_; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+private:
+    int& levels_;
+};
 
 // json::value() throws when the key holds another kind; a bad entry must only be reported.
 std::string textOr(const json& entry, const char* key, const std::string& fallback) {
@@ -34,7 +50,15 @@ const json* TemplateLoader::load(const std::string& file) {
         return it->second.is_discarded() ? nullptr : &it->second;
     std::string text;
     if (!engine_.assets().readText(file, text)) {
-        engine_.log().error("template file missing: " + file);
+        engine_.log().error(std::string(engine_.assets().exists(file)
+                                            ? "template file unreadable or over 4 MB: "
+                                            : "template file missing: ") +
+                            file);
+        cache_[file] = json(json::value_t::discarded);
+        return nullptr;
+    }
+    if (!jsonNestingWithin(text, kMaxJsonNesting)) {
+        engine_.log().error("template file nested too deeply: " + file);
         cache_[file] = json(json::value_t::discarded);
         return nullptr;
     }
@@ -135,6 +159,15 @@ Object* TemplateLoader::buildEntry(const json& entry, Object* parent, const std:
         engine_.log().error(source + ": templates nested too deeply (a template including itself?)");
         return nullptr;
     }
+    if (buildLevels_ >= kMaxBuildLevels) {
+        engine_.log().error(source + ": objects nested too deeply");
+        return nullptr;
+    }
+    const Level level(buildLevels_);
+    return buildNested(entry, parent, source, depth);
+}
+
+Object* TemplateLoader::buildNested(const json& entry, Object* parent, const std::string& source, int depth) {
     Object* object = nullptr;
     if (auto t = entry.find("template"); t != entry.end()) {
         if (!t->is_string()) {

@@ -47,6 +47,7 @@ public:
 private:
     const nlohmann::json* load(const std::string& file);
     Object* buildEntry(const nlohmann::json& entry, Object* parent, const std::string& source, int depth);
+    Object* buildNested(const nlohmann::json& entry, Object* parent, const std::string& source, int depth);
     void applyTransform(Object& object, const nlohmann::json& entry, const std::string& source);
     void addComponents(Object& object, const nlohmann::json& list, const std::string& source);
     void resolveRefs(Object& root, const std::string& source);
@@ -64,6 +65,7 @@ private:
     std::map<std::string, nlohmann::json> cache_;
     std::vector<BuiltActions> withActions_;  // components of the builds under way
     std::set<std::string> actionsChecked_;   // templates whose actions all have handlers
+    int buildLevels_ = 0;                    // buildEntry calls under way
 };
 
 }  // namespace eng

@@ -39,10 +39,18 @@ void HalvoBannerButton::onDownloaded(const eng::HttpResponse& response) {
     // A fresh key per download: the renderer keeps decoded pictures by key.
     const std::string key =
         std::string(kPicturePath) + "#" + std::to_string(++gameState(*this).bannerDownloads);
-    if (!engine().renderer().pictureFromBytes(key, response.body))
-        return showScenePicture("picture does not decode");
-    rawImage_->setBytes(key, response.body);
-    object().setSize({static_cast<float>(size->width), static_cast<float>(size->height)});
+    // Decoded away from the main loop; the picture shows a frame or more later.
+    engine().decodePicture(key, response.body,
+                           [this, alive = alive_, key, body = response.body, size = *size](bool decoded) {
+                               if (*alive) onDecoded(decoded, key, body, size);
+                           });
+}
+
+void HalvoBannerButton::onDecoded(bool decoded, const std::string& key, const std::string& body,
+                                  eng::PngSize size) {
+    if (!decoded) return showScenePicture("picture does not decode");
+    rawImage_->setBytes(key, body);
+    object().setSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     // The downloaded picture carries its own lettering.
     if (eng::Object* label = object().find("Label")) label->setActive(false);
     rawImage_->setEnabled(true);

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
+#include "engine/net/PngHeader.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -37,6 +39,7 @@ protected:
 private:
     void download();
     void onDownloaded(const eng::HttpResponse& response);
+    void onDecoded(bool decoded, const std::string& key, const std::string& body, eng::PngSize size);
     void showScenePicture(const std::string& why);
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

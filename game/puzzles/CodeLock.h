@@ -12,14 +12,14 @@
 //   its name in wheelsOf() and its report name in describeGameState() (GameHarness.cpp);
 // - the screen's template: a "CodeLock" component with "m_Puzzle" (the table name),
 //   "m_Solution" ([4, 7, 5, 3]), "m_Base" (10 unless told), "m_LockImageObj" (an object with
-//   LockImageObj) and what shows each wheel's value, any of: "m_ButtonText" (a Text per wheel
+//   a LockImage) and what shows each wheel's value, any of: "m_ButtonText" (a Text per wheel
 //   showing the number), "m_WheelImage" with "m_WheelPicture" (an Image per wheel showing the
 //   picture named by the pattern, "{n}" standing for the value: "screens/470_face{n}"),
 //   "m_WheelMarks" (marks grouped per wheel, the first `value` of its group shown),
 //   "m_ShownAtZero" (an object per wheel shown only while the wheel reads 0);
 //   "m_SolvedShowsSolution": true makes a lock that is already solved show its solution;
 //   each wheel's button runs "CodeLock.OnButton1" .. "OnButton9" (wheel 0 .. 8);
-// - pictures: the lock's locked and open pictures (LockImageObj) and any wheel pictures;
+// - pictures: the lock's locked and open pictures (its LockImage) and any wheel pictures;
 // - texts: none of its own; the hint and answer pages of its table row.
 #pragma once
 

@@ -57,6 +57,9 @@ const Target kTargets[] = {
     {"banner_image",
      [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::answerBannerDownload(in)); }},
     {"text_layout", [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::layOutText(in)); }},
+    {"svg_picture",
+     [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::rasteriseSvgPicture(in)); }},
+    {"svg_bands", [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::cutSvgIntoBands(in)); }},
 };
 
 TEST_F(FuzzInputs, EverySeedAndKeptInputKeepsTheGamesPromise) {

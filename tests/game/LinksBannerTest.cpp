@@ -223,6 +223,8 @@ TEST_F(LinksTest, StudioBannerShowsADownloadedPictureOrItsOwn) {
     std::string huge = good;
     huge.append(game::HalvoBannerButton::kMaxBytes, '\0');
     const std::string signatureOnly = good.substr(0, 8) + std::string(40, 'x');
+    // The header of a good picture, then a text chunk that claims 2 GB.
+    const std::string lyingChunk = good.substr(0, 33) + std::string("\x80\0\0\0tEXtComment", 15);
     struct Case {
         const char* name;
         Route route;
@@ -234,6 +236,7 @@ TEST_F(LinksTest, StudioBannerShowsADownloadedPictureOrItsOwn) {
         {"not a picture", {200, "<html>banner</html>"}, false},
         {"a signature and nothing else", {200, signatureOnly}, false},
         {"a broken picture", {200, good.substr(0, 60)}, false},
+        {"a chunk claiming 2 GB", {200, lyingChunk}, false},
         {"too wide", {200, pngBytes(2049, 4)}, false},
         {"too tall", {200, pngBytes(4, 2049)}, false},
         {"a file over its cap", {200, huge}, false},

@@ -81,10 +81,14 @@ public:
         }
         return done();
     }
-    /// Runs frames until every request asked for so far has answered (the log says so) and a
-    /// few more frames for the steps they start.
+    /// Runs frames until every request asked for so far has answered (the log says so) and the
+    /// downloaded pictures have decoded, and a few more frames for the steps they start.
     bool settle(std::size_t answers) {
-        const bool ok = runUntil([&] { return answered() >= answers; });
+        bool ok = runUntil([&] { return answered() >= answers; });
+        // Two frames a moment apart: the answers, logged just before they are handed over, reach
+        // the game, which may send pictures to be decoded.
+        runUntil([] { return false; }, 2);
+        ok = runUntil([&] { return engine->picturesDecoding() == 0; }) && ok;
         frames(3);
         return ok;
     }
