@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "engine/core/Decimal.h"
 #include "engine/core/StopRequest.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
@@ -26,11 +28,12 @@ void needArgs(const Harness::Args& a, std::size_t min, std::size_t max, const ch
 
 /// Whole text as a finite float, in the plain decimal forms ("3", "-0.5", "1e3").
 std::optional<float> parseFloat(const std::string& s) {
-    float v = 0;
+    double v = 0;
     const char* end = s.data() + s.size();
-    auto [stop, error] = std::from_chars(s.data(), end, v);
+    auto [stop, error] = decimalFromChars(s.data(), end, v);
     if (s.empty() || error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
-    return v;
+    if (std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(v);
 }
 
 float number(const std::string& s, const char* what) {

@@ -213,7 +213,7 @@ void startGame(const RunOptions& opt, const GameHooks& hooks) {
     if (!engine.templates().loadScene(opt.scene.empty() ? hooks.scene : opt.scene)) {
         // The errors above say what; a game with broken scene data is not played.
         game->log.error("the scene did not load; the game does not start");
-        return 1;
+        return;
     }
     engine.startUp();
     if (opt.script == "-") {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/Decimal.h"
+
 namespace eng {
 
 const char* usageText() {
@@ -57,7 +59,7 @@ constexpr double kMinFrameStep = 0.0001;
 
 bool parseFrameStep(const std::string& s, float& dt) {
     double d = 0;
-    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), d);
+    auto [end, error] = decimalFromChars(s.data(), s.data() + s.size(), d);
     if (s.empty() || error != std::errc() || end != s.data() + s.size()) return false;
     if (!(d >= kMinFrameStep && d <= 1)) return false;
     dt = static_cast<float>(d);
