@@ -1,5 +1,10 @@
 #include "game/core/SaveGame.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <variant>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -22,8 +27,82 @@ void loadDigits(eng::KeyValueStore& store, eng::Log& log, const char* key, std::
     if (!store.hasKey(key)) return;
     std::string text = store.getString(key, "");
     if (!fromDigitString(text, values.data(), N, fallback))
-        log.error(std::string("stored ") + key + " is damaged (\"" + text +
+        log.error(std::string("stored ") + key + " is damaged (\"" + eng::escapeForLog(text) +
                   "\"); its unreadable digits start over");
+}
+
+std::optional<int> wholeNumberIn(const std::string& text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+/// The stored version, or none: a version kept as text counts when the text is a number.
+std::optional<int> storedVersionNo(const eng::KeyValueStore& store, eng::Log& log) {
+    const std::optional<eng::StoredValue> value = store.value(Key::VersionNo);
+    if (!value) return std::nullopt;
+    if (const int* number = std::get_if<int>(&*value)) return *number;
+    const std::string stored = std::string("stored ") + Key::VersionNo;
+    const std::string* text = std::get_if<std::string>(&*value);
+    if (!text) {
+        log.error(stored + " is no whole number (" + std::to_string(std::get<float>(*value)) +
+                  "); it counts as absent");
+        return std::nullopt;
+    }
+    std::optional<int> number = wholeNumberIn(*text);
+    log.error(stored + " is text (\"" + eng::escapeForLog(*text) + "\"); " +
+              (number ? "it is read as the number " + std::to_string(*number)
+                      : std::string("it counts as absent")));
+    return number;
+}
+
+/// True when `key` holds exactly the int `value`.
+bool holdsInt(const eng::KeyValueStore& store, const char* key, int value) {
+    const std::optional<eng::StoredValue> stored = store.value(key);
+    return stored && std::holds_alternative<int>(*stored) && std::get<int>(*stored) == value;
+}
+
+/// The first of the slots before `slot` that holds `item`, or none.
+std::optional<std::size_t> earlierSlotHolding(const GameState& s, int item, std::size_t slot) {
+    for (std::size_t earlier = 0; earlier < slot; ++earlier)
+        if (s.itemSlots[earlier] == item) return earlier;
+    return std::nullopt;
+}
+
+/// The item bar as play fills it: an item in one slot at most, never one used up, and every
+/// item in it found. The repaired slots and item states are written to the store, not saved;
+/// returns true if anything was repaired.
+bool repairItemBar(eng::KeyValueStore& store, eng::Log& log, GameState& s) {
+    using namespace Const::ItemInfo;
+    bool repaired = false;
+    for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot) {
+        const int item = s.itemSlots[slot];
+        if (item == Const::ItemSlot::kEmpty) continue;
+        int& itemState = s.itemInfo[static_cast<std::size_t>(item)];
+        const std::string holds =
+            std::string("stored ") + Key::Item[slot] + " holds item " + std::to_string(item);
+        const std::optional<std::size_t> earlier = earlierSlotHolding(s, item, slot);
+        if (itemState == kDeleteItem || earlier) {
+            const std::string why = itemState == kDeleteItem
+                                        ? std::string(", which ") + Key::ItemInfo + " says is used up"
+                                        : std::string(" again (as ") + Key::Item[*earlier] + ")";
+            log.error(holds + why + "; the slot starts empty");
+            s.itemSlots[slot] = Const::ItemSlot::kEmpty;
+            store.setInt(Key::Item[slot], Const::ItemSlot::kEmpty);
+            repaired = true;
+        } else if (itemState == kNoItem) {
+            // A damaged item-state string leads here too (its unreadable digits read as never
+            // found). The bar shows the item, so it was found; left unfound, its spot would
+            // offer it again and a second slot would take it.
+            log.error(holds + ", which " + Key::ItemInfo + " says was never found; it counts as found");
+            itemState = kGetItem;
+            store.setString(Key::ItemInfo, toDigitString(s.itemInfo));
+            repaired = true;
+        }
+    }
+    return repaired;
 }
 
 /// Reads a snapshot digit string (or the default) into `values`, then writes the saved key.
@@ -73,11 +152,13 @@ void SaveGame::load(int configuredVersionNo_, int configuredBuildNo_, const std:
     eng::Log& log = log_;
     GameState& s = state_;
 
-    if (store.hasKey(Key::VersionNo)) s.versionNo = store.getInt(Key::VersionNo, configuredVersionNo_);
-    if (!store.hasKey(Key::VersionNo) || s.versionNo < configuredVersionNo_) {
-        s.versionNo = configuredVersionNo_;
+    // What start-up writes (the version, the repairs) goes into the store as it is found and is
+    // saved once, at the end.
+    bool written = false;
+    s.versionNo = std::max(storedVersionNo(store, log).value_or(configuredVersionNo_), configuredVersionNo_);
+    if (!holdsInt(store, Key::VersionNo, s.versionNo)) {
         store.setInt(Key::VersionNo, s.versionNo);
-        store.save();
+        written = true;
     }
     s.buildNo = configuredBuildNo_;
     s.soundOn = store.getInt(Key::SoundOn, Const::Sound::kSoundOn);
@@ -99,8 +180,11 @@ void SaveGame::load(int configuredVersionNo_, int configuredBuildNo_, const std:
         } else {
             log.error(std::string("stored ") + Key::Item[slot] + " holds no item (" + std::to_string(item) +
                       "); the slot starts empty");
+            store.setInt(Key::Item[slot], Const::ItemSlot::kEmpty);
+            written = true;
         }
     }
+    written = repairItemBar(store, log, s) || written;
     s.panelWallNo = store.getInt(Key::PanelWallNo, 1);
     // A wall position outside the room would leave no wall on screen and no screen to hint at.
     if (s.panelWallNo < 1 || s.panelWallNo > 5) {
@@ -135,8 +219,9 @@ void SaveGame::load(int configuredVersionNo_, int configuredBuildNo_, const std:
         s.hintInfo[Const::Hint::kDrawerLock] == Const::HintInfo::kOff) {
         s.hintInfo[Const::Hint::kDrawerLock] = Const::HintInfo::kOn;
         store.setString(Key::HintInfo, toDigitString(s.hintInfo));
-        store.save();
+        written = true;
     }
+    if (written) store.save();
 }
 
 void SaveGame::erase() {

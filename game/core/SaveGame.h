@@ -24,8 +24,9 @@ class SaveGame {
 public:
     SaveGame(eng::KeyValueStore& store, eng::Log& log, GameState& state);
 
-    /// Start-up: the state from the store, with its repairs. A stored version below the build's
-    /// is raised to it; `eventRepaired` is told of each event flag a repair turned on.
+    /// Start-up: the state from the store, with its repairs, each logged. A stored version below
+    /// the build's is raised to it; the raised version and the repairs are saved in one save;
+    /// `eventRepaired` is told of each event flag a repair turned on.
     void load(int configuredVersionNo_, int configuredBuildNo_, const std::string& systemLanguage,
               const std::function<void(int event)>& eventRepaired);
     /// A new game: the progress goes from the state and the store (saved with the next save).

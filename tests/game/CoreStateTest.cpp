@@ -32,6 +32,8 @@ protected:
         holder->configuredVersionNo_ = configuredVersionNo_;
         holder->configuredBuildNo_ = 7;
         controller = static_cast<ApplicationController*>(o->addComponent(std::move(holder)));
+        writes = 0;
+        engine->store().watchWrites({[this](const eng::PendingChanges&) { ++writes; }, {}});
         engine->frame(1.f / 60.f);
     }
     testing_support::MessageRecorder* recorderOn(const std::string& tag) {
@@ -59,7 +61,23 @@ protected:
     testing_support::MessageRecorder* events = nullptr;
     testing_support::MessageRecorder* sounds = nullptr;
     testing_support::MessageRecorder* ui = nullptr;
+    int writes = 0;  // writes of the store file since the game started
 };
+
+/// The error lines logged after the line numbered `serial`.
+std::vector<std::string> errorsSince(const eng::Log& log, std::size_t serial) {
+    std::vector<std::string> errors;
+    for (const eng::LogLine& line : log.since(serial))
+        if (line.level == eng::LogLevel::Error) errors.push_back(line.text);
+    return errors;
+}
+
+/// Twenty item states, all never found but those given.
+std::string itemStates(std::initializer_list<std::pair<int, char>> states) {
+    std::string digits(20, '0');
+    for (const auto& [item, state] : states) digits[static_cast<std::size_t>(item)] = state;
+    return digits;
+}
 
 TEST_F(StartupTest, AFirstStartLoadsDefaultsAndRequestsTheTitle) {
     startGame();
@@ -79,6 +97,7 @@ TEST_F(StartupTest, AFirstStartLoadsDefaultsAndRequestsTheTitle) {
     EXPECT_EQ(sounds->take(), std::vector<std::string>{"InitSoundVolume"});
     // Only the version is written on a first start.
     EXPECT_EQ(saved(), (eng::StoredValues{{"VersionNo", 110}}));
+    EXPECT_EQ(writes, 1);
     EXPECT_EQ(engine->localization().language(), "en");
     EXPECT_FALSE(engine->input().multiTouch());
 }
@@ -255,6 +274,172 @@ TEST_F(StartupTest, NumbersOutOfRangeFromTheStoreFollowTheirRules) {
         EXPECT_EQ(log.errorCount(), errorsBefore + c.errors) << c.key << " = " << c.stored;
         engine.reset();
     }
+}
+
+// Saved values that no play makes are repaired at start-up to a state play reaches: each
+// repair is logged and the repaired game saved, in one save; a game with nothing to repair is
+// loaded without a write.
+TEST_F(StartupTest, HostileStoredValuesAreRepairedToAReachableStateAndSaved) {
+    using namespace Const::Item;
+    const int none = Const::ItemSlot::kEmpty;
+    struct Case {
+        const char* name;
+        eng::StoredValues stored;  // the saved game before start-up (VersionNo 110 unless given)
+        std::array<int, 6> slots;  // the item bar after start-up
+        std::string itemInfo;      // the item states after start-up
+        int versionNo;
+        std::vector<std::string> logged;  // the error lines of start-up
+        eng::StoredValues repaired;       // what start-up saved over `stored`
+    };
+    const std::array<int, 6> emptyBar = {none, none, none, none, none, none};
+    const std::string nothingFound = itemStates({});
+    const std::string handkerchiefFound = itemStates({{kHandkerchief, '1'}});
+    const Case cases[] = {
+        {"one item in all six slots",
+         {{"ItemInfo", handkerchiefFound},
+          {"Item1", kHandkerchief},
+          {"Item2", kHandkerchief},
+          {"Item3", kHandkerchief},
+          {"Item4", kHandkerchief},
+          {"Item5", kHandkerchief},
+          {"Item6", kHandkerchief}},
+         {kHandkerchief, none, none, none, none, none},
+         handkerchiefFound,
+         110,
+         {"stored Item2 holds item 5 again (as Item1); the slot starts empty",
+          "stored Item3 holds item 5 again (as Item1); the slot starts empty",
+          "stored Item4 holds item 5 again (as Item1); the slot starts empty",
+          "stored Item5 holds item 5 again (as Item1); the slot starts empty",
+          "stored Item6 holds item 5 again (as Item1); the slot starts empty"},
+         {{"Item2", none}, {"Item3", none}, {"Item4", none}, {"Item5", none}, {"Item6", none}}},
+        // The bar is not closed up: a gap is what using an item up leaves, and the next item
+        // found fills it.
+        {"an item twice with another after it",
+         {{"ItemInfo", itemStates({{kMatch, '2'}, {kHammer, '1'}})},
+          {"Item1", none},
+          {"Item2", kMatch},
+          {"Item3", kHammer},
+          {"Item4", kMatch}},
+         {none, kMatch, kHammer, none, none, none},
+         itemStates({{kMatch, '2'}, {kHammer, '1'}}),
+         110,
+         {"stored Item4 holds item 7 again (as Item2); the slot starts empty"},
+         {{"Item4", none}}},
+        {"a used-up item still in two slots",
+         {{"ItemInfo", itemStates({{kScissors, '9'}, {kHat, '1'}})},
+          {"Item1", kHat},
+          {"Item2", kScissors},
+          {"Item3", kScissors}},
+         {kHat, none, none, none, none, none},
+         itemStates({{kScissors, '9'}, {kHat, '1'}}),
+         110,
+         {"stored Item2 holds item 6, which ItemInfo says is used up; the slot starts empty",
+          "stored Item3 holds item 6, which ItemInfo says is used up; the slot starts empty"},
+         {{"Item2", none}, {"Item3", none}}},
+        {"an item in a slot that was never found",
+         {{"ItemInfo", nothingFound}, {"Item1", kMemo}},
+         {kMemo, none, none, none, none, none},
+         itemStates({{kMemo, '1'}}),
+         110,
+         {"stored Item1 holds item 4, which ItemInfo says was never found; it counts as found"},
+         {{"ItemInfo", itemStates({{kMemo, '1'}})}}},
+        {"an item in a slot whose state is damaged",
+         {{"ItemInfo", "01x00000000000000000"}, {"Item1", kBroom}, {"Item2", kMemoFirstHalf}},
+         {kBroom, kMemoFirstHalf, none, none, none, none},
+         itemStates({{kBroom, '1'}, {kMemoFirstHalf, '1'}}),
+         110,
+         {"stored ItemInfo is damaged (\"01x00000000000000000\"); its unreadable digits start over",
+          "stored Item2 holds item 2, which ItemInfo says was never found; it counts as found"},
+         {{"ItemInfo", itemStates({{kBroom, '1'}, {kMemoFirstHalf, '1'}})}}},
+        {"an item number that no item has",
+         {{"Item1", 55}},
+         emptyBar,
+         nothingFound,
+         110,
+         {"stored Item1 holds no item (55); the slot starts empty"},
+         {{"Item1", none}}},
+        {"the version as the text of a number above the build's",
+         {{"VersionNo", "120"}},
+         emptyBar,
+         nothingFound,
+         120,
+         {"stored VersionNo is text (\"120\"); it is read as the number 120"},
+         {{"VersionNo", 120}}},
+        {"the version as the text of a number below the build's",
+         {{"VersionNo", "105"}},
+         emptyBar,
+         nothingFound,
+         110,
+         {"stored VersionNo is text (\"105\"); it is read as the number 105"},
+         {{"VersionNo", 110}}},
+        {"the version as text that is no number",
+         {{"VersionNo", "1.2.0\n"}},
+         emptyBar,
+         nothingFound,
+         110,
+         {"stored VersionNo is text (\"1.2.0\\n\"); it counts as absent"},
+         {{"VersionNo", 110}}},
+        {"the version as a fraction",
+         {{"VersionNo", 120.5f}},
+         emptyBar,
+         nothingFound,
+         110,
+         {"stored VersionNo is no whole number (120.500000); it counts as absent"},
+         {{"VersionNo", 110}}},
+        {"a game with nothing to repair",
+         {{"ItemInfo", itemStates({{kBroom, '1'}, {kScissors, '9'}, {kHat, '2'}})},
+          {"Item1", kBroom},
+          {"Item2", none},
+          {"Item3", kHat}},
+         {kBroom, none, kHat, none, none, none},
+         itemStates({{kBroom, '1'}, {kScissors, '9'}, {kHat, '2'}}),
+         110,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::StoredValues stored = {{"VersionNo", 110}};
+        for (const auto& [key, value] : c.stored) stored.insert_or_assign(key, value);
+        seed([&](eng::KeyValueStore& s) {
+            s.deleteAll();
+            for (const auto& [key, value] : stored) s.setValue(key, value);
+        });
+        const std::size_t serial = log.lastSerial();
+        startGame();
+        EXPECT_EQ(state().itemSlots, c.slots);
+        EXPECT_EQ(game::toDigitString(state().itemInfo), c.itemInfo);
+        EXPECT_EQ(state().versionNo, c.versionNo);
+        EXPECT_EQ(errorsSince(log, serial), c.logged);
+        for (const auto& [key, value] : c.repaired) stored.insert_or_assign(key, value);
+        EXPECT_EQ(saved(), stored);
+        EXPECT_EQ(writes, c.repaired.empty() ? 0 : 1);
+        engine.reset();
+    }
+}
+
+// Called outside a frame, start-up still writes the raised version and all its repairs at once.
+TEST(SaveGameLoad, TheVersionAndTheRepairsAreOneSave) {
+    testing_support::TempDir data;
+    eng::Log log;
+    log.setEcho(false);
+    std::string events(30, '0');
+    events[Const::Event::kCandlePuzzle] = '1';
+    auto store = eng::KeyValueStore::open(data.str() + "/ghostroom.db", log);
+    store->setInt("VersionNo", 105);
+    store->setString("EventInfo", events);
+    store->setInt("Item1", Const::Item::kHat);
+    store->setInt("Item2", Const::Item::kHat);
+    store->save();
+    int writes = 0;
+    store->watchWrites({[&](const eng::PendingChanges&) { ++writes; }, {}});
+    game::GameState state;
+    game::SaveGame(*store, log, state).load(110, 7, "English", [](int) {});
+    EXPECT_EQ(writes, 1);
+    const eng::StoredValues saved = store->readCommitted();
+    EXPECT_EQ(saved.at("VersionNo"), eng::StoredValue(110));
+    EXPECT_EQ(saved.at("Item2"), eng::StoredValue(Const::ItemSlot::kEmpty));
+    EXPECT_EQ(std::get<std::string>(saved.at("HintInfo"))[Const::Hint::kDrawerLock], '1');
 }
 
 TEST_F(StartupTest, ANewGameErasesProgressButKeepsSettingsAndSnapshot) {

@@ -23,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 using testing_support::LiveGame;
 using testing_support::Player;
 using testing_support::TempDir;
@@ -217,6 +218,45 @@ TEST_P(UnwritableSaveGame, KeepsTheGoodSaveAndPlaysItReadOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Surroundings, UnwritableSaveGame, ::testing::ValuesIn(unwritables()),
                          testNameOf<Unwritable>);
+
+// A saved game with the hat in all six slots, which no play makes: the game says so, shows
+// the hat once, saves the bar so, and plays on; the next item found takes the first gap.
+TEST(HostileSavedGame, OneItemInEverySlotIsShownOnceAndPlaysOn) {
+    constexpr int kHat = 10, kBroom = 1;
+    TempDir dir;
+    {
+        LiveGame first(dir.str());
+        Player(first).startNewGame();
+        std::string found(20, '0');
+        found[kHat] = '1';
+        first.ask("store-set ItemInfo string " + found);
+        for (int slot = 1; slot <= 6; ++slot)
+            first.ask("store-set Item" + std::to_string(slot) + " int " + std::to_string(kHat));
+        ASSERT_EQ(first.finish(), 0);
+    }
+    LiveGame game(dir.str());
+    Player player(game);
+    const json log = game.ask("log")["log"];
+    std::vector<std::string> errors;
+    for (const auto& line : log)
+        if (line["level"] == "error") errors.push_back(line["text"]);
+    EXPECT_EQ(errors.size(), 5u);
+    EXPECT_EQ(errors.at(0), "stored Item2 holds item 10 again (as Item1); the slot starts empty");
+    EXPECT_EQ(player.state()["itemTBL"], json::array({kHat, 99, 99, 99, 99, 99}));
+    const json stored = game.ask("store")["store"];
+    for (const char* key : {"Item2", "Item3", "Item4", "Item5", "Item6"}) EXPECT_EQ(stored[key], 99) << key;
+
+    player.continueGame();
+    for (int slot = 1; slot <= 6; ++slot) {
+        const json item = game.ask("node /Canvas/Game/ItemObj/Slot" + std::to_string(slot) + "/Item")["node"];
+        EXPECT_EQ(item["color"][3], slot == 1 ? 1.0 : 0.0) << "slot " << slot;
+    }
+    player.tap("/Canvas/Game/PanelWallCanvas/MoveButtons/RightButton");
+    player.tap("/Canvas/Game/PanelWallCanvas/PanelWalls/PanelWall2/Screens/Screen200/Broom");
+    player.wait(0.2);
+    EXPECT_EQ(player.state()["itemTBL"], json::array({kHat, kBroom, 99, 99, 99, 99}));
+    EXPECT_EQ(game.finish(), 0);
+}
 
 /// How a game run to its end went: its exit code and what it wrote on standard error.
 struct Ending {
