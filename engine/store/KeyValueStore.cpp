@@ -138,10 +138,12 @@ bool KeyValueStore::save() {
     if (!status.ok()) return reportSaveFailure(status.message);
     pending_ = {};
     lastSaveFailure_.clear();
+    lastSaveFailed_ = false;
     return true;
 }
 
 bool KeyValueStore::reportSaveFailure(const std::string& reason) {
+    lastSaveFailed_ = true;
     if (reason != lastSaveFailure_) {
         log_.error("store: saving " + path_ + " failed: " + reason);
         lastSaveFailure_ = reason;

@@ -54,6 +54,9 @@ public:
     bool isReadOnly() const { return readOnly_; }
     /// Why progress cannot be saved in this run, for the player to be told; empty when it can.
     const std::string& whyNotSaved() const { return whyNotSaved_; }
+    /// True while progress is not reaching the disk: the last save failed, or the store runs
+    /// in memory (read-only or without a file). A save that succeeds makes it false again.
+    bool savingFails() const { return !isPersistent() || lastSaveFailed_; }
     /// The file this store was opened for.
     const std::string& path() const { return path_; }
 
@@ -126,7 +129,8 @@ private:
     StoredValues values_;                      // what the game sees: the file plus pending_
     PendingChanges pending_;
     std::string lastSaveFailure_;  // so a failure that repeats every save is logged once
-    std::string whyNotSaved_;      // set when running in memory
+    bool lastSaveFailed_ = false;
+    std::string whyNotSaved_;  // set when running in memory
     bool readOnly_ = false;
     WriteWatcher watcher_;
     int openBatches_ = 0;

@@ -358,6 +358,10 @@ void SaveGame::saveCheckpointProgress() {
     store.save();
 }
 
+bool SaveGame::savingFails() const {
+    return store_.savingFails();
+}
+
 const std::string& SaveGame::storePath() const {
     return store_.path();
 }

@@ -50,6 +50,9 @@ public:
     /// Debug mode: the progress a checkpoint skip made and the saved-game flag, in one save.
     void saveCheckpointProgress();
 
+    /// True while progress does not reach the disk: the last save failed or the store runs in memory.
+    bool savingFails() const;
+
     /// The store file's path (files kept beside the saved game go in its folder).
     const std::string& storePath() const;
 

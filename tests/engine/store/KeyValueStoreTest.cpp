@@ -301,6 +301,52 @@ TEST_F(StoreWriteTest, SaveBlockedByALockFailsLogsOnceAndRetriesLater) {
     ASSERT_EQ(runSql(outside.get(), "ROLLBACK"), SQLITE_OK);
 }
 
+// How one save goes: written, blocked by another connection's lock, or asked inside a batch
+// that closes while the lock is held.
+enum class SaveGoes { Written, Blocked, BlockedWhenTheBatchCloses };
+
+struct SavingFailsCase {
+    const char* name;
+    std::vector<std::pair<SaveGoes, bool>> saves;  // each save and savingFails() just after it
+};
+
+TEST_F(StoreWriteTest, SavingFailsFromAFailedSaveUntilOneIsWritten) {
+    const SavingFailsCase cases[] = {
+        {"a save that is written", {{SaveGoes::Written, false}}},
+        {"a blocked save", {{SaveGoes::Blocked, true}}},
+        {"blocked twice", {{SaveGoes::Blocked, true}, {SaveGoes::Blocked, true}}},
+        {"blocked, then written", {{SaveGoes::Blocked, true}, {SaveGoes::Written, false}}},
+        {"a batch that cannot write",
+         {{SaveGoes::BlockedWhenTheBatchCloses, true}, {SaveGoes::Written, false}}},
+    };
+    int level = 1;
+    for (const SavingFailsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(store->savingFails()) << "the case starts after a save that was written";
+        for (const auto& [goes, failsAfter] : c.saves) {
+            store->setInt("level", ++level);
+            const bool blocked = goes != SaveGoes::Written;
+            if (blocked) {
+                ASSERT_EQ(runSql(outside.get(), "BEGIN IMMEDIATE"), SQLITE_OK);
+            }
+            if (goes == SaveGoes::BlockedWhenTheBatchCloses) {
+                KeyValueStore::Batch batch(*store);
+                EXPECT_TRUE(store->save());
+                EXPECT_FALSE(store->savingFails()) << "nothing is written before the batch closes";
+            } else {
+                EXPECT_EQ(store->save(), !blocked);
+            }
+            if (blocked) {
+                ASSERT_EQ(runSql(outside.get(), "ROLLBACK"), SQLITE_OK);
+            }
+            EXPECT_EQ(store->savingFails(), failsAfter);
+        }
+        if (store->savingFails()) {
+            ASSERT_TRUE(store->save()) << "the next case starts after a save that was written";
+        }
+    }
+}
+
 TEST_F(StoreWriteTest, SaveThatFailsHalfwayWritesNothingAndKeepsItsChanges) {
     // A trigger that rejects one key makes the save fail after earlier rows were written.
     ASSERT_EQ(runSql(outside.get(),

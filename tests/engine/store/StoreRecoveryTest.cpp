@@ -284,10 +284,12 @@ TEST_F(StoreRecoveryTest, AFileFromANewerVersionIsLeftUntouchedAndTheStoreRunsIn
     auto store = KeyValueStore::open(path, log);
 
     EXPECT_FALSE(store->isPersistent());
+    EXPECT_TRUE(store->savingFails()) << "from the start, before any save";
     EXPECT_TRUE(loggedErrorMentioning(log, path));
     EXPECT_TRUE(brokenMainFiles(dir.path()).empty());
     store->setInt("level", 2);
     EXPECT_FALSE(store->save());
+    EXPECT_TRUE(store->savingFails());
     EXPECT_TRUE(readBytes(path) == original);
 }
 

@@ -157,6 +157,7 @@ std::string startOn(const SurroundingsCase& c, const fs::path& folder, const fs:
     auto store = KeyValueStore::open(path, log);
     if (store->isPersistent() || !store->isReadOnly()) return "the store did not run read-only";
     if (store->whyNotSaved().empty()) return "the store does not say why progress is not saved";
+    if (!store->savingFails()) return "the store does not say that saving fails";
     if (store->values() != c.expected) return "the save was not played as it is";
     if (!loggedErrorMentioning(log, path) || !loggedErrorMentioning(log, "read-only"))
         return "the read-only start was not logged";
