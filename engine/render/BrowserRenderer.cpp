@@ -1,5 +1,7 @@
 #include "engine/render/BrowserRenderer.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@ void gr_fill_rect(int x, int y, int w, int h, float r, float g, float b, float a
 int gr_picture(const char* file, int w, int h);
 void gr_prefetch_picture(const char* file);
 int gr_texture_from_rgba(const unsigned char* rgba, int w, int h);
+void gr_decode_png(const unsigned char* bytes, int length, int ticket);
 // The browser decodes pictures only asynchronously; downloaded pictures are wanted at once.
 unsigned char* stbi_load_from_memory(const unsigned char* bytes, int length, int* w, int* h, int* channels,
                                      int wantChannels);
@@ -32,6 +35,9 @@ void gr_register_fonts(const char* json);
 namespace eng {
 
 namespace {
+
+// Decodes end in JavaScript after any number of frames; only one renderer exists at a time.
+BrowserRenderer* activeRenderer = nullptr;
 
 int idOf(const Texture& texture) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(texture.handle));
@@ -72,9 +78,11 @@ BrowserRenderer::BrowserRenderer(const Assets& assets, Log& log) : log_(log) {
                            {entry.at(1).get<float>(), entry.at(2).get<float>()}};
     }
     gr_register_fonts(files.value("fonts", nlohmann::json::object()).dump().c_str());
+    activeRenderer = this;
 }
 
 BrowserRenderer::~BrowserRenderer() {
+    if (activeRenderer == this) activeRenderer = nullptr;
     for (auto& [key, entry] : cache_) gr_release(idOf(entry.texture));
 }
 
@@ -207,6 +215,55 @@ const Texture* BrowserRenderer::pictureFromBytes(const std::string& key, const s
     return id > 0 ? store(cacheKey, id) : nullptr;
 }
 
+void BrowserRenderer::decodePictureLater(const std::string& key, std::string bytes,
+                                         MainThreadQueue& mainThread,
+                                         std::function<void(bool decoded)> done) {
+    // The browser's decoder believes what the chunks claim as well; they are walked first.
+    std::string why;
+    const auto chunks = walkPngChunks(bytes, PngLimits{}, why);
+    if (!chunks) {
+        log_.error("downloaded picture does not decode: " + key + " (" + why + ")");
+        mainThread.post([done = std::move(done)] { done(false); });
+        return;
+    }
+    const int ticket = nextTicket_++;
+    decoding_[ticket] = {key, chunks->size, &mainThread, std::move(done)};
+    gr_decode_png(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                  ticket);
+}
+
+void BrowserRenderer::pictureDecoded(int ticket, int textureId) {
+    BrowserRenderer* renderer = activeRenderer;
+    auto it = renderer ? renderer->decoding_.find(ticket) : std::map<int, PendingDecode>::iterator{};
+    if (!renderer || it == renderer->decoding_.end()) return gr_release(textureId);
+    auto decode = std::make_shared<PendingDecode>(std::move(it->second));
+    renderer->decoding_.erase(it);
+    // Kept in a later frame through the main loop's queue, as a worker thread's picture is.
+    std::weak_ptr<bool> alive = renderer->alive_;
+    decode->mainThread->post([renderer, alive, decode, textureId] {
+        if (alive.expired()) return gr_release(textureId);
+        decode->done(renderer->keepDecoded(*decode, textureId));
+    });
+}
+
+bool BrowserRenderer::keepDecoded(const PendingDecode& decode, int textureId) {
+    if (textureId <= 0) {
+        log_.error("downloaded picture does not decode: " + decode.key + " (the browser refused it)");
+        return false;
+    }
+    int w = 0, h = 0;
+    gr_texture_size(textureId, &w, &h);
+    if (static_cast<std::uint32_t>(w) != decode.size.width ||
+        static_cast<std::uint32_t>(h) != decode.size.height) {
+        log_.error("downloaded picture does not decode: " + decode.key + " (decoded at " + std::to_string(w) +
+                   " x " + std::to_string(h) + ", not its header's size)");
+        gr_release(textureId);
+        return false;
+    }
+    store("b:" + decode.key, textureId);
+    return true;
+}
+
 const Texture* BrowserRenderer::text(const std::string& utf8, const TextStyle& style, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     std::string key = textKey(utf8, style, w, h);
@@ -237,3 +294,7 @@ Color BrowserRenderer::readPixel(int x, int y) {
 }
 
 }  // namespace eng
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ghostroom_picture_decoded(int ticket, int textureId) {
+    eng::BrowserRenderer::pictureDecoded(ticket, textureId);
+}

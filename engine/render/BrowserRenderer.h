@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/net/PngHeader.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -31,6 +33,12 @@ public:
     const Texture* cachedPicture(const std::string& name, int w, int h) override;
     void preparePictures(const std::vector<PictureRequest>& requests) override;
     const Texture* pictureFromBytes(const std::string& key, const std::string& bytes) override;
+    /// The chunks are walked here, then the page decodes the bytes in the background
+    /// (createImageBitmap); the picture is kept and `done` told from a later frame.
+    void decodePictureLater(const std::string& key, std::string bytes, MainThreadQueue& mainThread,
+                            std::function<void(bool decoded)> done) override;
+    /// The page finished decoding `ticket`: its texture id, or 0 when it did not decode.
+    static void pictureDecoded(int ticket, int textureId);
     const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override;
     void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override;
     bool screenshot(const std::string& path) override;
@@ -52,9 +60,16 @@ private:
         std::uint64_t lastFrame = 0;
         std::list<std::string>::iterator order;
     };
+    struct PendingDecode {
+        std::string key;
+        PngSize size;
+        MainThreadQueue* mainThread = nullptr;
+        std::function<void(bool decoded)> done;
+    };
     const Texture* cached(const std::string& key);
     const Texture* store(const std::string& key, int id);
     void evict(std::size_t incoming);
+    bool keepDecoded(const PendingDecode& decode, int textureId);
     /// Texture size of a picture drawn at w x h: its aspect kept, as the native backend does.
     static void fitted(Vec2 size, int& w, int& h);
 
@@ -65,6 +80,9 @@ private:
     std::map<std::string, bool> reported_;
     std::size_t budget_ = 64u << 20;
     std::uint64_t frame_ = 1;
+    std::map<int, PendingDecode> decoding_;  // by ticket
+    int nextTicket_ = 1;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     RendererStats stats_;
 };
 

@@ -2,11 +2,13 @@
 // the browser loads and rasterises; text is laid out here and shaped by the browser with the
 // game's fonts. Every texture is an off-screen canvas, named to the engine by a number.
 mergeInto(LibraryManager.library, {
-  $GRCanvas__postset: 'GRCanvas.init();',
+  // The automation page asks it, so a script sees a downloaded picture once the page decoded it.
+  $GRCanvas__postset: 'GRCanvas.init(); Module["picturesDecoding"] = function() { return GRCanvas.decoding; };',
   $GRCanvas: {
     canvas: null,
     ctx: null,
-    textures: [null],   // id -> canvas
+    textures: [null],   // id -> canvas (or the bitmap of a downloaded picture)
+    decoding: 0,        // downloaded pictures the browser is decoding
     freeIds: [],
     pictures: {},       // file -> {state: 'loading'|'ready'|'failed', image}
     tinted: null,       // "id:rgb" -> canvas (a Map), most recently used last
@@ -175,6 +177,21 @@ mergeInto(LibraryManager.library, {
     return GRCanvas.store(c);
   },
 
+  // Decodes the PNG bytes in the background (the browser's decoder, off the main thread) and
+  // answers ghostroom_picture_decoded(ticket, texture id), the id 0 when they do not decode.
+  gr_decode_png__deps: ['$GRCanvas'],
+  gr_decode_png: function(bytes, length, ticket) {
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: 'image/png'});
+    var answer = function(id) {
+      GRCanvas.decoding--;
+      GRCanvas.redraw = true;
+      _ghostroom_picture_decoded(ticket, id);
+    };
+    GRCanvas.decoding++;
+    createImageBitmap(blob).then(function(bitmap) { answer(GRCanvas.store(bitmap)); },
+                                 function() { answer(0); });
+  },
+
   // Text laid out in a w x h box, white on transparent: id, or 0 while its fonts load.
   // Writes the size used, the line count and whether it overflowed to info[0..2].
   gr_text__deps: ['$GRCanvas', '$GRFonts', '$GRText'],
@@ -207,7 +224,9 @@ mergeInto(LibraryManager.library, {
   gr_release__deps: ['$GRCanvas'],
   gr_release: function(id) {
     if (id <= 0 || !GRCanvas.textures[id]) return;
-    GRCanvas.textures[id].width = 0;  // hands the pixels back at once
+    var texture = GRCanvas.textures[id];
+    if (texture.close) texture.close();  // hands the pixels back at once
+    else texture.width = 0;
     GRCanvas.textures[id] = null;
     GRCanvas.dropTints(id);
     GRCanvas.freeIds.push(id);

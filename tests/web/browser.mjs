@@ -12,6 +12,12 @@ export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 
 /// A PNG of w x h pixels of one colour (the studio banner stand-in).
 export function png(w, h, rgb = [90, 40, 110]) {
+  const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array.from({ length: w }, () => rgb).flat())]);
+  return pngWithImageData(w, h, deflateSync(Buffer.concat(Array.from({ length: h }, () => row))));
+}
+
+/// A PNG of a w x h RGB header, well-formed chunks and `imageData` as its one IDAT chunk.
+export function pngWithImageData(w, h, imageData) {
   const crcTable = Array.from({ length: 256 }, (_, n) => {
     let c = n;
     for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
@@ -34,10 +40,8 @@ export function png(w, h, rgb = [90, 40, 110]) {
   header.writeUInt32BE(w, 0);
   header.writeUInt32BE(h, 4);
   header.set([8, 2, 0, 0, 0], 8);
-  const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array.from({ length: w }, () => rgb).flat())]);
-  const pixels = deflateSync(Buffer.concat(Array.from({ length: h }, () => row)));
   return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header),
-    chunk('IDAT', pixels), chunk('IEND', Buffer.alloc(0))]);
+    chunk('IDAT', imageData), chunk('IEND', Buffer.alloc(0))]);
 }
 
 /// What the game's server would answer: the line switch on, the studio banner.
@@ -88,12 +92,12 @@ export async function startGame(page, url, options = {}) {
 }
 
 /// Runs one automation command in the page and returns its answer (parsed JSON). Requests the
-/// game made finish first: the network is on loopback, and a script should see their answers
-/// at once, as the headless game's canned network gives them, not at some frame of the browser's
-/// choosing.
+/// game made and pictures the browser decodes finish first: the network is on loopback, and a
+/// script should see their answers at once, as the headless game's canned network gives them,
+/// not at some frame of the browser's choosing.
 export async function command(page, line) {
   const answer = await page.evaluate(async (l) => {
-    for (let tries = 0; Module.requestsInFlight() > 0 && tries < 2000; tries++) {
+    for (let tries = 0; Module.requestsInFlight() + Module.picturesDecoding() > 0 && tries < 2000; tries++) {
       await new Promise((settled) => setTimeout(settled, 5));
     }
     return Module.ccall('ghostroom_command', 'string', ['string'], [l]);
