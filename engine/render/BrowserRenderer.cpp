@@ -38,6 +38,8 @@ namespace {
 
 // Decodes end in JavaScript after any number of frames; only one renderer exists at a time.
 BrowserRenderer* activeRenderer = nullptr;
+// Counted across renderers, so a decode a gone renderer asked for never answers its successor.
+int nextDecodeTicket = 1;
 
 int idOf(const Texture& texture) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(texture.handle));
@@ -226,7 +228,7 @@ void BrowserRenderer::decodePictureLater(const std::string& key, std::string byt
         mainThread.post([done = std::move(done)] { done(false); });
         return;
     }
-    const int ticket = nextTicket_++;
+    const int ticket = nextDecodeTicket++;
     decoding_[ticket] = {key, chunks->size, &mainThread, std::move(done)};
     gr_decode_png(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
                   ticket);

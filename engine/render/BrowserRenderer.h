@@ -81,7 +81,6 @@ private:
     std::size_t budget_ = 64u << 20;
     std::uint64_t frame_ = 1;
     std::map<int, PendingDecode> decoding_;  // by ticket
-    int nextTicket_ = 1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     RendererStats stats_;
 };
