@@ -47,6 +47,7 @@ bool PanelWall3::route(int& n) {
 }
 
 void PanelWall3::followUp(int requested, int chosen) {
+    if (eng::Object* arrows = turnButtons_.get()) arrows->setActive(!(chosen >= 380 && chosen <= 384));
     if (chosen != 391) return;
     if (requested == 380) scene().sendToTag("UIController", msg::UnDispGamePlay);
     scene().sendToTag("UIController", msg::DispGameClear);

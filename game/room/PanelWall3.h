@@ -11,6 +11,13 @@ public:
     static void handlers(eng::HandlerTable<PanelWall3>& t) { registerWallHandlers(t); }
 
     const char* wallTag() const override { return "PanelWall3"; }
+    void reflect(eng::Reflector& r) override {
+        PanelWall::reflect(r);
+        r.field("m_TurnButtonsObj", turnButtons_);
+    }
+
+    /// The room's turn arrows: inside the corridor there is no wall to turn to.
+    eng::ObjectRef turnButtons_;
 
 protected:
     bool route(int& n) override;
