@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Const.h"
 #include "game/core/PuzzleTable.h"
 
 namespace {
@@ -78,6 +79,31 @@ TEST(PuzzleTable, ClueHintsComeBeforeTheirPuzzleInTheHintOrder) {
     EXPECT_EQ(clue->hint, gauges->clueHintPage);
     EXPECT_EQ(table.withSolvedView(270), gauges);
     EXPECT_EQ(table.withSolvedView(271), nullptr);
+}
+
+// The table names items for the data; their numbers are the saved game's and must not drift.
+TEST(PuzzleTable, ItemNamesStandForTheSavedGamesItemNumbers) {
+    namespace Item = game::Const::Item;
+    const std::vector<std::pair<const char*, int>> items = {
+        {"lastKey", Item::kLastKey},
+        {"broom", Item::kBroom},
+        {"memoHalf1", Item::kMemoFirstHalf},
+        {"memoHalf2", Item::kMemoSecondHalf},
+        {"memo", Item::kMemo},
+        {"handkerchief", Item::kHandkerchief},
+        {"scissors", Item::kScissors},
+        {"match", Item::kMatch},
+        {"key", Item::kKeyholeKey},
+        {"hammer", Item::kHammer},
+        {"hat", Item::kHat},
+        {"whiteCrystal", Item::kCrystalWhite},
+        {"redCrystal", Item::kCrystalRed},
+        {"yellowCrystal", Item::kCrystalYellow},
+        {"blueCrystal", Item::kCrystalBlue},
+    };
+    ASSERT_EQ(static_cast<int>(items.size()), Item::kCount);
+    game::PuzzleTable table = shippedTable();
+    for (const auto& [name, number] : items) EXPECT_EQ(table.itemNumber(name), number) << name;
 }
 
 struct FaultCase {
