@@ -263,6 +263,20 @@ void Harness::addBuiltins() {
         Vec2 p = Display::centreOnScreen(*node);
         return json{{"where", {{"x", p.x}, {"y", p.y}, {"shown", Display::isShown(*node)}}}};
     });
+    add("rect", [this](const Args& a) {
+        needArgs(a, 1, 1, "rect PATH");
+        engine_.display().layout();
+        Object* node = requireNode(a[0]);
+        Rect r = Display::rectOnScreen(*node);
+        Vec2 screen = engine_.display().outputSize();
+        bool onScreen = r.x < screen.x && r.y < screen.y && r.x + r.w > 0 && r.y + r.h > 0;
+        return json{{"rect",
+                     {{"x", r.x},
+                      {"y", r.y},
+                      {"w", r.w},
+                      {"h", r.h},
+                      {"drawn", onScreen && Display::isShown(*node)}}}};
+    });
     add("call", [this](const Args& a) {
         needArgs(a, 2, 4, "call [@TAG] COMPONENT HANDLER [ARG]");
         Args rest = a;

@@ -295,6 +295,19 @@ Vec2 Display::centreOnScreen(const Object& object) {
     return object.toScreen().apply({r.x + r.w / 2, r.y + r.h / 2});
 }
 
+Rect Display::rectOnScreen(const Object& object) {
+    Rect r = object.localRect();
+    Affine toScreen = object.toScreen();
+    const Vec2 corners[] = {toScreen.apply({r.x, r.y}), toScreen.apply({r.x + r.w, r.y}),
+                            toScreen.apply({r.x, r.y + r.h}), toScreen.apply({r.x + r.w, r.y + r.h})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 bool Display::isShown(const Object& object) {
     if (!object.activeInHierarchy()) return false;
     for (const Object* o = &object; o; o = o->parent()) {

@@ -45,6 +45,8 @@ public:
     static Vec2 screenToLocal(const Object& object, Vec2 screenPixel);
     /// The screen pixel of the centre of the object's rectangle.
     static Vec2 centreOnScreen(const Object& object);
+    /// The screen-pixel box around the object's rectangle as transformed (origin top left).
+    static Rect rectOnScreen(const Object& object);
     /// Whether the object is drawn: active, and every ancestor and itself has non-zero scale.
     static bool isShown(const Object& object);
 

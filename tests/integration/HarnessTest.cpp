@@ -82,6 +82,23 @@ TEST(Harness, TappingTheDemoGhostChangesWhatTheScreenShows) {
     for (SDL_Surface* s : {a, b, ca, cb}) SDL_FreeSurface(s);
 }
 
+TEST(Harness, RectGivesTheScreenBoxAroundWhereTheObjectIsDrawn) {
+    // The demo canvas is 1000 units wide on the default 1080 x 1920 screen: 1.08 pixels a unit.
+    // The ghost is 400 x 440 units with its centre at (-60, 120), y up from the screen's centre.
+    TempDir dir;
+    auto r = runDemo("frame 1\nrect /Canvas/Demo/Ghost\nwhere /Canvas/Demo/Ghost\n", dir.str());
+    ASSERT_EQ(r.exitCode, 0) << r.raw;
+    const json& box = r.answers[1]["rect"];
+    EXPECT_NEAR(box["x"].get<double>(), 540 + (-60 - 200) * 1.08, 0.01);
+    EXPECT_NEAR(box["y"].get<double>(), 960 - (120 + 220) * 1.08, 0.01);
+    EXPECT_NEAR(box["w"].get<double>(), 400 * 1.08, 0.01);
+    EXPECT_NEAR(box["h"].get<double>(), 440 * 1.08, 0.01);
+    EXPECT_EQ(box["drawn"], true);
+    const json& centre = r.answers[2]["where"];
+    EXPECT_NEAR(box["x"].get<double>() + box["w"].get<double>() / 2, centre["x"].get<double>(), 0.01);
+    EXPECT_NEAR(box["y"].get<double>() + box["h"].get<double>() / 2, centre["y"].get<double>(), 0.01);
+}
+
 TEST(Harness, FailedCommandsStopTheScriptUnlessToldToGoOn) {
     struct Case {
         std::string line, error;
@@ -92,6 +109,7 @@ TEST(Harness, FailedCommandsStopTheScriptUnlessToldToGoOn) {
         {"wait -1", "seconds must not be negative"},
         {"tap 10", "usage: tap X Y"},
         {"tap-node /Canvas/Nowhere", "no object at /Canvas/Nowhere"},
+        {"rect", "usage: rect PATH"},
         {"tap-node /Canvas/Demo/Title", "nothing to tap at /Canvas/Demo/Title"},
         {"tap-node /Canvas/Demo/Volume/Fill", "covered by /Canvas/Demo/Volume"},
         {"call NoSuchComponent Handler", "no active component NoSuchComponent"},
