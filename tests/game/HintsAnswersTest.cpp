@@ -3,6 +3,7 @@
 // board exchange on an answer request, the animated parts and the shipped hint data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -725,3 +726,61 @@ TEST(HintDataTest, TheTowerAnswerShowsTheFacesTheLockWants) {
 }
 
 }  // namespace
+
+// A row whose order matters numbers its steps, so it reads in its order in a language written
+// from right to left too: a disc under each step, 1 at the left, clear of the text below.
+TEST(HintDataTest, SequenceAnswersNumberTheirStepsFromTheLeft) {
+    std::filesystem::path assets = GHOSTROOM_ASSET_DIR;
+    // answer -> its numbered steps (the hats: the four hooks, not the bat's perch)
+    const std::map<int, std::size_t> sequences = {{6, 5}, {10, 6}, {14, 5}, {18, 6}, {22, 4}, {25, 5}};
+    auto bottom = [](const nlohmann::json& o, double parentY) {
+        return parentY + o.at("position")[1].get<double>() - o.at("size")[1].get<double>() / 2;
+    };
+    for (const auto& [answer, steps] : sequences) {
+        SCOPED_TRACE("answer " + std::to_string(answer));
+        auto t = readJson(assets / "templates/answers" / ("Answer" + std::to_string(answer) + ".json"));
+        const nlohmann::json* page = nullptr;
+        for (const auto& c : t.at("children"))
+            if (c.value("name", "") == "Page0") page = &c;
+        ASSERT_NE(page, nullptr);
+        std::vector<const nlohmann::json*> marks;
+        double textTop = 0;
+        for (const auto& c : page->at("children")) {
+            if (c.value("name", "").rfind("Mark", 0) == 0) marks.push_back(&c);
+            if (c.value("name", "") == "Text")
+                textTop = c.at("position")[1].get<double>() + c.at("size")[1].get<double>() / 2;
+        }
+        std::sort(marks.begin(), marks.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
+            return a->at("position")[0].get<double>() < b->at("position")[0].get<double>();
+        });
+        ASSERT_GE(marks.size(), steps);
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            SCOPED_TRACE("mark " + std::to_string(k) + " from the left");
+            const nlohmann::json* badge = nullptr;
+            double lowest = bottom(*marks[k], 0);  // what the step draws, its own numbers included
+            const double markY = marks[k]->at("position")[1].get<double>();
+            const nlohmann::json noChildren = nlohmann::json::array();
+            const auto& children = marks[k]->contains("children") ? marks[k]->at("children") : noChildren;
+            for (const auto& child : children) {
+                if (child.value("name", "") == "Step")
+                    badge = &child;
+                else
+                    lowest = std::min(lowest, bottom(child, markY));
+            }
+            if (k >= steps) {
+                EXPECT_EQ(badge, nullptr) << "only the ordered steps are numbered";
+                continue;
+            }
+            ASSERT_NE(badge, nullptr);
+            EXPECT_EQ(component(*badge, "Image")->value("picture", ""), "hints/step");
+            std::set<std::string> keys;
+            collectKeys(*badge, keys);
+            EXPECT_EQ(keys, std::set<std::string>{"hints.digit" + std::to_string(k + 1)});
+            EXPECT_EQ(badge->at("position")[0].get<double>(), 0) << "centred under its step";
+            const double badgeTop =
+                markY + badge->at("position")[1].get<double>() + badge->at("size")[1].get<double>() / 2;
+            EXPECT_LE(badgeTop, lowest) << "under the step and what it shows";
+            EXPECT_GE(bottom(*badge, markY), textTop) << "clear of the answer's text";
+        }
+    }
+}

@@ -238,6 +238,19 @@ def tiles(items, y, step=130, size=(110, 140)):
         out.append(o)
     return out
 
+DIAL_COUNT_H = 62  # the dial answer's numbers to turn to, under its arrows
+STEP_BADGE = 56  # the numbered disc under each step of an answer whose order matters
+def numbered(row, steps=None, gap=10):
+    """Puts a badge with its step number under each of the first `steps` marks of a row, so a
+    sequence reads in its order whichever way the player reads the text."""
+    row = [dict(o) for o in row]
+    for i, o in enumerate(row[:len(row) if steps is None else steps]):
+        below = -(o["size"][1] / 2 + STEP_BADGE / 2 + gap)
+        o["children"] = o.get("children", []) + [
+            {**img("Step", (0, below), (STEP_BADGE, STEP_BADGE), "hints/step"),
+             "children": [text("Digit", (0, 1), (40, 40), f"hints.digit{i + 1}", 34, "sans-bold", "#2b1d33", 18)]}]
+    return row
+
 def digits(ds, y=-20):
     return tiles([("hints/tile", d) for d in ds], y)
 def arrows(seq, y=-20):
@@ -248,19 +261,23 @@ SOLVED_HATS = {"Hat0": "screens/hat_cap_0", "Hat2": "screens/hat_silkhat_1", "Ha
 # hint number: (view crop, row); the clue flag it records comes from the puzzle table
 ANSWERS = {
     3: (C("screens/130", (0, -20), 0.8), digits([3, 0, 6, 2, 5])),
-    6: (None, tiles([(f"hints/arrow_{a}", None) for a in "right left left right left".split()], 0, 130, (120, 120))),
+    6: (None, numbered(tiles([(f"hints/arrow_{a}", None) for a in "right left left right left".split()], 10, 130,
+                             (120, 120)), gap=DIAL_COUNT_H + 12)),
     8: (C("screens/270", (0, 20), 0.8, hide=gauges([4, 1, 3, 2])), digits([4, 1, 3, 2])),
-    10: (C("screens/230", (0, 0), 0.75), tiles([(f"hints/chip_{c}", None) for c in
-                                               "green red red yellow yellow green".split()], -20, 125, (115, 115))),
+    10: (C("screens/230", (0, 0), 0.75), numbered(tiles([(f"hints/chip_{c}", None) for c in
+                                                        "green red red yellow yellow green".split()], -20, 125, (115, 115)))),
+    # the faces from the top pumpkin down
     14: (C("screens/470", (-60, 70), 0.5, pics=TOWER_SOLVED),
-         tiles([(f"screens/470_face{f}", None) for f in TOWER_FACES], -20, 168, (160, 89))),
+         numbered(tiles([(f"screens/470_face{f}", None) for f in TOWER_FACES], -20, 168, (160, 89)))),
     16: (C("screens/250", (0, 60), 0.8), digits([4, 8, 2])),
-    18: (C("screens/320", (0, 86), 1.0), arrows("RLLLRL")),
+    18: (C("screens/320", (0, 86), 1.0), numbered(arrows("RLLLRL"))),
     20: (C("screens/430", (0, 90), 0.8), digits([3, 5, 1, 4])),
-    22: (C("screens/280", (0, 60), 0.8, pics=SOLVED_HATS), tiles([(f"screens/hat_{h}", None) for h in "cap silkhat ears witch".split()]
-                                              + [("", None), ("screens/hat_bat", None)], -20, 120, (120, 120))),
+    # hooks 1 to 4 numbered as the card behind the curtain numbers them; the bat's perch stands apart
+    22: (C("screens/280", (0, 60), 0.8, pics=SOLVED_HATS),
+         numbered(tiles([(f"screens/hat_{h}", None) for h in "cap silkhat ears witch".split()]
+                        + [("", None), ("screens/hat_bat", None)], -20, 120, (120, 120)), steps=4)),
     23: (C("screens/411", (0, 40), 0.56), []),
-    25: (C("screens/330", (0, 40), 0.62), arrows("RLLRR")),
+    25: (C("screens/330", (0, 40), 0.62), numbered(arrows("RLLRR"))),
 }
 
 def answer_template(n):
@@ -279,13 +296,18 @@ def answer_template(n):
         comps.append({"type": "Answer7Page", "ImageLeftObj": "View/MemoLeft", "ImageRightObj": "View/MemoRight"})
         row = [dict(o) for o in row]
         for i, o in enumerate(row):
-            o["position"] = [o["position"][0], 0]
-            o["children"] = [text("Count", (0, -95), (120, 70), f"hints.digit{[3, 6, 2, 5, 1][i]}", 60, "sans-bold", "#ffd27a", 30)]
+            # the number to turn to, between the arrow and its step number
+            count = text("Count", (0, -(o["size"][1] + DIAL_COUNT_H) / 2 - 4), (120, DIAL_COUNT_H),
+                         f"hints.digit{[3, 6, 2, 5, 1][i]}", 56, "sans-bold", "#ffd27a", 30)
+            o["children"] = [count] + o.get("children", [])
         kids += row
     else:
         kids += view(crop, (0, 290), 700, 360)
         kids += row
-    kids.append(text("Text", (0, -250), (820, 250), f"hints.a{n}"))
+    # numbered steps push the text a little lower
+    numbered_steps = any(c["name"] == "Step" for o in row for c in o.get("children", []))
+    text_y, text_h = (-300, 240) if numbered_steps else (-250, 250)
+    kids.append(text("Text", (0, text_y), (820, text_h), f"hints.a{n}"))
     page = {"name": "Page0", "components": comps, "children": kids}
     children = [page] + page_buttons(False, 290)
     comp = {"type": "AnswerBase", "m_PageObj": ["Page0"], "m_OnHint": flag is not None,
