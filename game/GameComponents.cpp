@@ -16,8 +16,8 @@
 #include "game/debug/TestSkipBoard.h"
 #include "game/demo/DemoBoard.h"
 #include "game/display/AspectCamera.h"
-#include "game/display/BottomBG.h"
 #include "game/display/CoverParent.h"
+#include "game/display/RoomLayout.h"
 #include "game/display/SetCanvasScale.h"
 #include "game/hints/Answer7Page.h"
 #include "game/hints/AnswerBase.h"
@@ -130,7 +130,6 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<GameplayController>();
     registry.add<AspectCamera>();
     registry.add<SetCanvasScale>();
-    registry.add<BottomBG>();
     registry.add<CoverParent>();
     registry.add<PanelWall1>();
     registry.add<PanelWall2>();
@@ -250,6 +249,7 @@ void installGame(eng::Engine& engine) {
     GameState& state = engine.services().emplace<GameState>();
     engine.services().emplace<SaveGame>(engine.store(), engine.log(), state);
     engine.services().emplace<PuzzleTable>(PuzzleTable::load(engine.assets(), engine.log()));
+    engine.services().emplace<RoomLayouts>(RoomLayouts::load(engine.assets(), engine.log()));
 }
 
 }  // namespace game

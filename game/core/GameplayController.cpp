@@ -63,7 +63,7 @@ void GameplayController::showScene() {
     if (position < kWallStart || position > kWallEnd) return;
     int wall = Const::Wall::kAtPosition[static_cast<std::size_t>(position - 1)];
     if (eng::Object* walls = panelWalls_.get())
-        walls->setLocalPosition({Const::Wall::containerX(wall), 0, 0});
+        walls->setLocalPosition({Const::Wall::containerX(wall), walls->localPosition().y, 0});
     state.nowScreenNo = Const::Wall::kBaseScreen[static_cast<std::size_t>(wall - 1)];
     // The candles of the mirror wall burn while it is shown.
     if (wall == 4) scene().sendToTag("EffectController", msg::DispCandleEffect410);

@@ -20,6 +20,9 @@ eng::Vec2 AspectCamera::designRatioFor(int width, int height) {
     if (shape.isAspect34()) return {3, 4};
     if (shape.isAspect12()) return {1, 2};
     if (shape.isAspect919()) return {9, 19.5f};
+    // A phone taller still fills its screen: the room's layout reaches its top and bottom.
+    if (shape.isTall() && height > width)
+        return {9, 9.f * static_cast<float>(height) / static_cast<float>(width)};
     return {9, 16};
 }
 

@@ -18,7 +18,8 @@ public:
 
     /// The viewport rectangle (screen fractions) for a design ratio on a screen.
     static eng::Rect fitRect(eng::Vec2 design, eng::Vec2 screen);
-    /// The design ratio for a screen, by the class order 3:4, 1:2, 9:19, standard.
+    /// The design ratio for a screen, by the class order 3:4, 1:2, 9:19, standard; a taller phone
+    /// keeps its own ratio.
     static eng::Vec2 designRatioFor(int width, int height);
 
 protected:

@@ -25,6 +25,10 @@ bool GetAspect::isAspect919() const {
     return r > 2.16f && r < 2.17f;
 }
 
+bool GetAspect::isTall() const {
+    return aspectRatio() >= 1.95f;
+}
+
 bool GetAspect::isAspect12() const {
     return aspectRatio() == 2.0f;
 }

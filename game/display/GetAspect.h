@@ -19,6 +19,8 @@ public:
     bool isAspect34() const;   // 1.3 < r < 1.35
     bool isAspect919() const;  // 2.16 < r < 2.17
     bool isAspect12() const;   // r == 2.0
+    /// 1:2, 9:19.5 and every taller phone: r >= 1.95.
+    bool isTall() const;
 
 private:
     int width_;

@@ -29,25 +29,6 @@ void DocumentBoard::start() {
     if (eng::Object* blocker = object().find("Blocker"))
         blocker->setLocalPosition({0, kRoomViewY - object().localPosition().y, 0});
     startBoard();
-    layout();
-}
-
-void DocumentBoard::layoutDocument(const char* content) {
-    GameState& state = gameState(*this);
-    eng::Object* close = closeButton_.get();
-    eng::Object* bg = object().find("BG");
-    eng::Object* document = object().find(content);
-    if (state.onAspect34) {
-        if (close) close->setLocalPosition({0, -200, 0});
-        if (bg) {
-            bg->setLocalPosition({0, 110, 0});
-            bg->setSize({1000, 860});
-        }
-        if (document) document->setLocalPosition({0, 125, 0});
-    } else if (state.onAspect919) {
-        if (close) close->setLocalPosition({0, -370, 0});
-        if (document) document->setLocalPosition({0, 0, 0});
-    }
 }
 
 void DocumentBoard::onCloseButton() {

@@ -23,11 +23,8 @@ protected:
 
     /// The sound request made when the board opens.
     virtual std::string_view openingSound() const = 0;
-    /// What the board does at opening before it lays itself out.
+    /// What the board does at opening.
     virtual void startBoard() {}
-    virtual void layout() = 0;
-    /// The book and memo layout: the background and the document child named `content`.
-    void layoutDocument(const char* content);
 
 private:
     void finishClose();

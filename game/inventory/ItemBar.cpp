@@ -7,6 +7,7 @@
 #include "game/core/GameplayController.h"
 #include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
+#include "game/display/RoomLayout.h"
 #include "game/inventory/ZoomItemInfo.h"
 
 namespace game {
@@ -69,12 +70,10 @@ void ItemBar::drawSlot(int slot) {
 }
 
 void ItemBar::onEnable() {
-    GameState& state = gameState(*this);
-    if (state.onAspect34) {
-        object().setLocalPosition({0, -350, 0});
-        object().setLocalScale({1.2f, 1.2f, 1.2f});
-    }
-    if (state.onAspect919) object().setLocalPosition({0, -430, 0});
+    const RoomLayout& layout = roomLayout(*this);
+    float canvasHeight = parentHeight(engine(), object());
+    object().setLocalPosition({0, layout.itemBarY(canvasHeight), 0});
+    object().setLocalScale({layout.itemBarScale, layout.itemBarScale, layout.itemBarScale});
     for (int slot = 0; slot < kSlots; ++slot) drawSlot(slot);
 }
 

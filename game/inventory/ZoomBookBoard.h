@@ -35,7 +35,6 @@ public:
 protected:
     std::string_view openingSound() const override { return msg::PlayBookTurnPageSound; }
     void startBoard() override { showPage(); }
-    void layout() override { layoutDocument("Image"); }
 
 private:
     void turnPage(int step, const eng::ObjectRef& picture);

@@ -26,16 +26,6 @@ void ZoomGhostBookBoard::startBoard() {
     if (eng::Object* freed = ghostImage_.get()) freed->setActive(false);
 }
 
-void ZoomGhostBookBoard::layout() {
-    GameState& state = gameState(*this);
-    eng::Object* close = closeButton_.get();
-    if (!close) return;
-    if (state.onAspect34)
-        close->setLocalPosition({0, -250, 0});
-    else if (state.onAspect919)
-        close->setLocalPosition({0, -370, 0});
-}
-
 void ZoomGhostBookBoard::onGhostButton() {
     if (gameState(*this).eventInfo.at(Const::Event::kPictureBookGhost) == Const::EventInfo::kOn) return;
     // Sets the event at once, so a second tap finds it on.

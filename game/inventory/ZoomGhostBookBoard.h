@@ -22,7 +22,6 @@ public:
 protected:
     std::string_view openingSound() const override { return msg::PlayBookTurnPageSound; }
     void startBoard() override;
-    void layout() override;
 
 private:
     void freeGhost();

@@ -33,26 +33,8 @@ void ZoomItemBoard::reflect(eng::Reflector& r) {
 }
 
 void ZoomItemBoard::start() {
-    GameState& state = gameState(*this);
     scene().sendToAllWithTag("MoveButton", msg::HideButton);
     scene().sendToTag("UIController", msg::UnDispMenuButton);
-    if (eng::Object* close = closeButton_.get()) {
-        if (state.onAspect34)
-            close->setLocalPosition({0, -200, 0});
-        else if (state.onAspect919)
-            close->setLocalPosition({0, -370, 0});
-    }
-    eng::Object* bg = object().find("BG");
-    eng::Object* item = object().find("ItemImage");
-    if (state.onAspect34) {
-        if (bg) {
-            bg->setLocalPosition({0, 110, 0});
-            bg->setSize({1000, 860});
-        }
-        if (item) item->setLocalPosition({0, 125, 0});
-    } else if (state.onAspect919 && item) {
-        item->setLocalPosition({0, 0, 0});
-    }
 }
 
 void ZoomItemBoard::showItem(const ZoomItemInfo& info) {

@@ -14,7 +14,6 @@ public:
 
 protected:
     std::string_view openingSound() const override { return msg::PlayOpenMemoSound; }
-    void layout() override { layoutDocument("ItemRawImage"); }
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "game/room/BackButton.h"
 
+#include <algorithm>
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/display/RoomLayout.h"
 #include "game/room/PanelWall.h"
 
 namespace game {
@@ -18,15 +21,15 @@ void BackButton::reflect(eng::Reflector& r) {
 }
 
 void BackButton::start() {
-    GameState& state = gameState(*this);
     background_ = object().get<eng::Image>();
     if (eng::Object* image = object().find("Image")) picture_ = image->get<eng::Image>();
-    // On tall phones the button row gets a dark bar of its own, drawn under the button.
-    if (eng::Object* bar = object().find("BG")) bar->setActive(state.onAspect919);
-    if (state.onAspect919) {
-        object().setLocalPosition({0, -370, 0});
-        if (background_) background_->setColor(eng::Color::from8(60, 60, 60));
-    }
+    // Where the room has a row under its pictures the button goes there, leaving the row's
+    // ends to the turn arrows.
+    const RoomLayout& layout = roomLayout(*this);
+    if (layout.backRow <= 0) return;
+    object().setLocalPosition({0, -(RoomLayout::kWallHeight + layout.backRow) / 2, 0});
+    eng::Vec2 size = object().size();
+    object().setSize({std::min(size.x, layout.backButtonWidth), size.y});
 }
 
 void BackButton::onBackButton() {
@@ -40,8 +43,7 @@ void BackButton::onBackButton() {
 }
 
 void BackButton::hideButton() {
-    // On tall phones the dark bar behind the buttons stays while a board is open.
-    if (background_ && !gameState(*this).onAspect919) background_->setEnabled(false);
+    if (background_) background_->setEnabled(false);
     if (picture_) picture_->setEnabled(false);
 }
 

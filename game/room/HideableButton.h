@@ -1,5 +1,5 @@
 // The movement buttons that a zoom board hides while it is open: each hides its picture
-// (the child "Image") on "HideButton" and shows it again on "UnHideButton".
+// (the child "Image") and its tap area on "HideButton" and shows them again on "UnHideButton".
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -18,6 +18,10 @@ public:
 protected:
     void awake() override;
     eng::Image* image_ = nullptr;
+
+private:
+    void show(bool on);
+    eng::Image* target_ = nullptr;  // the tap area
 };
 
 template <class T>

@@ -1,14 +1,13 @@
 #include "game/room/MoveButton.h"
 
 #include "engine/scene/Engine.h"
-#include "game/core/GameState.h"
+#include "game/display/RoomLayout.h"
 
 namespace game {
 
 void MoveButton::start() {
-    bool tall = gameState(*this).onAspect919;
-    if (eng::Object* bg = object().find("BG")) bg->setActive(tall);
-    if (tall) object().setLocalPosition({0, -370, 0});
+    // In the row under the pictures, where the layout has one; over the pictures' sides if not.
+    if (roomLayout(*this).backRow > 0) object().setLocalPosition({0, -RoomLayout::kWallHeight / 2, 0});
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The row of movement buttons: on tall phones it moves into the bottom of the room and
-// shows its dark bar ("BG").
+// The turn arrows: at the sides of the wall pictures, or at the ends of the row under them
+// where the screen's layout has one.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -1,17 +1,17 @@
 #include "game/ui/TopBar.h"
 
 #include "engine/scene/Engine.h"
-#include "game/display/GetAspect.h"
+#include "game/display/RoomLayout.h"
 
 namespace game {
 
 void TopBar::onEnable() {
-    if (!GetAspect(engine().device()).isAspect34()) return;
-    object().setLocalPosition({0, 520, 0});
-    const std::pair<const eng::ObjectRef*, float> buttons[] = {
-        {&menuButton_, -340}, {&musicButton_, -240}, {&hintButton_, 340}};
-    for (const auto& [ref, x] : buttons)
-        if (eng::Object* o = ref->get()) o->setLocalPosition({x, 0, 0});
+    const RoomLayout& layout = roomLayout(*this);
+    float canvasHeight = parentHeight(engine(), object());
+    object().setLocalPosition({0, layout.topBarY(canvasHeight), 0});
+    const eng::ObjectRef* buttons[] = {&menuButton_, &musicButton_, &hintButton_};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (eng::Object* o = buttons[i]->get()) o->setLocalPosition({layout.topBarX[i], 0, 0});
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The top bar above the room: the menu, sound and hint buttons, arranged for tablets.
+// The top bar above the room: the menu, sound and hint buttons, placed for the screen.
 #pragma once
 
 #include "engine/scene/Component.h"

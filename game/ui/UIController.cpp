@@ -63,7 +63,7 @@ void UIController::show(const eng::ObjectRef& ref, bool on) {
 
 void UIController::showTitle() {
     closeOpenScreens();
-    if (eng::Object* walls = panelWalls_.get()) walls->setLocalPosition({0, 0, 0});
+    if (eng::Object* walls = panelWalls_.get()) walls->setLocalPosition({0, walls->localPosition().y, 0});
     gameState(*this).nowScreenNo = 0;
     show(titleView_, true);
     show(titleUi_, true);
@@ -91,8 +91,8 @@ void UIController::showGamePlay() {
     show(titleUi_, false);
     show(game_, true);
     show(clearView_, false);
-    show(bottomBg_, false);
-    show(topBg_, !state.onAspect34);
+    show(bottomBg_, true);
+    show(topBg_, true);
     scene().sendToTag("GameController", msg::GameStart);
     state.onStart = false;
 }
@@ -121,10 +121,10 @@ eng::Object* UIController::interfaceBoard(const std::string& name) {
     return layer ? scene().instantiate(name, layer, {0, 0, 0}) : nullptr;
 }
 
-eng::Object* UIController::roomBoard(const std::string& name, float tabletY) {
+eng::Object* UIController::roomBoard(const std::string& name) {
+    // The layer follows the wall view; the boards are drawn for its standard place.
     eng::Object* layer = canvasParent_.get();
-    return layer ? scene().instantiate(name, layer, {0, gameState(*this).onAspect34 ? tabletY : 50.f, 0})
-                 : nullptr;
+    return layer ? scene().instantiate(name, layer, {0, 50, 0}) : nullptr;
 }
 
 void UIController::showAnswerBoard() {
@@ -136,7 +136,7 @@ void UIController::showZoomItemBoard(const ZoomItemInfo& info) {
     gameState(*this).itemInfo.at(static_cast<std::size_t>(info.itemNo)) = Const::ItemInfo::kZoomItem;
     scene().sendToTag("GameController", msg::SaveItemInfo);
     if (eng::Object* open = scene().findWithTag("ZoomItemBoard")) scene().destroy(open);
-    if (eng::Object* board = roomBoard(zoomItemBoard_, 40))
+    if (eng::Object* board = roomBoard(zoomItemBoard_))
         board->sendMessage(msg::DispItem, eng::MessageArg::record(info));
 }
 

@@ -67,9 +67,9 @@ public:
     void showHintBoard() { interfaceBoard(hintBoard_); }
     void showAnswerBoard();
     void showZoomItemBoard(const ZoomItemInfo& info);
-    void showZoomMemoBoard() { roomBoard(zoomMemoBoard_, 40); }
-    void showZoomBookBoard() { roomBoard(zoomBookBoard_, 40); }
-    void showGhostBookBoard() { roomBoard(zoomGhostBookBoard_, 90); }
+    void showZoomMemoBoard() { roomBoard(zoomMemoBoard_); }
+    void showZoomBookBoard() { roomBoard(zoomBookBoard_); }
+    void showGhostBookBoard() { roomBoard(zoomGhostBookBoard_); }
     void showDebugUi();
 
     // The messaging-app banners, switched on by the file on our server saying exactly "1".
@@ -84,8 +84,8 @@ public:
 
 private:
     eng::Object* interfaceBoard(const std::string& name);
-    /// A board on the room layer at y 50, or `tabletY` on 3:4 screens.
-    eng::Object* roomBoard(const std::string& name, float tabletY);
+    /// A board on the room layer, which moves and scales with the wall view.
+    eng::Object* roomBoard(const std::string& name);
     static void show(const eng::ObjectRef& ref, bool on);
     /// "ClearScreen" to the five walls, whether the room is shown or not.
     void closeOpenScreens();

@@ -1,5 +1,5 @@
 // Display classes: the ratio tests, the camera's design ratio and viewport with its bars,
-// the interface scaling and the bottom backdrop, for every screen shape we support.
+// the interface scaling and the full-screen pictures, for every screen shape we support.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +34,7 @@ const ShapeCase kShapes[] = {
     {1080, 2340, false, true, false, {9, 19.5f}, {0, 0, 1, 1}, 0},
     {1080, 2160, false, false, true, {1, 2}, {0, 0, 1, 1}, 0},
     {1080, 1920, false, false, false, {9, 16}, {0, 0, 1, 1}, 0},
-    {1080, 2400, false, false, false, {9, 16}, {0, 0.1f, 1, 0.8f}, 0},
+    {1080, 2400, false, false, false, {9, 20}, {0, 0, 1, 1}, 0},  // taller than any class: its own ratio
     {2048, 1536, true, false, false, {3, 4}, {0.21875f, 0, 0.5625f, 1}, 1},
     {1080, 1800, false, false, false, {9, 16}, {0.03125f, 0, 0.9375f, 1}, 0},  // wider than 9:16: pillars
 };
@@ -90,9 +90,7 @@ TEST_P(DisplayClassTest, CameraCanvasAndBackdropFollowTheClass) {
     te->templates().build(scene, nullptr, "test");
     nlohmann::json canvas = nlohmann::json::parse(R"json({"name": "Canvas",
         "components": [{"type": "Canvas"}, {"type": "SetCanvasScale"}],
-        "children": [{"name": "Bottom", "position": [0, -400], "size": [860, 200],
-                      "components": [{"type": "BottomBG"}]},
-                     {"name": "Cover", "stretch": true, "children": [{"name": "Picture", "size": [1000, 1778],
+        "children": [{"name": "Cover", "stretch": true, "children": [{"name": "Picture", "size": [1000, 1778],
                       "components": [{"type": "CoverParent"}]}]}]})json");
     te->templates().build(canvas, nullptr, "test");
     te.frames(2);
@@ -114,13 +112,6 @@ TEST_P(DisplayClassTest, CameraCanvasAndBackdropFollowTheClass) {
     EXPECT_EQ(bgCam->cullingMask(), 0);
 
     EXPECT_EQ(te->scene().findPath("/Canvas")->get<eng::Canvas>()->matchWidthOrHeight(), c.match);
-    eng::Object* bottom = te->scene().findPath("/Canvas/Bottom");
-    if (c.aspect919) {
-        EXPECT_EQ(bottom->localPosition(), (eng::Vec3{0, -531, 0}));
-        EXPECT_EQ(bottom->size(), (eng::Vec2{860, 320}));
-    } else {
-        EXPECT_EQ(bottom->localPosition(), (eng::Vec3{0, -400, 0}));
-    }
 
     // A full-screen picture covers the canvas in its own proportions, without growing more
     // than it must; it grows by its size, so it is rasterised at the size drawn.

@@ -161,17 +161,16 @@ struct Shape {
     bool aspect34, aspect919;
 };
 
-TEST_F(BoardTest, EachBoardLaysItselfOutForTheScreenShape) {
+TEST_F(BoardTest, EachBoardKeepsItsDrawnLayoutOnEveryScreenShape) {
+    // The room layer moves and scales with the wall view, so a board never lays itself out anew.
     const Shape shapes[] = {
         {"3:4", true, false}, {"9:19", false, true}, {"3:4 first", true, true}, {"other", false, false}};
     struct Expect {
         const char* board;
-        const char* content;  // the document child, moved with the background (book and memo)
-        float tabletY, tabletCloseY;
+        const char* content;  // the document child (book and memo)
     };
-    const Expect boards[] = {{"ZoomObakeBookBoard", nullptr, 90, -250},
-                             {"ZoomBookBoard", "Image", 40, -200},
-                             {"ZoomMemoBoard", "ItemRawImage", 40, -200}};
+    const Expect boards[] = {
+        {"ZoomObakeBookBoard", "Book"}, {"ZoomBookBoard", "Image"}, {"ZoomMemoBoard", "ItemRawImage"}};
     for (const auto& e : boards)
         for (const auto& shape : shapes) {
             SCOPED_TRACE(std::string(e.board) + " on " + shape.name);
@@ -180,29 +179,10 @@ TEST_F(BoardTest, EachBoardLaysItselfOutForTheScreenShape) {
             json data = loadTemplate(e.board);
             eng::Object* b = open(e.board);
             ASSERT_NE(b, nullptr);
-            EXPECT_EQ(b->localPosition().y, shape.aspect34 ? e.tabletY : 50);
-
-            eng::Vec3 close = placed(data, "CloseButton");
-            eng::Vec3 bg = placed(data, "BG");
-            eng::Vec2 bgSize = placedSize(data, "BG");
-            eng::Vec3 content = e.content ? placed(data, e.content) : eng::Vec3{};
-            if (shape.aspect34) {
-                close = {0, e.tabletCloseY, 0};
-                if (e.content) {
-                    bg = {0, 110, 0};
-                    bgSize = {1000, 860};
-                    content = {0, 125, 0};
-                }
-            } else if (shape.aspect919) {
-                close = {0, -370, 0};
-                if (e.content) content = {0, 0, 0};
-            }
-            EXPECT_EQ(b->find("CloseButton")->localPosition(), close);
-            EXPECT_EQ(b->find("BG")->localPosition(), bg);
-            EXPECT_EQ(b->find("BG")->size(), bgSize);
-            if (e.content) {
-                EXPECT_EQ(b->find(e.content)->localPosition(), content);
-            }
+            EXPECT_EQ(b->localPosition().y, 50);
+            for (const char* child : {"CloseButton", "BG", e.content})
+                EXPECT_EQ(b->find(child)->localPosition(), placed(data, child)) << child;
+            EXPECT_EQ(b->find("BG")->size(), placedSize(data, "BG"));
             g->scene().destroy(b);
             g.frames(1);
         }

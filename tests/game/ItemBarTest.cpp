@@ -176,13 +176,14 @@ TEST_F(ItemBarTest, TheBoardHidesTheMovementButtonsAndTheMenuButton) {
     EXPECT_EQ(menu->take(), std::vector<std::string>{"UnHideButton"});
 }
 
-TEST(ItemBarLayout, TabletsAndTallPhonesPlaceTheBarAndBoard) {
+TEST(ItemBarLayout, TheBarStandsLowInThumbsReachAndTheBoardKeepsItsPlaceOnTheRoomLayer) {
     struct Case {
         int w, h;
         float barY, barScale, boardY, closeY;
     };
-    const Case cases[] = {
-        {1536, 2048, -350, 1.2f, 40, -200}, {1080, 2340, -430, 1, 50, -370}, {1080, 1920, -420, 1, 50, -280}};
+    const Case cases[] = {{1536, 2048, -540, 1.2f, 50, -280},
+                          {1080, 2340, -810, 1, 50, -280},
+                          {1080, 1920, -635.1f, 1, 50, -280}};
     for (const auto& c : cases) {
         testing_support::EngineOptions o;
         o.width = c.w;
@@ -191,15 +192,20 @@ TEST(ItemBarLayout, TabletsAndTallPhonesPlaceTheBarAndBoard) {
         g.state().onAspect34 = c.w == 1536;
         g.state().onAspect919 = c.h == 2340;
         g.state().itemSlots.fill(99);
-        g.build(R"json({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-            {"name": "Bar", "position": [0, -420], "components": [{"type": "ItemObj"}]}, {"name": "RoomLayer"}]})json");
+        // The game's canvas: a tablet's is matched by height.
+        nlohmann::json canvas =
+            nlohmann::json::parse(R"json({"name": "Canvas", "components": [{"type": "Canvas"}],
+            "children": [{"name": "Bar", "position": [0, -420], "components": [{"type": "ItemObj"}]},
+                         {"name": "RoomLayer"}]})json");
+        canvas["components"][0]["matchWidthOrHeight"] = c.w == 1536 ? 1 : 0;
+        g.build(canvas.dump());
         g.build(R"json({"name": "GameController", "tag": "GameController",
             "components": [{"type": "GameplayController", "m_ItemObj": "/Canvas/Bar"}]})json");
         g.build(R"json({"name": "UIController", "tag": "UIController",
             "components": [{"type": "UIController", "canvasParent": "/Canvas/RoomLayer"}]})json");
         g.frames(1);
         eng::Object* bar = g->scene().findPath("/Canvas/Bar");
-        EXPECT_EQ(bar->localPosition().y, c.barY) << c.w;
+        EXPECT_NEAR(bar->localPosition().y, c.barY, 0.1) << c.w;
         EXPECT_EQ(bar->localScale().x, c.barScale) << c.w;
         g->scene().sendToTag("GameController", "GetItem", eng::MessageArg(Item::kBroom));
         g.frames(1);
@@ -207,10 +213,6 @@ TEST(ItemBarLayout, TabletsAndTallPhonesPlaceTheBarAndBoard) {
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->localPosition().y, c.boardY) << c.w;
         EXPECT_EQ(board->find("CloseButton")->localPosition().y, c.closeY) << c.w;
-        if (c.w == 1536) {
-            EXPECT_EQ(board->find("BG")->localPosition().y, 110);
-            EXPECT_EQ(board->find("ItemImage")->localPosition().y, 125);
-        }
     }
 }
 

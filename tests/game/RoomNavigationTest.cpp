@@ -387,37 +387,40 @@ TEST_F(ScreenPartsTest, MovementButtonsHideTheirPicturesButKeepTheirTaps) {
 
 namespace {
 
-TEST(RoomLayout, TallPhonesAndTabletsMoveTheButtonsAndTheWalls) {
+TEST(RoomLayout, TheWallViewTheBackButtonAndTheArrowsTakeTheScreensLayout) {
     struct Case {
         int w, h;
-        float backY, moveY;
-        bool barShown;
-        float backGrey;
+        float viewY, viewScale, backY, backWidth, moveY;
     };
-    const Case cases[] = {{1080, 2340, -370, -370, true, 60.f / 255},
-                          {1536, 2048, -380, 0, false, 1},
-                          {1080, 1920, -380, 0, false, 1}};
+    // Wall view: the pictures' centre minus half the row under them, scaled; the back button
+    // and the arrows sit in the row.
+    const Case cases[] = {{1080, 2340, 40 - 65, 1, -495, 600, -430},
+                          {1536, 2048, 184 - 65 * 1.2f, 1.2f, -495, 600, -430},
+                          {1080, 1920, 110 - 65, 1, -495, 600, -430}};
     for (const auto& c : cases) {
         testing_support::EngineOptions o;
         o.width = c.w;
         o.height = c.h;
         GameEngine g(o);
-        g.state().onAspect34 = c.w == 1536;
-        g.state().onAspect919 = c.h == 2340;
-        g.build(R"json({"name": "Walls", "components": [{"type": "PanelWallCanvas"}], "children": [
-            {"name": "Back", "position": [0, -380], "components": [{"type": "Image"}, {"type": "BackButton"}],
+        g.build(R"json({"name": "Walls", "components": [{"type": "PanelWallCanvas", "m_WallsObj": "Five"}],
+            "children": [{"name": "Five", "position": [2000, 0]},
+            {"name": "Back", "position": [0, -380], "size": [1000, 110],
+             "components": [{"type": "Image"}, {"type": "BackButton"}],
              "children": [{"name": "Image", "components": [{"type": "Image"}]}]},
-            {"name": "Moves", "components": [{"type": "MoveButton"}], "children": [{"name": "BG"}]}]})json");
+            {"name": "Moves", "components": [{"type": "MoveButton"}]}]})json");
         g.frames(1);
         eng::Object* walls = g->scene().findPath("/Walls");
-        EXPECT_EQ(walls->localPosition().y, c.w == 1536 ? 110 : 0) << c.w;
+        EXPECT_FLOAT_EQ(walls->localPosition().y, c.viewY) << c.w;
+        EXPECT_FLOAT_EQ(walls->localScale().x, c.viewScale) << c.w;
+        EXPECT_EQ(walls->size(), (eng::Vec2{1000, 990})) << c.w;
+        EXPECT_EQ(walls->find("Five")->localPosition(), (eng::Vec3{2000, 65, 0})) << "keeps the turned wall";
         EXPECT_EQ(walls->find("Back")->localPosition().y, c.backY) << c.w;
-        EXPECT_NEAR(walls->find("Back")->get<eng::Image>()->color().r, c.backGrey, 1e-6) << c.w;
+        EXPECT_EQ(walls->find("Back")->size().x, c.backWidth) << c.w;
         EXPECT_EQ(walls->find("Moves")->localPosition().y, c.moveY) << c.w;
-        EXPECT_EQ(walls->find("Moves/BG")->activeSelf(), c.barShown) << c.w;
-        // On tall phones the dark bar stays while a board hides the buttons.
+        // A board hides the whole button, its band too.
         walls->find("Back")->sendMessage("HideButton");
-        EXPECT_EQ(walls->find("Back")->get<eng::Image>()->enabled(), c.barShown) << c.w;
+        EXPECT_FALSE(walls->find("Back")->get<eng::Image>()->enabled()) << c.w;
+        EXPECT_FALSE(walls->find("Back/Image")->get<eng::Image>()->enabled()) << c.w;
     }
 }
 

@@ -19,7 +19,7 @@ TEST(DocumentBoards, TheGhostInThePictureBookIsFoundOnceAndStaysFound) {
         "wait 0.2\n"
         "send UIController DispZoomObakeBookBoard\n"
         "wait 0.2\n"
-        // the board covers the room: its turn buttons cannot be reached
+        // the board hides the turn buttons: they cannot be reached
         "tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton\n"
         "tap-node " +
             kBoard +
@@ -42,7 +42,8 @@ TEST(DocumentBoards, TheGhostInThePictureBookIsFoundOnceAndStaysFound) {
             "log\n",
         dir.str(), "--keep-going");
     ASSERT_EQ(first.answers.size(), 16u) << first.raw;
-    EXPECT_EQ(first.answers[4].value("error", "").rfind("covered by " + kBoard, 0), 0u) << first.answers[4];
+    EXPECT_TRUE(first.answers[4].contains("error"))
+        << "a turn arrow answers under the board: " << first.answers[4];
     EXPECT_FALSE(first.answers[5].contains("error")) << first.answers[5];
     json freed = first.answers[7]["node"];
     EXPECT_EQ(freed["activeSelf"], true);

@@ -56,7 +56,8 @@ TEST(RoomWalk, TurnAroundPickUpTheBroomAndFindItAfterARestart) {
     json around = first.answers[16]["state"];
     EXPECT_EQ(around["panelWallNo"], 1);  // 2 -> 3 -> 4 -> 5 -> 1
     EXPECT_EQ(around["nowScreenNo"], 100);
-    EXPECT_EQ(first.answers[17]["node"]["position"], json::array({0.0, 0.0, 0.0}));
+    // The first wall again, at the top of the view above the row of the back button.
+    EXPECT_EQ(first.answers[17]["node"]["position"], json::array({0.0, 65.0, 0.0}));
     EXPECT_EQ(first.answers[18]["store"]["Item1"], 1);
     EXPECT_EQ(first.answers[18]["store"]["ItemInfo"], "01000000000000000000");
     for (std::size_t i = 3; i < first.answers.size(); ++i)
