@@ -1,5 +1,7 @@
 #include "engine/scene/Pool.h"
 
+#include <limits>
+
 #include "engine/scene/Engine.h"
 
 namespace eng {
@@ -10,7 +12,9 @@ Object* Pool::poolRoot(const std::string& pool) {
     return root.get();
 }
 
-Object* Pool::spawn(const std::string& pool, const std::string& templateName, Vec3 position, Vec3 euler) {
+Object* Pool::spawn(const std::string& pool, const std::string& templateName, Object* parent, Vec3 position,
+                    Vec3 euler) {
+    if (!parent) parent = poolRoot(pool);
     auto& instances = pools_[pool];
     std::erase_if(instances, [](const Instance& i) { return !i.object; });
     Object* object = nullptr;
@@ -20,10 +24,12 @@ Object* Pool::spawn(const std::string& pool, const std::string& templateName, Ve
             break;
         }
     if (!object) {
-        object = engine_.scene().instantiate(templateName, poolRoot(pool));
+        object = engine_.scene().instantiate(templateName, parent);
         if (!object) return nullptr;
         instances.push_back({ObjectRef(object), templateName});
     }
+    object->setParent(parent);
+    object->setSiblingIndex(std::numeric_limits<std::size_t>::max());  // drawn over its siblings
     object->setLocalPosition(position);
     object->setLocalEulerAngles(euler);
     object->setActive(true);

@@ -70,7 +70,10 @@ Object* Scene::instantiate(const std::string& name, Object* parent) {
 
 void Scene::onAttached(Object& object) {
     live_[object.id()] = &object;
-    if (!object.tag().empty()) registerTag(object, "");
+    if (object.tag().empty()) return;
+    // An object moved to another parent is attached again; its tag keeps its one entry.
+    auto& list = tags_[object.tag()];
+    if (std::find(list.begin(), list.end(), &object) == list.end()) list.push_back(&object);
 }
 
 void Scene::registerTag(Object& object, const std::string& oldTag) {

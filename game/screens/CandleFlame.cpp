@@ -47,12 +47,9 @@ void CandleFlame::update(float dt) {
 void CandleFlame::pose() {
     if (eng::Object* board = billboard_.get()) {
         eng::Vec3 e = object().localEulerAngles();
-        eng::Vec3 p = object().localPosition();
-        float ux = unfold(e.y), uy = unfold(e.x);
-        board->setLocalScale({fitScale_ * ux, fitScale_ * uy, 1});
+        board->setLocalScale({unfold(e.y), unfold(e.x), 1});
         board->setLocalEulerAngles({0, 0, 0});
-        board->setLocalPosition(
-            {((fitScale_ - 1) * p.x + fitOffset_.x) * ux, ((fitScale_ - 1) * p.y + fitOffset_.y) * uy, 0});
+        board->setLocalPosition({0, 0, 0});
     }
     float t = time_ + phase_;
     float k = flicker_;

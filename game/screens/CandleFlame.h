@@ -30,13 +30,6 @@ public:
 
     /// The scale that cancels a fold of `degrees` about X or Y in the 2D display.
     static float unfold(float degrees);
-    /// Shows the flame as if seen through a view scaled by `scale` about the world origin and
-    /// moved by `offset`; (1, 0) shows it where it stands.
-    void setViewFit(float scale, eng::Vec2 offset) {
-        fitScale_ = scale;
-        fitOffset_ = offset;
-        pose();
-    }
     /// Seconds the flame has burnt since it was last lit.
     float burnTime() const { return time_; }
 
@@ -47,8 +40,6 @@ protected:
 private:
     void pose();
 
-    float fitScale_ = 1;
-    eng::Vec2 fitOffset_;
     float time_ = 0;
     float phase_ = 0;
 };

@@ -1,12 +1,14 @@
-// The candle flames: pooled effect objects spawned in world coordinates over the views that
-// show the candles (the wall view 410, the candle stand 440 and the three candles 445).
+// The candle flames: pooled effect objects, each spawned on the wick of its candle picture in
+// the open view that shows the candles (the wall view 410, the candle stand 440 and the three
+// candles 445). A flame is the last child of that view, in the view's own units, so it is
+// drawn, clipped and moved with the room and stays under the boards and the bars.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 namespace game {
 
-struct GameState;
+class CandleImage;
 
 class EffectController final : public eng::Behaviour<EffectController> {
 public:
@@ -29,30 +31,6 @@ public:
     static constexpr const char* kFlame410 = "Eff_Screen410Candle_Flame";
     static constexpr const char* kFlame445 = "Eff_Screen445Candle_Flame";
 
-    /// Display classes of the position table.
-    enum class DisplayClass { Aspect34, Aspect919, Standard };
-    /// The class the flags of the game state give (3:4 before 9:19).
-    static DisplayClass currentClass(const GameState& state);
-    /// The world position of candle `candle`'s flame on view 410, 440 or 445; (0, 0) for
-    /// any other view.
-    static eng::Vec2 flamePosition(int view, int candle, DisplayClass displayClass);
-
-    /// How flames of a class are shown: scaled by `scale` about the world origin, then moved
-    /// by `offset` (world units).
-    struct ViewFit {
-        float scale = 1;
-        eng::Vec2 offset;
-    };
-    /// The fit for a class when one world unit spans `canvasUnits` of the interface canvas.
-    static ViewFit viewFit(DisplayClass displayClass, float canvasUnits);
-    /// Canvas units one world unit spans on the screen now (the interface canvas is the
-    /// scene's top-level object with a Canvas); the design value when there is no canvas.
-    static float canvasUnitsPerWorldUnit(const eng::Scene& scene);
-    /// Where candle `candle`'s flame appears on view `view`, in world units.
-    static eng::Vec2 shownPosition(int view, int candle, DisplayClass displayClass, float canvasUnits);
-    /// The canvas height over the camera's view height the table was laid out for.
-    static constexpr float kDesignCanvasUnits = 1778.f / 10.f;
-
     void showCandleEffect410() { spawnLit(410, kFlame410); }
     void showCandleEffect440() { spawnLit(440, kFlame410); }
     void showCandleEffect445();
@@ -62,6 +40,8 @@ public:
     void deleteCandleEffect();
 
 private:
+    /// The shown picture of candle `candle` in view `view`, or null when that view is not open.
+    CandleImage* shownCandle(int view, int candle) const;
     void spawnLit(int view, const char* flameTemplate);
     void spawn445(int candle);
     void spawn(int view, int candle, const char* flameTemplate);

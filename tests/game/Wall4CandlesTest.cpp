@@ -2,6 +2,7 @@
 // close-up, the stand's lit pictures, the wiped mirror, and flames that burn on their wicks.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,36 +23,62 @@ using game::EffectController;
 using testing_support::EngineOptions;
 using testing_support::GameEngine;
 using testing_support::MessageRecorder;
-using Class = EffectController::DisplayClass;
 
 void candles(game::GameState& state, int left, int centre, int right) {
     state.candleStatus = {left, centre, right};
 }
 
+/// The interface canvas with the wall view as the main scene lays it out (1000 x 860 units at
+/// (0, 110), masked); returns the wall view.
+eng::Object* buildRoom(GameEngine& g) {
+    eng::Object* canvas =
+        g.build(R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "SetCanvasScale"}],
+        "children": [{"name": "Game", "stretch": true, "children": [
+            {"name": "Room", "position": [0, 110], "size": [1000, 860], "components": [{"type": "RectMask"}]}]}]})");
+    return canvas->find("Game/Room");
+}
+
+eng::Object* addEffectController(GameEngine& g) {
+    eng::Object* o = g->scene().create("EffectController");
+    o->setTag("EffectController");
+    o->addComponent(std::make_unique<EffectController>());
+    return o;
+}
+
+std::vector<eng::Object*> activeFlames(GameEngine& g) {
+    std::vector<eng::Object*> out;
+    for (eng::Object* o : g->scene().findAllWithTag("CandleEffect"))
+        if (o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
 class EffectControllerTest : public ::testing::Test {
 protected:
     EffectControllerTest() {
-        eng::Object* o = g->scene().create("EffectController");
-        o->setTag("EffectController");
-        o->addComponent(std::make_unique<EffectController>());
+        addEffectController(g);
+        room = buildRoom(g);
         g.frames(1);
     }
     void send(const char* message) { g->scene().sendToTag("EffectController", message); }
-    std::vector<eng::Object*> flames() {
-        std::vector<eng::Object*> out;
-        for (eng::Object* o : g->scene().findAllWithTag("CandleEffect"))
-            if (o->activeInHierarchy()) out.push_back(o);
-        return out;
+    /// Builds the view in the wall view and runs its first frame (440 and 445 ask for their
+    /// flames as they open).
+    eng::Object* open(int view) {
+        eng::Object* screen = g->scene().instantiate("screens/" + std::to_string(view), room);
+        g.frames(1);
+        return screen;
     }
+    std::vector<eng::Object*> flames() { return activeFlames(g); }
     static void expectAt(const eng::Object* flame, eng::Vec2 p) {
-        EXPECT_FLOAT_EQ(flame->localPosition().x, p.x);
-        EXPECT_FLOAT_EQ(flame->localPosition().y, p.y);
+        EXPECT_NEAR(flame->localPosition().x, p.x, 1e-3f);
+        EXPECT_NEAR(flame->localPosition().y, p.y, 1e-3f);
         EXPECT_FLOAT_EQ(flame->localPosition().z, 0);
     }
     GameEngine g;
+    eng::Object* room = nullptr;
 };
 
 TEST_F(EffectControllerTest, NoLitCandleSpawnsNothing) {
+    for (int view : {410, 440, 445}) open(view);
     for (const char* m :
          {"DispCandleEffect410", "DispCandleEffect440", "DispCandleEffect445", "DispCandleEffect445Candle1",
           "DispCandleEffect445Candle2", "DispCandleEffect445Candle3"}) {
@@ -61,48 +88,69 @@ TEST_F(EffectControllerTest, NoLitCandleSpawnsNothing) {
     EXPECT_EQ(g->pool().size(EffectController::kPool), 0u);
 }
 
+// Lit candles of a view that is not open have nowhere to burn.
+TEST_F(EffectControllerTest, NoFlameWithoutItsView) {
+    candles(g.state(), 1, 1, 1);
+    open(445);
+    ASSERT_EQ(flames().size(), 3u);
+    send("DeleteCandleEffect");
+    for (const char* m : {"DispCandleEffect410", "DispCandleEffect440"}) {
+        send(m);
+        EXPECT_TRUE(flames().empty()) << m;
+    }
+}
+
 struct ClassCase {
     bool aspect34, aspect919;
-    Class expected;
 };
 
 class EffectClassTest : public EffectControllerTest, public ::testing::WithParamInterface<ClassCase> {};
 
-TEST_P(EffectClassTest, StandFlamesOfTheLeftAndRightCandlesAtTheClassPositions) {
+// The flames stand in the view's own units: the same spot whatever the display class.
+TEST_P(EffectClassTest, StandFlamesOfTheLeftAndRightCandlesOnTheirWicks) {
     g.state().onAspect34 = GetParam().aspect34;
     g.state().onAspect919 = GetParam().aspect919;
-    ASSERT_EQ(EffectController::currentClass(g.state()), GetParam().expected);
     candles(g.state(), 1, 0, 1);
-    send("DispCandleEffect440");
+    eng::Object* stand = open(440);
     auto f = flames();
     ASSERT_EQ(f.size(), 2u);
-    expectAt(f[0], EffectController::flamePosition(440, 0, GetParam().expected));
-    expectAt(f[1], EffectController::flamePosition(440, 2, GetParam().expected));
+    expectAt(f[0], {-57.8f, 233.f});
+    expectAt(f[1], {10.7f, 234.9f});
     for (eng::Object* flame : f) {
+        EXPECT_EQ(flame->parent(), stand);
         EXPECT_EQ(flame->name(), EffectController::kFlame410);
         EXPECT_EQ(flame->localEulerAngles().x, -90);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, EffectClassTest,
-                         ::testing::Values(ClassCase{false, false, Class::Standard},
-                                           ClassCase{false, true, Class::Aspect919},
-                                           ClassCase{true, false, Class::Aspect34},
-                                           ClassCase{true, true, Class::Aspect34}));
+                         ::testing::Values(ClassCase{false, false}, ClassCase{false, true},
+                                           ClassCase{true, false}, ClassCase{true, true}));
 
-TEST(EffectPositions, TableRowsOfEachClass) {
+TEST_F(EffectControllerTest, EachFlameOnItsCandlesWickInTheViewsUnits) {
     struct Row {
         int view, candle;
-        Class c;
         eng::Vec2 at;
     };
-    for (const Row& r :
-         {Row{410, 0, Class::Aspect34, {3.01f, 2.24f}}, Row{410, 2, Class::Standard, {2.74f, 1.24f}},
-          Row{440, 1, Class::Aspect919, {-0.115f, 1.79f}}, Row{445, 1, Class::Aspect34, {-0.103f, 4.121f}},
-          Row{445, 2, Class::Standard, {0.91f, 1.6f}}}) {
-        eng::Vec2 p = EffectController::flamePosition(r.view, r.candle, r.c);
-        EXPECT_FLOAT_EQ(p.x, r.at.x) << r.view << " " << r.candle;
-        EXPECT_FLOAT_EQ(p.y, r.at.y) << r.view << " " << r.candle;
+    const Row rows[] = {
+        {410, 0, {401.8f, 98.f}},     {410, 1, {444.1f, 131.8f}}, {410, 2, {487.1f, 110.4f}},
+        {440, 0, {-57.8f, 233.f}},    {440, 1, {-24.9f, 265.2f}}, {440, 2, {10.7f, 234.9f}},
+        {445, 0, {-140.9f, 158.15f}}, {445, 1, {-14.2f, 292.9f}}, {445, 2, {153.f, 124.35f}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.view) + " candle " + std::to_string(r.candle));
+        std::array<int, 3> lit{};
+        lit.at(static_cast<std::size_t>(r.candle)) = Const::CandleFire::kOn;
+        g.state().candleStatus = lit;
+        eng::Object* screen = open(r.view);
+        if (r.view == 410) send("DispCandleEffect410");  // the wall asks for these
+        auto f = flames();
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0]->parent(), screen);
+        expectAt(f[0], r.at);
+        send("DeleteCandleEffect");
+        g->scene().destroy(screen);
+        g.frames(1);
     }
 }
 
@@ -110,6 +158,7 @@ TEST_F(EffectControllerTest, DeleteWithNoFlameAndAfterFlames) {
     send("DeleteCandleEffect");
     EXPECT_TRUE(flames().empty());
     candles(g.state(), 1, 1, 1);
+    open(410);
     send("DispCandleEffect410");
     ASSERT_EQ(flames().size(), 3u);
     send("DeleteCandleEffect");
@@ -118,36 +167,40 @@ TEST_F(EffectControllerTest, DeleteWithNoFlameAndAfterFlames) {
 
 TEST_F(EffectControllerTest, LightingTheCentreOn445AddsOneFlameThere) {
     candles(g.state(), 1, 0, 1);
-    send("DispCandleEffect445");
+    open(445);
     ASSERT_EQ(flames().size(), 2u);
     g.state().candleStatus[1] = Const::CandleFire::kOn;
     send("DispCandleEffect445Candle2");
     auto f = flames();
     ASSERT_EQ(f.size(), 3u);
     int atCentre = 0;
-    eng::Vec2 centre = EffectController::flamePosition(445, 1, Class::Standard);
     for (eng::Object* flame : f) {
         EXPECT_EQ(flame->name(), EffectController::kFlame445);
-        atCentre += flame->localPosition().x == centre.x && flame->localPosition().y == centre.y;
+        atCentre += std::abs(flame->localPosition().x - -14.2f) < 1e-3f &&
+                    std::abs(flame->localPosition().y - 292.9f) < 1e-3f;
     }
     EXPECT_EQ(atCentre, 1);
 }
 
 TEST_F(EffectControllerTest, ReturnedFlamesAreReused) {
     candles(g.state(), 1, 1, 1);
+    open(410);
     send("DispCandleEffect410");
     send("DeleteCandleEffect");
-    send("DispCandleEffect440");
-    EXPECT_EQ(flames().size(), 3u);
+    eng::Object* stand = open(440);  // the returned flames move over to the stand
+    auto f = flames();
+    EXPECT_EQ(f.size(), 3u);
+    for (eng::Object* flame : f) EXPECT_EQ(flame->parent(), stand);
     EXPECT_EQ(g->pool().size(EffectController::kPool), 3u);
     send("DeleteCandleEffect");
-    send("DispCandleEffect445");  // another template: new instances beside the free ones
+    open(445);  // another template: new instances beside the free ones
     EXPECT_EQ(g->pool().size(EffectController::kPool), 6u);
 }
 
 // A flame turned a quarter about X still shows upright and keeps flickering.
 TEST_F(EffectControllerTest, TurnedFlameFacesTheViewerAndFlickers) {
     candles(g.state(), 1, 0, 0);
+    open(410);
     send("DispCandleEffect410");
     auto f = flames();
     ASSERT_EQ(f.size(), 1u);
@@ -269,16 +322,18 @@ TEST(Screen410, WipedMirrorOnlyOnceEventNineIsOn) {
     }
 }
 
-// The room inside the interface canvas as the main scene lays it out, at a real screen size;
-// the flames are the spawned world objects, the wicks those of the laid-out candle pictures.
-struct ScreenSize {
+// The room inside the interface canvas as the main scene lays it out, at a real screen size
+// of each display class, and the wall view moved and grown as a class may lay it out; the
+// flames are the spawned objects, the wicks those of the laid-out candle pictures.
+struct RoomCase {
     int w, h;
-    int onView;  // flames of the three views that fall inside the room
+    float roomScale = 1;
+    float roomY = 110;
 };
 
-class FlameOnWickTest : public ::testing::TestWithParam<ScreenSize> {};
+class FlameOnWickTest : public ::testing::TestWithParam<RoomCase> {};
 
-TEST_P(FlameOnWickTest, EveryFlameBurnsOnItsWick) {
+TEST_P(FlameOnWickTest, EveryFlameBurnsOnItsWickInsideTheWallView) {
     EngineOptions o;
     o.width = GetParam().w;
     o.height = GetParam().h;
@@ -287,61 +342,65 @@ TEST_P(FlameOnWickTest, EveryFlameBurnsOnItsWick) {
     g.state().onAspect34 = shape.isAspect34();
     g.state().onAspect919 = shape.isAspect919();
     candles(g.state(), 1, 1, 1);
-    eng::Object* effects = g->scene().create("EffectController");
-    effects->setTag("EffectController");
-    effects->addComponent(std::make_unique<EffectController>());
-    eng::Object* canvas =
-        g.build(R"({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "SetCanvasScale"}],
-        "children": [{"name": "Game", "stretch": true, "children": [
-            {"name": "Room", "position": [0, 110], "size": [1000, 860], "components": [{"type": "RectMask"}]}]}]})");
-    eng::Object* room = canvas->find("Game/Room");
+    addEffectController(g);
+    eng::Object* room = buildRoom(g);
+    room->setLocalScale({GetParam().roomScale, GetParam().roomScale, 1});
+    room->setLocalPosition({0, GetParam().roomY, 0});
     g.frames(1);
 
-    int checked = 0;
     for (int view : {410, 440, 445}) {
         SCOPED_TRACE(view);
         eng::Object* screen = g->scene().instantiate("screens/" + std::to_string(view), room);
         g.frames(2);
         // 440 and 445 ask for their flames themselves; the wall asks for those of 410.
         if (view == 410) g->scene().sendToTag("EffectController", "DispCandleEffect410");
-        std::vector<eng::Object*> flames;
-        for (eng::Object* f : g->scene().findAllWithTag("CandleEffect"))
-            if (f->activeInHierarchy()) flames.push_back(f);
+        std::vector<eng::Object*> flames = activeFlames(g);
         ASSERT_EQ(flames.size(), 3u);
         eng::Rect roomRect = room->localRect();
         for (int candle = 0; candle < 3; ++candle) {
             SCOPED_TRACE(candle);
             auto* pic = screen->find("Candle" + std::to_string(candle + 1))->get<game::CandleImage>();
             ASSERT_NE(pic, nullptr);
-            // The flame as drawn: the billboard that carries its pictures.
-            eng::Object* shown = flames[static_cast<std::size_t>(candle)]->find("Billboard");
+            eng::Object* flame = flames[static_cast<std::size_t>(candle)];
+            EXPECT_TRUE(flame->isDescendantOf(room));
+            // The flame as drawn: the billboard that carries its pictures, where the flame stands.
+            eng::Object* shown = flame->find("Billboard");
             ASSERT_NE(shown, nullptr);
-            eng::Vec2 flame = shown->toScreen().apply({0, 0});
-            if (GetParam().h == 1920 || GetParam().h == 2340) {
-                // Where the camera matches the table, the flame is drawn where it stands.
-                eng::Vec2 at = flames[static_cast<std::size_t>(candle)]->toScreen().apply({0, 0});
-                EXPECT_NEAR(flame.x, at.x, 0.5);
-                EXPECT_NEAR(flame.y, at.y, 0.5);
-            }
-            eng::Vec2 inRoom = room->toScreen().inverse().apply(flame);
-            if (!roomRect.contains(inRoom)) continue;  // off the view: nothing to burn on
-            ++checked;
+            eng::Vec2 drawn = shown->toScreen().apply({0, 0});
+            eng::Vec2 at = flame->toScreen().apply({0, 0});
+            EXPECT_NEAR(drawn.x, at.x, 0.5);
+            EXPECT_NEAR(drawn.y, at.y, 0.5);
+            EXPECT_TRUE(roomRect.contains(room->toScreen().inverse().apply(drawn)));
             eng::Vec2 wick = pic->wickOnScreen();
-            EXPECT_NEAR(flame.x, wick.x, 2.0) << GetParam().w << "x" << GetParam().h;
-            EXPECT_NEAR(flame.y, wick.y, 2.0) << GetParam().w << "x" << GetParam().h;
+            EXPECT_NEAR(drawn.x, wick.x, 1.0) << GetParam().w << "x" << GetParam().h;
+            EXPECT_NEAR(drawn.y, wick.y, 1.0) << GetParam().w << "x" << GetParam().h;
+        }
+        // The flames' tips stay inside the wall view as they flicker: the mask would cut them.
+        eng::Affine toRoom = room->toScreen().inverse();
+        for (int frame = 0; frame < 120; ++frame) {
+            g.frames(1);
+            for (eng::Object* flame : flames) {
+                eng::Object* outer = flame->find("Billboard/Outer");
+                eng::Rect r = outer->localRect();
+                eng::Vec2 tip = toRoom.apply(outer->toScreen().apply({0, r.y + r.h}));
+                ASSERT_TRUE(roomRect.contains(tip)) << "frame " << frame << " tip " << tip.x << ", " << tip.y;
+            }
         }
         g->scene().sendToTag("EffectController", "DeleteCandleEffect");
         g->scene().destroy(screen);
         g.frames(1);
     }
-    EXPECT_EQ(checked, GetParam().onView);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FlameOnWickTest,
-                         ::testing::Values(ScreenSize{1080, 1920, 9}, ScreenSize{1080, 2160, 9},
-                                           ScreenSize{1080, 2340, 9}, ScreenSize{1536, 2048, 9}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& i) {
-                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         ::testing::Values(RoomCase{1080, 1920}, RoomCase{1080, 2160}, RoomCase{1080, 2340},
+                                           RoomCase{1536, 2048}, RoomCase{1080, 2400},
+                                           RoomCase{1536, 2048, 1.2f, 150}, RoomCase{1080, 2340, 0.9f, 60}),
+                         [](const ::testing::TestParamInfo<RoomCase>& i) {
+                             std::string name = std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                             if (i.param.roomScale != 1)
+                                 name += i.param.roomScale > 1 ? "_GrownRoom" : "_ShrunkRoom";
+                             return name;
                          });
 
 }  // namespace

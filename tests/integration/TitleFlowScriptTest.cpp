@@ -1,11 +1,10 @@
 // The shell end to end on the real game: title -> new game -> room -> menu -> title ->
 // continue, and a second new game that asks before erasing.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <climits>
 
+#include "Screenshots.h"
 #include "ScriptRunner.h"
 
 namespace {
@@ -112,26 +111,7 @@ TEST(TitleFlowScript, TheTitleFollowsTheLanguageBoardIntoArabicAndJapanese) {
 }
 
 long bandDifference(const std::string& a, const std::string& b, int top, int bottom) {
-    SDL_Surface* sa = IMG_Load(a.c_str());
-    SDL_Surface* sb = IMG_Load(b.c_str());
-    long diff = -1;
-    if (sa && sb && sa->w == sb->w && sa->h == sb->h) {
-        SDL_Surface* ca = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_Surface* cb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_ARGB8888, 0);
-        diff = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < ca->w; ++x) {
-                Uint32 pa = static_cast<Uint32*>(ca->pixels)[y * ca->pitch / 4 + x];
-                Uint32 pb = static_cast<Uint32*>(cb->pixels)[y * cb->pitch / 4 + x];
-                for (int shift : {0, 8, 16})
-                    diff += std::abs(int((pa >> shift) & 255) - int((pb >> shift) & 255));
-            }
-        SDL_FreeSurface(ca);
-        SDL_FreeSurface(cb);
-    }
-    if (sa) SDL_FreeSurface(sa);
-    if (sb) SDL_FreeSurface(sb);
-    return diff;
+    return testing_support::boxDifference(a, b, {0, top, INT_MAX, bottom - top});
 }
 
 }  // namespace

@@ -179,6 +179,27 @@ TEST_F(SceneTest, DestroyingAChildAndThenItsParentInOneStepFreesBothOnce) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "p.destroy"), 1);
 }
 
+// An object moved to another parent is still one object to its tag, and follows the active
+// state of its new parent.
+TEST_F(SceneTest, AnObjectMovedToAnotherParentIsFoundOnceByItsTag) {
+    Object* first = scene().create("First");
+    Object* second = scene().create("Second");
+    Object* moved = scene().create("Moved", first);
+    moved->setTag("Flame");
+    probe(moved, "m");
+    moved->setParent(second);
+    EXPECT_EQ(moved->parent(), second);
+    EXPECT_EQ(first->childCount(), 0u);
+    EXPECT_EQ(scene().findAllWithTag("Flame"), std::vector<Object*>{moved});
+    events.clear();
+    scene().sendToAllWithTag("Flame", "Ping");
+    EXPECT_EQ(events, std::vector<std::string>{"m.Ping"});
+    second->setActive(false);
+    EXPECT_TRUE(scene().findAllWithTag("Flame").empty());
+    second->setActive(true);
+    EXPECT_EQ(scene().findAllWithTag("Flame"), std::vector<Object*>{moved});
+}
+
 TEST_F(SceneTest, DelayedStepsRunOnTheFirstFrameAtOrPastTheirTime) {
     Probe* p = probe(scene().create("A"), "a");
     std::vector<int> frames;

@@ -296,26 +296,64 @@ TEST(WorldCamera, FiveUnitsAboveTheCentreIsTheTopOfTheViewport) {
     EXPECT_NEAR(p.x, 540 + 2.5f * 192, 0.01);
 }
 
-TEST(Pool, ReturnedInstancesAreReused) {
+/// An engine whose only template is "flame", tagged "Flame".
+class Pool : public ::testing::Test {
+protected:
+    static testing_support::EngineOptions withFlame(const testing_support::TempDir& assets) {
+        std::filesystem::create_directories(assets.path() / "templates");
+        std::ofstream(assets.path() / "templates" / "flame.json") << R"({"name": "Flame", "tag": "Flame"})";
+        testing_support::EngineOptions o;
+        o.assetDir = assets.str();
+        return o;
+    }
     testing_support::TempDir assets;
-    std::filesystem::create_directories(assets.path() / "templates");
-    std::ofstream(assets.path() / "templates" / "flame.json") << R"({"name": "Flame", "tag": "Flame"})";
-    testing_support::EngineOptions o;
-    o.assetDir = assets.str();
-    testing_support::TestEngine te(o);
-    eng::Object* a = te->pool().spawn("Candle", "flame", {1, 2, 0}, {-90, 0, 0});
-    eng::Object* b = te->pool().spawn("Candle", "flame", {3, 4, 0}, {-90, 0, 0});
+    testing_support::TestEngine te{withFlame(assets)};
+};
+
+TEST_F(Pool, ReturnedInstancesAreReused) {
+    eng::Object* a = te->pool().spawn("Candle", "flame", nullptr, {1, 2, 0}, {-90, 0, 0});
+    eng::Object* b = te->pool().spawn("Candle", "flame", nullptr, {3, 4, 0}, {-90, 0, 0});
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(b->localPosition(), (eng::Vec3{3, 4, 0}));
     EXPECT_EQ(te->scene().findAllWithTag("Flame").size(), 2u);
     EXPECT_TRUE(te->pool().despawn(a));
     EXPECT_EQ(te->scene().findAllWithTag("Flame").size(), 1u);
-    eng::Object* c = te->pool().spawn("Candle", "flame", {5, 6, 0}, {0, 0, 0});
+    eng::Object* c = te->pool().spawn("Candle", "flame", nullptr, {5, 6, 0}, {0, 0, 0});
     EXPECT_EQ(c, a);
     EXPECT_EQ(c->localPosition(), (eng::Vec3{5, 6, 0}));
     EXPECT_EQ(te->pool().size("Candle"), 2u);
     EXPECT_FALSE(te->pool().despawn(te->scene().create("Loose")));
+}
+
+// Instances spawned under a parent are drawn with it, after what it holds; a returned one
+// moves to the parent it is spawned under next, and one destroyed with its parent is forgotten.
+TEST_F(Pool, InstancesLiveUnderTheParentTheyAreSpawnedUnder) {
+    eng::Object* first = te->scene().create("First");
+    eng::Object* second = te->scene().create("Second");
+    te->scene().create("Picture", second);
+
+    eng::Object* flame = te->pool().spawn("Candle", "flame", first, {1, 2, 0}, {0, 0, 0});
+    ASSERT_NE(flame, nullptr);
+    EXPECT_EQ(flame->parent(), first);
+    EXPECT_TRUE(te->pool().despawn(flame));
+    te->scene().create("Later", second);
+    eng::Object* moved = te->pool().spawn("Candle", "flame", second, {3, 4, 0}, {0, 0, 0});
+    EXPECT_EQ(moved, flame);
+    EXPECT_EQ(moved->parent(), second);
+    EXPECT_EQ(second->child(second->childCount() - 1), moved);
+    EXPECT_EQ(first->childCount(), 0u);
+    EXPECT_TRUE(te->pool().despawn(moved));
+    te->scene().create("Latest", second);
+    EXPECT_EQ(te->pool().spawn("Candle", "flame", second, {3, 4, 0}, {0, 0, 0}), flame);
+    EXPECT_EQ(second->child(second->childCount() - 1), flame);  // drawn over what came since
+
+    te->scene().destroy(second);
+    te->scene().flushDestroyed();
+    eng::Object* fresh = te->pool().spawn("Candle", "flame", first, {0, 0, 0}, {0, 0, 0});
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->parent(), first);
+    EXPECT_EQ(te->pool().size("Candle"), 1u);
 }
 
 TEST(Pictures, AMissingPictureIsLoggedOnceAndDrawsNothing) {
