@@ -135,11 +135,12 @@ void CodeLock::showMarks(std::size_t wheel) {
 
 void CodeLock::checkCode() {
     scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
+    if (wheels_ != solution_) return;
     int clue = puzzle_->clueHint;
     if (clue > 0 && gameState(*this).hintInfo.at(static_cast<std::size_t>(clue)) == Const::HintInfo::kOff)
-        return;
-    if (wheels_ != solution_) return;
+        return PuzzleFeedback::notYet(*this, Notice::NotYet);
     if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
+    feedback_.solved(*this, lockImage_.get());
     scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(puzzle_->event));
     openedHere_ = true;
 }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace game {
 
@@ -82,6 +83,7 @@ private:
     std::string* storedWheels_ = nullptr;  // null: the lock does nothing
     bool openedHere_ = false;
     std::function<void(std::size_t)> turnListener_;
+    PuzzleFeedback feedback_;
 };
 
 }  // namespace game

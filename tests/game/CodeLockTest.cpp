@@ -125,11 +125,19 @@ TEST_F(CodeLockTest, EachTurnIsCheckedUnderTheTableRowsEventAndClue) {
         const char* padlock;
     };
     const Messages tapped{"PlayButtonTapSound"};
-    const Messages opens{"PlayButtonTapSound", "PlayUnlockKeySound"};
+    const Messages opens{"PlayButtonTapSound", "PlayUnlockKeySound", "PlaySolveSound"};
     const Messages saved{"SaveEventInfo " + std::to_string(kEvent)};
     const Case cases[] = {
         {"wrong entry", "000", true, false, {1, 2}, "110", {tapped[0], tapped[0]}, {}, "screens/250_lock"},
-        {"refused before its clue", "202", false, false, {1}, "302", tapped, {}, "screens/250_lock"},
+        {"refused before its clue, saying not yet",
+         "202",
+         false,
+         false,
+         {1},
+         "302",
+         {"PlayButtonTapSound", "PlayNotYetSound"},
+         {},
+         "screens/250_lock"},
         {"solved", "202", true, false, {1}, "302", opens, saved, "screens/250_unlock"},
         {"solved by a wheel wrapping round its base",
          "332",
@@ -150,6 +158,7 @@ TEST_F(CodeLockTest, EachTurnIsCheckedUnderTheTableRowsEventAndClue) {
         open(lockTemplate("DrawerLock"));
         EXPECT_EQ(digits(), c.start);
         for (int k : c.taps) tap(k);
+        g.frames(30);  // the solve chime follows the lock's click
         EXPECT_EQ(digits(), c.after);
         EXPECT_EQ(sounds->take(), c.sounds);
         EXPECT_EQ(controller->take(), c.controller);

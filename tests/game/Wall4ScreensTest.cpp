@@ -121,7 +121,8 @@ TEST_F(Wall4Screens, PumpkinTwoIsCutOnlyWithTheSelectedScissorsAndKeepsThemForTh
         s->get<game::Screen420>()->onPumpkinButton();
         bool cuts = !c.controllerGets.empty();
         EXPECT_EQ(controller->take(), c.controllerGets) << c.name;
-        EXPECT_EQ(sounds->take(), cuts ? Messages{"PlayCutScissorsSound"} : Messages{}) << c.name;
+        const Messages refused = c.alreadyCut ? Messages{} : Messages{"PlayNotYetSound"};
+        EXPECT_EQ(sounds->take(), cuts ? Messages{"PlayCutScissorsSound"} : refused) << c.name;
         EXPECT_EQ(tally->take(), cuts ? Messages{"SetObakeImage"} : Messages{}) << c.name;
         EXPECT_EQ(wall5->take(), cuts ? Messages{"OpenPumpkin"} : Messages{}) << c.name;
         EXPECT_EQ(shown(s, "RibbonCut"), cuts || c.alreadyCut) << c.name;
@@ -175,7 +176,8 @@ TEST_F(Wall4Screens, OnlyTheHandkerchiefWipesTheMirrorAndOnlyOnce) {
         mirror->onMirrorButton();
         EXPECT_EQ(controller->take(), c.wipes ? (Messages{"SaveEventInfo 9", "DeleteItem 5"}) : Messages{})
             << c.name;
-        EXPECT_EQ(sounds->take(), c.wipes ? Messages{"PlayWipeSound"} : Messages{}) << c.name;
+        EXPECT_EQ(sounds->take(), c.wipes ? Messages{"PlayWipeSound"} : Messages{"PlayNotYetSound"})
+            << c.name;
         EXPECT_EQ(tally->take(), c.wipes ? Messages{"SetObakeImage"} : Messages{}) << c.name;
         EXPECT_EQ(shown(s, "MirrorWiped"), c.wipes) << c.name;
         EXPECT_EQ(shown(s, "MirrorGhost"), c.wipes) << c.name;
@@ -444,7 +446,9 @@ TEST_F(EggLock, TheRightCodeOpensNothingUntilTheEggsGaveTheClue) {
     dial("3514");
     EXPECT_FALSE(opened());
     EXPECT_TRUE(controller->take().empty());
-    EXPECT_EQ(sounds->take().size(), 13u);
+    Messages heard = sounds->take();
+    EXPECT_EQ(heard.size(), 14u) << "a tap each turn";
+    EXPECT_EQ(heard.back(), "PlayNotYetSound") << "the right code before its clue is not called wrong";
 }
 
 TEST_F(EggLock, AfterTheClueAFullTurnOfOneWheelOpensOnTheTenthTap) {
