@@ -1,6 +1,7 @@
 #include "game/puzzles/PuzzleFeedback.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Graphics.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -40,6 +41,16 @@ void PuzzleFeedback::solved(eng::Component& from, eng::Object* spot) {
     if (!spot) return;
     finish(pulse_);
     pulse_ = eng::punchScale(*spot, {0.12f, 0.12f, 0}, kPulseTime, 4, 0.4f);
+    flash(from, *spot);
+}
+
+// A burst of candle light over the spot that fades away and is gone.
+void PuzzleFeedback::flash(eng::Component& from, eng::Object& spot) {
+    eng::Object* glow = from.scene().instantiate("effects/SolveGlow", spot.parent(), spot.localPosition());
+    auto* image = glow ? glow->get<eng::Image>() : nullptr;
+    if (!image) return;
+    eng::Scene& scene = from.scene();
+    eng::fadeTo(*image, 0, kGlowTime).onComplete([&scene, glow] { scene.destroy(glow); });
 }
 
 }  // namespace game

@@ -30,8 +30,11 @@ public:
     static constexpr float kShakeWidth = 22;
     static constexpr float kPulseTime = 0.45f;
     static constexpr float kChimeDelay = 0.4f;
+    static constexpr float kGlowTime = 0.8f;
 
 private:
+    static void flash(eng::Component& from, eng::Object& spot);
+
     eng::TweenHandle shake_;
     eng::TweenHandle pulse_;
 };

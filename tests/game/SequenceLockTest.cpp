@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
 #include "game/core/PuzzleTable.h"
@@ -163,6 +164,21 @@ TEST_F(SequenceLockTest, AWrongFullEntryShakesThePipsAndTheNextEntryStartsAfresh
     EXPECT_EQ(pipsLit(s), 0u);
     press(s, {L});
     EXPECT_EQ(pipsLit(s), 1u);
+}
+
+TEST_F(SequenceLockTest, ASolveFlashesCandleLightOverTheLockThatThenFades) {
+    clueFound();
+    eng::Object* s = open(kBells);
+    press(s, {L, L, R});
+    eng::Object* glow = s->find("SolveGlow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->localPosition().x, s->find("Lock")->localPosition().x);
+    g.frames(12);
+    const float fading = glow->get<eng::Image>()->color().a;
+    EXPECT_LT(fading, 1.f);
+    EXPECT_GT(fading, 0.f);
+    g.frames(60);
+    EXPECT_EQ(s->find("SolveGlow"), nullptr) << "gone once faded";
 }
 
 TEST_F(SequenceLockTest, APressLightsItsButtonForAMoment) {
