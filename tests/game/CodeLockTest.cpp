@@ -40,7 +40,11 @@ json wheel(int k) {
               {{"name", "Zero"}, {"components", {{{"type", "Image"}}}}},
               {{"name", "Mark0"}, {"components", {{{"type", "Image"}}}}},
               {{"name", "Mark1"}, {"components", {{{"type", "Image"}}}}},
-              {{"name", "Mark2"}, {"components", {{{"type", "Image"}}}}}}}};
+              {{"name", "Mark2"}, {"components", {{{"type", "Image"}}}}},
+              {{"name", "Lower"},
+               {"components",
+                {{{"type", "Image"}},
+                 {{"type", "Button"}, {"onClick", {"../..:CodeLock.OnButton" + n + "Back"}}}}}}}}};
 }
 
 json lockTemplate(const std::string& puzzle, json solution = {3, 0, 2}, int base = 4) {
@@ -172,6 +176,24 @@ TEST_F(CodeLockTest, EachTurnIsCheckedUnderTheTableRowsEventAndClue) {
         close();
         EXPECT_EQ(stored(), shown) << "the wheels are kept when the screen closes";
     }
+}
+
+TEST_F(CodeLockTest, TheLowerHalfOfAWheelTurnsItBackAndOpensTheLockLikeTheUpperHalf) {
+    g.state().hintInfo.at(kClue) = Const::HintInfo::kOn;
+    stored() = "001";
+    open(lockTemplate("DrawerLock"));
+    auto back = [&](int wheel) {
+        lock->find("Wheel" + std::to_string(wheel) + "/Lower")->get<eng::Button>()->click();
+    };
+    back(1);  // 0 turns back round to the base's last value
+    EXPECT_EQ(digits(), "301");
+    back(3);
+    EXPECT_EQ(digits(), "300");
+    EXPECT_TRUE(controller->take().empty());
+    tap(3);
+    tap(3);
+    EXPECT_EQ(controller->take(), Messages{"SaveEventInfo " + std::to_string(kEvent)});
+    EXPECT_EQ(padlock(), "screens/250_unlock");
 }
 
 TEST_F(CodeLockTest, EveryWayOfShowingAWheelFollowsItsValue) {
