@@ -107,6 +107,7 @@
 #include "game/ui/MenuButton.h"
 #include "game/ui/MenuMusicButton.h"
 #include "game/ui/NewGameConfirmBoard.h"
+#include "game/ui/NoticeLine.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/SpecialThanksBoard.h"
 #include "game/ui/StartButton.h"
@@ -192,6 +193,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<NewGameConfirmBoard>();
     registry.add<TopBar>();
     registry.add<SaveNotice>();
+    registry.add<NoticeLine>();
     registry.add<MenuButton>();
     registry.add<MenuMusicButton>();
     registry.add<MenuBoard>();

@@ -67,6 +67,14 @@ inline constexpr std::string_view PlayKnockingWallSound = "PlayKnockingWallSound
 inline constexpr std::string_view PlayOpenCurtainSound = "PlayOpenCurtainSound";
 inline constexpr std::string_view PlayWipeSound = "PlayWipeSound";
 inline constexpr std::string_view PlayObakeVoiceSound = "PlayObakeVoiceSound";
+inline constexpr std::string_view PlayWrongTrySound = "PlayWrongTrySound";
+inline constexpr std::string_view PlayNotYetSound = "PlayNotYetSound";
+inline constexpr std::string_view PlaySolveSound = "PlaySolveSound";
+inline constexpr std::string_view PlayCandleLightSound = "PlayCandleLightSound";
+inline constexpr std::string_view PlayClearJingle = "PlayClearJingle";
+
+// To the notice line over the room (tag "NoticeLine").
+inline constexpr std::string_view ShowNotice = "ShowNotice";
 
 // To the candle effects (tag "EffectController").
 inline constexpr std::string_view DispCandleEffect410 = "DispCandleEffect410";
@@ -180,6 +188,12 @@ inline constexpr Route kRoutes[] = {
     {"AudioMixerController", PlayOpenCurtainSound},
     {"AudioMixerController", PlayWipeSound},
     {"AudioMixerController", PlayObakeVoiceSound},
+    {"AudioMixerController", PlayWrongTrySound},
+    {"AudioMixerController", PlayNotYetSound},
+    {"AudioMixerController", PlaySolveSound},
+    {"AudioMixerController", PlayCandleLightSound},
+    {"AudioMixerController", PlayClearJingle},
+    {"NoticeLine", ShowNotice},
     {"EffectController", DispCandleEffect410},
     {"EffectController", DispCandleEffect440},
     {"EffectController", DispCandleEffect445},

@@ -7,6 +7,7 @@
 #include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
 #include "game/core/Messages.h"
+#include "game/puzzles/PuzzleFeedback.h"
 #include "game/ui/PressFeedback.h"
 
 namespace game {
@@ -52,7 +53,7 @@ void ZoomItemBoard::onCombineButton() {
                            stateOf(state, kMemoSecondHalf) == Info::kSelectItem) ||
                           (stateOf(state, kMemoSecondHalf) == Info::kZoomItem &&
                            stateOf(state, kMemoFirstHalf) == Info::kSelectItem);
-    if (!halvesTogether) return;
+    if (!halvesTogether) return PuzzleFeedback::notYet(*this, Notice::CombinesWithNothing);
     scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(kMemoFirstHalf));
     scene().sendToTag("GameController", msg::DeleteItem, eng::MessageArg(kMemoSecondHalf));
     // The whole memo's board replaces this one (destroying it already); make sure it goes.

@@ -95,6 +95,7 @@ void Arrangement::start() {
     for (eng::ObjectRef& ref : hideWhenSolved_)
         if (eng::Object* o = ref.get()) o->setActive(true);
     hasFirstTap_ = false;
+    wasComplete_ = allPlaced();
 }
 
 eng::Object* Arrangement::pieceObject(int piece) const {
@@ -195,16 +196,31 @@ void Arrangement::setAlpha(int piece, float alpha) {
     if (eng::Image* image = images_[static_cast<std::size_t>(piece)]) image->setColor({1, 1, 1, alpha});
 }
 
+bool Arrangement::allPlaced() const {
+    for (int k = 0; k < kPieces; ++k)
+        if (!isPlaced(k)) return false;
+    return true;
+}
+
+// Answers once the last piece is in: wrong buzzes (once, not at every later swap), the right
+// order before its clue was seen says "not yet", the right one opens.
 void Arrangement::checkSolution() {
+    if (!allPlaced()) return;
+    const bool completedNow = !wasComplete_;
+    wasComplete_ = true;
+    bool right = true;
+    for (int k = 0; k < kPieces; ++k)
+        if ((*places_)[static_cast<std::size_t>(k)] != solution_[static_cast<std::size_t>(k)]) right = false;
     const GameState& state = gameState(*this);
-    if (row_->clueHint != 0 &&
+    if (right && row_->clueHint != 0 &&
         state.hintInfo.at(static_cast<std::size_t>(row_->clueHint)) == Const::HintInfo::kOff)
+        return PuzzleFeedback::notYet(*this, Notice::NotYet);
+    if (!right) {
+        if (completedNow) feedback_.wrongTry(*this, lockImage_.get());
         return;
-    for (int k = 0; k < kPieces; ++k)
-        if (!isPlaced(k)) return;
-    for (int k = 0; k < kPieces; ++k)
-        if ((*places_)[static_cast<std::size_t>(k)] != solution_[static_cast<std::size_t>(k)]) return;
+    }
     if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
+    feedback_.solved(*this, lockImage_.get());
     scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(row_->event));
     for (eng::ObjectRef& ref : hideWhenSolved_)
         if (eng::Object* o = ref.get()) o->setActive(false);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace eng {
 class Image;
@@ -77,12 +78,15 @@ private:
     void drawPieces();
     void setAlpha(int piece, float alpha);
     void checkSolution();
+    bool allPlaced() const;
     eng::Object* pieceObject(int piece) const;
 
     const Puzzle* row_ = nullptr;
     Places* places_ = nullptr;
     std::array<int, kPieces> items_{};
     std::array<eng::Image*, kPieces> images_{};
+    bool wasComplete_ = false;  // every piece was in at the last check
+    PuzzleFeedback feedback_;
 };
 
 }  // namespace game

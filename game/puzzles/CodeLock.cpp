@@ -28,9 +28,12 @@ eng::Object* entry(const std::vector<eng::ObjectRef>& refs, std::size_t k) {
 }  // namespace
 
 void CodeLock::handlers(eng::HandlerTable<CodeLock>& t) {
-    for (std::size_t k = 0; k < kMaxWheels; ++k)
+    for (std::size_t k = 0; k < kMaxWheels; ++k) {
         t.onCall("OnButton" + std::to_string(k + 1),
                  [k](CodeLock& self, const eng::MessageArg&) { self.turn(k); });
+        t.onCall("OnButton" + std::to_string(k + 1) + "Back",
+                 [k](CodeLock& self, const eng::MessageArg&) { self.turn(k, -1); });
+    }
 }
 
 void CodeLock::reflect(eng::Reflector& r) {
@@ -104,14 +107,14 @@ bool CodeLock::solved() const {
            gameState(*this).eventInfo.at(static_cast<std::size_t>(puzzle_->event)) == Const::EventInfo::kOn;
 }
 
-void CodeLock::turn(std::size_t wheel) {
+void CodeLock::turn(std::size_t wheel, int steps) {
     if (!storedWheels_ || solved()) return;
     if (wheel >= wheels_.size()) {
         engine().log().error("CodeLock on " + object().name() + " has no wheel " + std::to_string(wheel + 1));
         return;
     }
     if (turnListener_) turnListener_(wheel);
-    wheels_[wheel] = (wheels_[wheel] + 1) % base_;
+    wheels_[wheel] = ((wheels_[wheel] + steps) % base_ + base_) % base_;
     show(wheel);
     checkCode();
 }
@@ -135,11 +138,12 @@ void CodeLock::showMarks(std::size_t wheel) {
 
 void CodeLock::checkCode() {
     scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
+    if (wheels_ != solution_) return;
     int clue = puzzle_->clueHint;
     if (clue > 0 && gameState(*this).hintInfo.at(static_cast<std::size_t>(clue)) == Const::HintInfo::kOff)
-        return;
-    if (wheels_ != solution_) return;
+        return PuzzleFeedback::notYet(*this, Notice::NotYet);
     if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
+    feedback_.solved(*this, lockImage_.get());
     scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(puzzle_->event));
     openedHere_ = true;
 }

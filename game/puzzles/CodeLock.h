@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace game {
 
@@ -42,8 +43,8 @@ public:
     static void handlers(eng::HandlerTable<CodeLock>& t);
     void reflect(eng::Reflector& r) override;
 
-    /// Turns `wheel` on by one step and checks the code, unless the lock is open.
-    void turn(std::size_t wheel);
+    /// Turns `wheel` on by `steps` (-1: back one) and checks the code, unless the lock is open.
+    void turn(std::size_t wheel, int steps = 1);
     /// Whether the puzzle's event is on (false for a lock without a puzzle).
     bool solved() const;
     /// Whether a turn of this visit opened the lock.
@@ -82,6 +83,7 @@ private:
     std::string* storedWheels_ = nullptr;  // null: the lock does nothing
     bool openedHere_ = false;
     std::function<void(std::size_t)> turnListener_;
+    PuzzleFeedback feedback_;
 };
 
 }  // namespace game

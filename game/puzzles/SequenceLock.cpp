@@ -30,6 +30,8 @@ void SequenceLock::start() {
     }
     for (std::size_t k = 0; k < symbols_.size(); ++k) setUnlit(k, true);
     presses_.assign(code_.size(), 0);
+    entered_ = 0;
+    showPips(0);
 }
 
 // Reads the puzzle's row and turns the solution into symbol numbers; a fault is logged and
@@ -96,9 +98,29 @@ void SequenceLock::press(std::string_view symbol) {
     light(static_cast<std::size_t>(number - 1));
     presses_.erase(presses_.begin());
     presses_.push_back(number);
+    answer();
+}
+
+// Every press answers: the tap, a pip more, and at a full entry the lock opens, says "not
+// yet" (the right sequence before the room is ready for it) or buzzes.
+void SequenceLock::answer() {
     scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
-    if (!solutionCounts() || presses_ != code_) return;
-    open();
+    const bool right = presses_ == code_;
+    if (ready_ && !ready_()) return PuzzleFeedback::notYet(*this, Notice::NotYet);
+    showPips(++entered_);
+    if (right && solutionCounts()) return open();
+    if (!right && entered_ < code_.size()) return;
+    // A full row stays lit while the lock answers, then the next entry starts afresh.
+    entered_ = 0;
+    after(PuzzleFeedback::kShakeTime, [this] { showPips(entered_); });
+    if (right) return PuzzleFeedback::notYet(*this, Notice::NotYet);
+    eng::Object* shaken = shaken_.get();
+    feedback_.wrongTry(*this, shaken ? shaken : lockImage_.get());
+}
+
+void SequenceLock::showPips(std::size_t lit) {
+    for (std::size_t k = 0; k < entryPips_.size(); ++k)
+        if (eng::Object* pip = entryPips_[k].get()) pip->setActive(k < lit);
 }
 
 void SequenceLock::light(std::size_t button) {
@@ -115,6 +137,7 @@ void SequenceLock::open() {
     if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
     if (savesEvent_) scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(puzzle_->event));
     opened_ = true;
+    feedback_.solved(*this, lockImage_.get());
     if (onOpened_) onOpened_();
 }
 

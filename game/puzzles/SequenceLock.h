@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace game {
 
@@ -68,6 +69,8 @@ public:
         r.field("m_SavesEvent", savesEvent_);
         r.field("m_LockImageObj", lockImage_);
         r.field("m_ButtonOffImageObj", buttonOffImage_);
+        r.field("m_EntryPipObj", entryPips_);
+        r.field("m_ShakeObj", shaken_);
     }
 
     static constexpr float kLightTime = 0.05f;
@@ -88,6 +91,12 @@ public:
     bool savesEvent_ = true;
     eng::ObjectRef lockImage_;
     std::vector<eng::ObjectRef> buttonOffImage_;  // by symbol, in the order of m_Symbols
+    /// One lit pip per step of the solution, shown as presses are entered.
+    std::vector<eng::ObjectRef> entryPips_;
+    /// What shakes on a wrong full entry (the button panel); none: the lock picture.
+    eng::ObjectRef shaken_;
+    /// Presses since the last full entry: the pips lit.
+    std::size_t entered_ = 0;
     /// The last presses, oldest first, as symbol numbers (1 = the first of m_Symbols; 0 none).
     std::vector<int> presses_;
 
@@ -102,12 +111,15 @@ private:
     void light(std::size_t button);
     void setUnlit(std::size_t button, bool shown);
     void open();
+    void answer();
+    void showPips(std::size_t lit);
 
     const Puzzle* puzzle_ = nullptr;  // null: the template names no puzzle of the table
     std::vector<int> code_;           // the solution as symbol numbers
     bool opened_ = false;
     std::function<bool()> ready_;
     std::function<void()> onOpened_;
+    PuzzleFeedback feedback_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
 #include "game/core/PuzzleTable.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace game {
 
@@ -83,10 +84,15 @@ bool UseItemSpot::used() const {
 bool UseItemSpot::use() {
     if (!row_ || used()) return false;
     const GameState& state = gameState(*this);
-    if (state.itemInfo.at(static_cast<std::size_t>(itemNo_)) != Const::ItemInfo::kSelectItem) return false;
-    if (row_->clueHint != 0 &&
-        state.hintInfo.at(static_cast<std::size_t>(row_->clueHint)) == Const::HintInfo::kOff)
+    if (state.itemInfo.at(static_cast<std::size_t>(itemNo_)) != Const::ItemInfo::kSelectItem) {
+        PuzzleFeedback::notYet(*this, Notice::NeedsItem);
         return false;
+    }
+    if (row_->clueHint != 0 &&
+        state.hintInfo.at(static_cast<std::size_t>(row_->clueHint)) == Const::HintInfo::kOff) {
+        PuzzleFeedback::notYet(*this, Notice::NotYet);
+        return false;
+    }
     show(true);
     for (const Send& s : sends_) send(s);
     return true;

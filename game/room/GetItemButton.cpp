@@ -4,6 +4,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ void GetItemButton::onGetItemButton() {
     GameState& state = gameState(*this);
     eng::Object* picture = itemPicture();
     if (!picture || !picture->activeSelf()) return;
-    if (needsItem_ && stateOf(state, useItemNo_) != Const::ItemInfo::kSelectItem) return;
+    if (needsItem_ && stateOf(state, useItemNo_) != Const::ItemInfo::kSelectItem)
+        return PuzzleFeedback::notYet(*this, Notice::NeedsItem);
     if (stateOf(state, itemNo_) != Const::ItemInfo::kNoItem) return;
     picture->setActive(false);
     scene().sendToTag("GameController", msg::GetItem, eng::MessageArg(itemNo_));

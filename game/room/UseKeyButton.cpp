@@ -4,6 +4,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/puzzles/PuzzleFeedback.h"
 #include "game/room/PanelWall.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void UseKeyButton::onUseKeyButton() {
     GameState& state = gameState(*this);
     if (state.itemInfo.at(static_cast<std::size_t>(itemKeyNo_)) != Const::ItemInfo::kSelectItem) {
         scene().sendToTag("AudioMixerController", msg::PlayLockKeySound);
+        PuzzleFeedback::sayWhy(*this, Notice::NeedsItem);
         return;
     }
     scene().sendToTag("AudioMixerController", msg::PlayUnlockKeySound);

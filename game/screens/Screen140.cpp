@@ -7,6 +7,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace game {
 
@@ -71,7 +72,11 @@ void Screen140::checkCode() {
 
 void Screen140::turn(const std::string& dir) {
     if (gameState(*this).eventInfo.at(Const::Event::kMemoDialLock) == Const::EventInfo::kOn) return;
-    scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
+    // Without the joined note the dial does not show its turns: say so instead of a bare click.
+    if (!checkHint())
+        PuzzleFeedback::notYet(*this, Notice::NotYet);
+    else
+        scene().sendToTag("AudioMixerController", msg::PlayButtonTapSound);
     if (beforeChar_ == "CLEAR") beforeChar_ = dir;
     dialNumber_ = dir == "R" ? (dialNumber_ + 1) % 10 : (dialNumber_ + 9) % 10;
     const std::string entry = dir + std::to_string(dialNumber_);

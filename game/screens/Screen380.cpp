@@ -8,6 +8,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace game {
 
@@ -42,7 +43,11 @@ void Screen380::passThrough(int value) {
     static constexpr std::array<int, 5> kSolution = {kRightDoor, kLeftDoor, kLeftDoor, kRightDoor,
                                                      kRightDoor};
     if (gameState(*this).corridorDoors != kSolution) {
-        scene().sendToTag("PanelWall3", msg::OnScreenButton, eng::MessageArg(300));
+        // A moment in the last room, then back at the door with a word of what happened.
+        after(kLostMoment, [this] {
+            PuzzleFeedback::notYet(*this, Notice::LostInCorridor);
+            scene().sendToTag("PanelWall3", msg::OnScreenButton, eng::MessageArg(300));
+        });
         return;
     }
     scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(Const::Event::kCorridorSolved));

@@ -27,6 +27,7 @@ public:
     static constexpr int kRightDoor = 2;
     static constexpr int kLastRoom = 4;
     static constexpr float kFlashTime = 2.5f;
+    static constexpr float kLostMoment = 0.8f;
 
     void onLeftButton() { door(leftDoorImage_, kLeftDoor); }
     void onRightButton() { door(rightDoorImage_, kRightDoor); }

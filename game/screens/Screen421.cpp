@@ -17,9 +17,11 @@ void Screen421::onMirrorButton() {
     if (eng::Object* ghost = ghostImage_.get()) knock(*ghost);
 }
 
+// The ghost knocks in the arch of the mirror, above the code written on the glass, and leaves
+// the same way: the digits stay in view all along.
 void Screen421::knock(eng::Object& ghost) {
     ghost.setActive(true);
-    ghost.setLocalPosition({5, 64, 0});
+    ghost.setLocalPosition({5, 196.8f, 0});
     auto knockSound = [this] { scene().sendToTag("AudioMixerController", msg::PlayKnockingWallSound); };
     const eng::Vec3 upright{1, 1, 1};
     const eng::Vec3 squashed{1, 0.6f, 1};
@@ -28,53 +30,53 @@ void Screen421::knock(eng::Object& ghost) {
     auto scale = [&ghost](eng::Vec3 s) { return eng::scaleTo(ghost, s, 0.1f); };
     knock_ = eng::sequenceFor(ghost)
                  .appendInterval(1)
-                 .append(eng::moveY(ghost, 170, 0.2f))
-                 .append(eng::moveY(ghost, 64, 0.2f))
+                 .append(eng::moveY(ghost, 244.5f, 0.2f))
+                 .append(eng::moveY(ghost, 196.8f, 0.2f))
                  .appendInterval(1)
-                 .append(to(-36.6f, 166.3f))
+                 .append(to(-29.3f, 242.8f))
                  // the five knocks: lean in, squash against the glass, spring back
                  .appendCallback(knockSound)
-                 .append(to(-38.6f, 178.8f))
+                 .append(to(-30.9f, 248.5f))
                  .join(scale(squashed))
-                 .append(to(-36.6f, 166.3f))
+                 .append(to(-29.3f, 242.8f))
                  .join(scale(upright))
-                 .append(to(38.7f, -17.2f))
+                 .append(to(31.0f, 160.3f))
                  .join(turn(220))
                  .appendCallback(knockSound)
-                 .append(to(54.7f, -36.2f))
+                 .append(to(43.8f, 151.7f))
                  .join(scale(squashed))
-                 .append(to(38.7f, -17.2f))
+                 .append(to(31.0f, 160.3f))
                  .join(scale(upright))
-                 .append(to(-52.2f, 17.3f))
+                 .append(to(-41.8f, 175.8f))
                  .join(turn(70))
                  .appendCallback(knockSound)
-                 .append(to(-77.9f, 29.2f))
+                 .append(to(-62.3f, 181.1f))
                  .join(scale(squashed))
-                 .append(to(-52.2f, 17.3f))
+                 .append(to(-41.8f, 175.8f))
                  .join(scale(upright))
-                 .append(to(66.6f, 68.8f))
+                 .append(to(53.3f, 199.0f))
                  .join(turn(-60))
                  .appendCallback(knockSound)
-                 .append(to(92.3f, 86.6f))
+                 .append(to(73.8f, 207.0f))
                  .join(scale(squashed))
-                 .append(to(66.6f, 68.8f))
+                 .append(to(53.3f, 199.0f))
                  .join(scale(upright))
-                 .append(to(-42.5f, 146.5f))
+                 .append(to(-34.0f, 233.9f))
                  .join(turn(40))
                  .appendCallback(knockSound)
-                 .append(to(-58.3f, 166.3f))
+                 .append(to(-46.6f, 242.8f))
                  .join(scale(squashed))
-                 .append(to(-42.5f, 146.5f))
+                 .append(to(-34.0f, 233.9f))
                  .join(scale(upright))
                  .appendInterval(1)
-                 .append(eng::moveTo(ghost, {5, 64, 0}, 1))
+                 .append(eng::moveTo(ghost, {5, 196.8f, 0}, 1))
                  .join(eng::rotateTo(ghost, {0, 0, 0}, 1))
                  .appendInterval(1.5f)
                  .appendCallback([this, &ghost] {
                      ghost.setLocalEulerAngles({0, 180, 0});
                      scene().sendToTag("AudioMixerController", msg::PlayObakeVoiceSound);
                  })
-                 .append(eng::moveTo(ghost, {500, -160, 0}, 3));
+                 .append(eng::moveTo(ghost, {500, 260, 0}, 3));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
+#include "game/puzzles/PuzzleFeedback.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void Screen445::light(int candle) {
     auto n = static_cast<std::size_t>(candle);
     if (state.candleStatus.at(n) != Const::CandleFire::kOff) return;
     if (state.itemInfo.at(static_cast<std::size_t>(Const::Item::kMatch)) != Const::ItemInfo::kSelectItem)
-        return;
+        return PuzzleFeedback::notYet(*this, Notice::NeedsItem);
 
     state.candleStatus.at(n) = Const::CandleFire::kOn;
     saveGame(*this).saveCandleStatus();
@@ -28,6 +29,7 @@ void Screen445::light(int candle) {
     static constexpr std::array<std::string_view, 3> kShow = {
         msg::DispCandleEffect445Candle1, msg::DispCandleEffect445Candle2, msg::DispCandleEffect445Candle3};
     scene().sendToTag("EffectController", kShow.at(n));
+    scene().sendToTag("AudioMixerController", msg::PlayCandleLightSound);
 
     for (int v : state.candleStatus)
         if (v != Const::CandleFire::kOn) return;

@@ -22,6 +22,9 @@ void AudioMixerController::handlers(eng::HandlerTable<AudioMixerController>& t) 
     t.on("PlayKnockingWallSound", &A::playKnockingWallSound)
         .on("PlayObakeVoiceSound", &A::playGhostVoiceSound);
     t.on("PlayOpenCurtainSound", &A::playOpenCurtainSound).on("PlayWipeSound", &A::playWipeSound);
+    t.on("PlayWrongTrySound", &A::playWrongTrySound).on("PlayNotYetSound", &A::playNotYetSound);
+    t.on("PlaySolveSound", &A::playSolveSound).on("PlayCandleLightSound", &A::playCandleLightSound);
+    t.on("PlayClearJingle", &A::playClearJingle);
 }
 
 void AudioMixerController::reflect(eng::Reflector& r) {
@@ -40,6 +43,11 @@ void AudioMixerController::reflect(eng::Reflector& r) {
     r.field("m_KnockingWallSound", knockingWallSound_);
     r.field("m_OpenCurtainSound", openCurtainSound_);
     r.field("m_WipeSound", wipeSound_);
+    r.field("m_WrongTrySound", wrongTrySound_);
+    r.field("m_NotYetSound", notYetSound_);
+    r.field("m_SolveSound", solveSound_);
+    r.field("m_CandleLightSound", candleLightSound_);
+    r.field("m_ClearJingle", clearJingle_);
     r.field("m_ObakeVoiceClip", ghostVoiceClip_);
     r.field("m_ObakeVoiceVolume", ghostVoiceVolume_);
     r.field("m_ObakeVoiceFollowsMute", ghostVoiceFollowsMute_);
@@ -150,6 +158,26 @@ void AudioMixerController::playOpenCurtainSound() {
 }
 void AudioMixerController::playWipeSound() {
     playEffect("PlayWipeSound", wipeSound_);
+}
+
+void AudioMixerController::playWrongTrySound() {
+    playEffect("PlayWrongTrySound", wrongTrySound_);
+}
+
+void AudioMixerController::playNotYetSound() {
+    playEffect("PlayNotYetSound", notYetSound_);
+}
+
+void AudioMixerController::playSolveSound() {
+    playEffect("PlaySolveSound", solveSound_);
+}
+
+void AudioMixerController::playCandleLightSound() {
+    playEffect("PlayCandleLightSound", candleLightSound_);
+}
+
+void AudioMixerController::playClearJingle() {
+    playEffect("PlayClearJingle", clearJingle_);
 }
 
 void AudioMixerController::playGhostVoiceSound() {

@@ -33,6 +33,11 @@ public:
     std::string knockingWallSound_ = "sfx_knocking_wall";
     std::string openCurtainSound_ = "sfx_open_curtain";
     std::string wipeSound_ = "sfx_wipe";
+    std::string wrongTrySound_ = "sfx_wrong_try";
+    std::string notYetSound_ = "sfx_not_yet";
+    std::string solveSound_ = "sfx_solve";
+    std::string candleLightSound_ = "sfx_candle_light";
+    std::string clearJingle_ = "jingle_clear";
 
     // The ghost voice's own source: its clip and volume, and whether the sound switch and the
     // effect volume reach it too (its volume is then ghostVoiceVolume_ times the effect volume).
@@ -65,6 +70,11 @@ public:
     void playGhostVoiceSound();
     void playOpenCurtainSound();
     void playWipeSound();
+    void playWrongTrySound();
+    void playNotYetSound();
+    void playSolveSound();
+    void playCandleLightSound();
+    void playClearJingle();
 
     /// The music source: the one the gameplay controller (tag "GameController") plays the
     /// music on; null while there is none.

@@ -107,6 +107,9 @@ void UIController::showGameClear() {
     show(game_, false);
     show(clearView_, true);
     setLineBannerLater();
+    // The room's loop gives way to the fanfare.
+    scene().sendToTag("GameController", msg::StopMusic);
+    scene().sendToTag("AudioMixerController", msg::PlayClearJingle);
 }
 
 void UIController::showMenuButton() {

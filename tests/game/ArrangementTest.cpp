@@ -2,6 +2,7 @@
 // "EggLock" row (event 20, clue hint 20), its pieces standing in the crystal box's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -92,13 +93,31 @@ TEST_F(ArrangementTest, ExchangesCountOnlyWithTheClueAndEveryPieceSet) {
         Places after;
         bool opens;
         int sounds;
+        Messages answers;  // sounds besides the taps, once the lock has answered
     };
+    const Messages none, solve{"PlaySolveSound"}, notYet{"PlayNotYetSound"};
     constexpr int kDel = Const::ItemInfo::kDeleteItem, kGet = Const::ItemInfo::kGetItem;
     const Case cases[] = {
-        {"a wrong exchange", {1, 0, 2, 3, 4}, true, kDel, {0, 2}, {1, 2, 0, 3, 4}, false, 2},
-        {"the solution before the clue", {1, 0, 2, 3, 4}, false, kDel, {0, 1}, {0, 1, 2, 3, 4}, false, 2},
-        {"the solution with the clue", {1, 0, 2, 3, 4}, true, kDel, {0, 1}, {0, 1, 2, 3, 4}, true, 2},
-        {"the solution with a piece not set", {1, 0, 2, 3, 4}, true, kGet, {0, 1}, {0, 1, 2, 3, 4}, false, 2},
+        {"a wrong exchange", {1, 0, 2, 3, 4}, true, kDel, {0, 2}, {1, 2, 0, 3, 4}, false, 2, none},
+        {"the solution before the clue",
+         {1, 0, 2, 3, 4},
+         false,
+         kDel,
+         {0, 1},
+         {0, 1, 2, 3, 4},
+         false,
+         2,
+         notYet},
+        {"the solution with the clue", {1, 0, 2, 3, 4}, true, kDel, {0, 1}, {0, 1, 2, 3, 4}, true, 2, solve},
+        {"the solution with a piece not set",
+         {1, 0, 2, 3, 4},
+         true,
+         kGet,
+         {0, 1},
+         {0, 1, 2, 3, 4},
+         false,
+         2,
+         none},
         {"an empty space is only a partner",
          {1, 0, 2, 3, 4},
          true,
@@ -106,7 +125,8 @@ TEST_F(ArrangementTest, ExchangesCountOnlyWithTheClueAndEveryPieceSet) {
          {4, 0, 4},
          {1, 4, 2, 3, 0},
          false,
-         2},
+         2,
+         none},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
@@ -114,12 +134,16 @@ TEST_F(ArrangementTest, ExchangesCountOnlyWithTheClueAndEveryPieceSet) {
         item(c.capState);
         open(c.start);
         taps(c.taps);
+        g.frames(30);
         EXPECT_EQ(g.state().crystalStatus, c.after) << c.name;
         EXPECT_EQ(solved(), c.opens) << c.name;
         EXPECT_EQ(lock->take(), c.opens ? Messages{"UnlockKey"} : Messages{}) << c.name;
         EXPECT_EQ(controller->take(), c.opens ? Messages{"SaveEventInfo 20"} : Messages{}) << c.name;
         EXPECT_EQ(box->find("Door")->activeSelf(), !c.opens) << c.name;
-        EXPECT_EQ(tapSounds(), c.sounds) << c.name;
+        Messages heard = sounds->take();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "PlayButtonTapSound"), c.sounds) << c.name;
+        std::erase(heard, "PlayButtonTapSound");
+        EXPECT_EQ(heard, c.answers) << c.name;
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(picture("Piece" + std::to_string(k)).back() - '0', c.after[static_cast<std::size_t>(k)])
                 << c.name << k;
@@ -165,6 +189,18 @@ TEST_F(ArrangementTest, TheSelectedItemIsSetIntoItsPiecesEmptySpace) {
     EXPECT_EQ(g.state().crystalStatus, (Places{0, 1, 2, 3, 4}));
     EXPECT_EQ(tapSounds(), 0);
     EXPECT_TRUE(controller->take().empty());
+}
+
+TEST_F(ArrangementTest, SettingTheLastPieceInAWrongOrderBuzzesOnceNotAtEveryLaterExchange) {
+    clue();
+    item(Const::ItemInfo::kSelectItem);
+    open({0, 1, 2, 4, 3});
+    taps({3});  // the hat is set where it does not belong: every piece is in, in a wrong order
+    EXPECT_EQ(std::count(sounds->messages.begin(), sounds->messages.end(), "PlayWrongTrySound"), 1);
+    sounds->take();
+    taps({0, 1, 1, 0});  // two more wrong orders
+    EXPECT_EQ(sounds->take(), Messages(4, "PlayButtonTapSound"));
+    EXPECT_FALSE(solved());
 }
 
 TEST_F(ArrangementTest, AnUnknownPuzzleIsLoggedAndTheArrangementDoesNothing) {

@@ -40,7 +40,11 @@ json wheel(int k) {
               {{"name", "Zero"}, {"components", {{{"type", "Image"}}}}},
               {{"name", "Mark0"}, {"components", {{{"type", "Image"}}}}},
               {{"name", "Mark1"}, {"components", {{{"type", "Image"}}}}},
-              {{"name", "Mark2"}, {"components", {{{"type", "Image"}}}}}}}};
+              {{"name", "Mark2"}, {"components", {{{"type", "Image"}}}}},
+              {{"name", "Lower"},
+               {"components",
+                {{{"type", "Image"}},
+                 {{"type", "Button"}, {"onClick", {"../..:CodeLock.OnButton" + n + "Back"}}}}}}}}};
 }
 
 json lockTemplate(const std::string& puzzle, json solution = {3, 0, 2}, int base = 4) {
@@ -125,11 +129,19 @@ TEST_F(CodeLockTest, EachTurnIsCheckedUnderTheTableRowsEventAndClue) {
         const char* padlock;
     };
     const Messages tapped{"PlayButtonTapSound"};
-    const Messages opens{"PlayButtonTapSound", "PlayUnlockKeySound"};
+    const Messages opens{"PlayButtonTapSound", "PlayUnlockKeySound", "PlaySolveSound"};
     const Messages saved{"SaveEventInfo " + std::to_string(kEvent)};
     const Case cases[] = {
         {"wrong entry", "000", true, false, {1, 2}, "110", {tapped[0], tapped[0]}, {}, "screens/250_lock"},
-        {"refused before its clue", "202", false, false, {1}, "302", tapped, {}, "screens/250_lock"},
+        {"refused before its clue, saying not yet",
+         "202",
+         false,
+         false,
+         {1},
+         "302",
+         {"PlayButtonTapSound", "PlayNotYetSound"},
+         {},
+         "screens/250_lock"},
         {"solved", "202", true, false, {1}, "302", opens, saved, "screens/250_unlock"},
         {"solved by a wheel wrapping round its base",
          "332",
@@ -150,6 +162,7 @@ TEST_F(CodeLockTest, EachTurnIsCheckedUnderTheTableRowsEventAndClue) {
         open(lockTemplate("DrawerLock"));
         EXPECT_EQ(digits(), c.start);
         for (int k : c.taps) tap(k);
+        g.frames(30);  // the solve chime follows the lock's click
         EXPECT_EQ(digits(), c.after);
         EXPECT_EQ(sounds->take(), c.sounds);
         EXPECT_EQ(controller->take(), c.controller);
@@ -163,6 +176,24 @@ TEST_F(CodeLockTest, EachTurnIsCheckedUnderTheTableRowsEventAndClue) {
         close();
         EXPECT_EQ(stored(), shown) << "the wheels are kept when the screen closes";
     }
+}
+
+TEST_F(CodeLockTest, TheLowerHalfOfAWheelTurnsItBackAndOpensTheLockLikeTheUpperHalf) {
+    g.state().hintInfo.at(kClue) = Const::HintInfo::kOn;
+    stored() = "001";
+    open(lockTemplate("DrawerLock"));
+    auto back = [&](int wheel) {
+        lock->find("Wheel" + std::to_string(wheel) + "/Lower")->get<eng::Button>()->click();
+    };
+    back(1);  // 0 turns back round to the base's last value
+    EXPECT_EQ(digits(), "301");
+    back(3);
+    EXPECT_EQ(digits(), "300");
+    EXPECT_TRUE(controller->take().empty());
+    tap(3);
+    tap(3);
+    EXPECT_EQ(controller->take(), Messages{"SaveEventInfo " + std::to_string(kEvent)});
+    EXPECT_EQ(padlock(), "screens/250_unlock");
 }
 
 TEST_F(CodeLockTest, EveryWayOfShowingAWheelFollowsItsValue) {

@@ -152,12 +152,16 @@ TEST_F(ItemBarTest, TheTwoMemoHalvesCombineIntoTheWholeMemo) {
     for (int item : {Item::kBroom, Item::kMemoFirstHalf, Item::kMemoSecondHalf})
         g.state().itemInfo[static_cast<std::size_t>(item)] = Info::kGetItem;
     // Combine needs one half zoomed and the other selected.
+    auto* notices = g.recorder("NoticeLine");
     tapSlot(1);
     tapSlot(1);  // kMemoFirstHalf on the board
+    sounds->take();
     boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCombineButton", {});
     g.frames(1);
     EXPECT_EQ(g.state().itemSlots,
               (std::array<int, 6>{1, 2, 3, 99, 99, 99}));  // kMemoSecondHalf not selected: nothing
+    EXPECT_EQ(sounds->take(), std::vector<std::string>{"PlayNotYetSound"}) << "but it says so";
+    EXPECT_EQ(notices->take(), std::vector<std::string>{"ShowNotice 2"});
     tapSlot(2);  // select kMemoSecondHalf while kMemoFirstHalf is zoomed
     boards().at(0)->componentByType("ZoomItemBoard")->receive("OnCombineButton", {});
     g.frames(1);

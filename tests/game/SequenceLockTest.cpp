@@ -1,12 +1,13 @@
 // The sequence lock configured from a template snippet for made-up puzzles of a table built
-// here: wrong entries, the clue gate, a solve and what it saves, the lock once solved, a lock
-// whose opened view saves its event, and templates the lock cannot work with.
+// here: wrong entries and their answer, the entry pips, the clue gate, a solve and what it saves, the lock
+// once solved, a lock whose opened view saves its event, and templates the lock cannot work with.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Graphics.h"
 #include "engine/scene/Object.h"
 #include "game/core/Const.h"
 #include "game/core/PuzzleTable.h"
@@ -38,8 +39,11 @@ std::string button(const std::string& name, const std::string& handler) {
 std::string lockTemplate(const std::string& fields) {
     return R"({"name": "Bells", "components": [{"type": "SequenceLock", )" + fields +
            R"(, "m_Symbols": ["red", "left"], "m_LockImageObj": "Lock",
-              "m_ButtonOffImageObj": ["RedButton/Off", "LeftButton/Off"]}],
-              "children": [{"name": "Lock"}, )" +
+              "m_ButtonOffImageObj": ["RedButton/Off", "LeftButton/Off"],
+              "m_EntryPipObj": ["Pips/Pip1/On", "Pips/Pip2/On", "Pips/Pip3/On"], "m_ShakeObj": "Pips"}],
+              "children": [{"name": "Lock"}, {"name": "Pips", "children": [
+                {"name": "Pip1", "children": [{"name": "On"}]}, {"name": "Pip2", "children": [{"name": "On"}]},
+                {"name": "Pip3", "children": [{"name": "On"}]}]}, )" +
            button("RedButton", "OnRedButton") + ", " + button("LeftButton", "OnLeftButton") + "]}";
 }
 
@@ -53,6 +57,7 @@ protected:
         EXPECT_TRUE(table) << error;
         if (table) g->services().get<game::PuzzleTable>() = *table;
         sounds = g.recorder("AudioMixerController");
+        notices = g.recorder("NoticeLine");
         controller = g.controllerStandIn();
     }
     eng::Object* open(const std::string& json) {
@@ -75,6 +80,12 @@ protected:
             if (line.level == eng::LogLevel::Error) errors += line.text + "\n";
         return errors;
     }
+    static std::size_t pipsLit(eng::Object* s) {
+        std::size_t lit = 0;
+        for (const char* pip : {"Pips/Pip1/On", "Pips/Pip2/On", "Pips/Pip3/On"})
+            lit += s->find(pip)->activeSelf();
+        return lit;
+    }
     void clueFound() { g.state().hintInfo[kBellsClue] = Const::HintInfo::kOn; }
     bool eventOn(int e) const {
         return g.state().eventInfo.at(static_cast<std::size_t>(e)) == Const::EventInfo::kOn;
@@ -82,6 +93,7 @@ protected:
 
     GameEngine g;
     MessageRecorder* sounds;
+    MessageRecorder* notices;
     MessageRecorder* lock = nullptr;
     testing_support::ControllerStandIn* controller;
 };
@@ -89,34 +101,84 @@ protected:
 const char* const L = "OnLeftButton";
 const char* const R = "OnRedButton";
 
-TEST_F(SequenceLockTest, TheLastPressesOpenItOnlyOnceItsClueIsKnown) {
+TEST_F(SequenceLockTest, EveryPressAnswersAndTheLastPressesOpenItOnlyOnceItsClueIsKnown) {
+    const std::string tap = "PlayButtonTapSound";
     struct Case {
         const char* name;
         bool clue;
         std::vector<std::string> presses;
         std::vector<int> recorded;
+        std::size_t pipsLit;  // right after the last press
+        Messages sounds;      // once the lock has answered
+        Messages notices;
         bool opens;
     };
     const Case cases[] = {
-        {"wrong entry", true, {L, R, R}, {2, 1, 1}, false},
-        {"too short", true, {L, R}, {0, 2, 1}, false},
-        {"right entry before its clue", false, {L, L, R}, {2, 2, 1}, false},
-        {"solve", true, {L, L, R}, {2, 2, 1}, true},
-        {"solve at the end of a longer run", true, {R, L, R, L, L, R}, {2, 2, 1}, true},
+        {"wrong entry", true, {L, R, R}, {2, 1, 1}, 3, {tap, tap, tap, "PlayWrongTrySound"}, {}, false},
+        {"too short", true, {L, R}, {0, 2, 1}, 2, {tap, tap}, {}, false},
+        {"right entry before its clue",
+         false,
+         {L, L, R},
+         {2, 2, 1},
+         3,
+         {tap, tap, tap, "PlayNotYetSound"},
+         {"ShowNotice 0"},
+         false},
+        {"solve", true, {L, L, R}, {2, 2, 1}, 3, {tap, tap, tap, "PlaySolveSound"}, {}, true},
+        {"solve at the end of a longer run",
+         true,
+         {R, L, R, L, L, R},
+         {2, 2, 1},
+         3,
+         {tap, tap, tap, "PlayWrongTrySound", tap, tap, tap, "PlaySolveSound"},
+         {},
+         true},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
         if (c.clue) clueFound();
         eng::Object* s = open(kBells);
         press(s, c.presses);
+        EXPECT_EQ(pipsLit(s), c.pipsLit) << c.name;
+        g.frames(30);
         EXPECT_EQ(s->get<game::SequenceLock>()->presses_, c.recorded) << c.name;
-        EXPECT_EQ(sounds->take(), Messages(c.presses.size(), "PlayButtonTapSound")) << c.name;
+        EXPECT_EQ(sounds->take(), c.sounds) << c.name;
+        EXPECT_EQ(notices->take(), c.notices) << c.name;
         EXPECT_EQ(lock->take(), c.opens ? Messages{"UnlockKey"} : Messages{}) << c.name;
         EXPECT_EQ(controller->take(), c.opens ? Messages{"SaveEventInfo 27"} : Messages{}) << c.name;
         EXPECT_EQ(eventOn(kBellsEvent), c.opens) << c.name;
         g->scene().destroy(s);
         g.frames(1);
     }
+}
+
+TEST_F(SequenceLockTest, AWrongFullEntryShakesThePipsAndTheNextEntryStartsAfresh) {
+    clueFound();
+    eng::Object* s = open(kBells);
+    eng::Object* pips = s->find("Pips");
+    press(s, {R, R, R});
+    g.frames(6);
+    EXPECT_NE(pips->localPosition().x, 0.f) << "shaking";
+    g.frames(30);
+    EXPECT_EQ(pips->localPosition().x, 0.f) << "back where it was";
+    EXPECT_EQ(pipsLit(s), 0u);
+    press(s, {L});
+    EXPECT_EQ(pipsLit(s), 1u);
+}
+
+TEST_F(SequenceLockTest, ASolveFlashesCandleLightOverTheLockThatThenFades) {
+    clueFound();
+    eng::Object* s = open(kBells);
+    press(s, {L, L, R});
+    eng::Object* glow = s->find("SolveGlow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->localPosition().x, s->find("Lock")->localPosition().x);
+    g.frames(12);
+    const float fading = glow->get<eng::Image>()->color().a;
+    EXPECT_LT(fading, 1.f);
+    EXPECT_GT(fading, 0.f);
+    g.frames(60);
+    EXPECT_EQ(s->find("SolveGlow"), nullptr) << "gone once faded";
 }
 
 TEST_F(SequenceLockTest, APressLightsItsButtonForAMoment) {
@@ -132,10 +194,10 @@ TEST_F(SequenceLockTest, OnceSolvedPressesChangeNothing) {
     clueFound();
     eng::Object* s = open(kBells);
     press(s, {L, L, R});
+    g.frames(30);
     sounds->take();
     lock->take();
     controller->take();
-    g.frames(6);
     press(s, {L, R});
     EXPECT_TRUE(sounds->take().empty());
     EXPECT_TRUE(lock->take().empty());

@@ -58,7 +58,7 @@ const std::string kMirror =
 class UseItemSpotTest : public ::testing::Test {
 protected:
     UseItemSpotTest() {
-        for (const char* tag : {"GameController", "Screen300", "AudioMixerController"}) {
+        for (const char* tag : {"GameController", "Screen300", "AudioMixerController", "NoticeLine"}) {
             eng::Object* o = g->scene().create(tag);
             o->setTag(tag);
             o->addComponent(std::make_unique<SharedLogRecorder>(tag, heard));
@@ -97,13 +97,18 @@ TEST_F(UseItemSpotTest, AUseNeedsTheSelectedItemAndItsClueThenSendsTheTemplatesM
     };
     const Messages wiped = {"GameController SaveEventInfo 9", "Screen300 SetObakeImage",
                             "GameController DeleteItem 5", "AudioMixerController PlayWipeSound"};
+    // A refused tap answers with the soft sound and says why.
+    const Messages needsItem = {"AudioMixerController PlayNotYetSound", "NoticeLine ShowNotice 1"};
+    const Messages notYet = {"AudioMixerController PlayNotYetSound", "NoticeLine ShowNotice 0"};
     const std::string gauges =
         R"("m_Puzzle": "Gauges", "m_Item": "match", "m_OnUse": ["DeleteItem", "SaveEventInfo"])";
     const Case cases[] = {
-        {"held but not selected", kMirror, Const::Item::kHandkerchief, Const::ItemInfo::kGetItem, 0, {}},
-        {"another item selected", kMirror, Const::Item::kScissors, Const::ItemInfo::kSelectItem, 0, {}},
+        {"held but not selected", kMirror, Const::Item::kHandkerchief, Const::ItemInfo::kGetItem, 0,
+         needsItem},
+        {"another item selected", kMirror, Const::Item::kScissors, Const::ItemInfo::kSelectItem, 0,
+         needsItem},
         {"selected", kMirror, Const::Item::kHandkerchief, Const::ItemInfo::kSelectItem, 0, wiped},
-        {"before its clue", gauges, Const::Item::kMatch, Const::ItemInfo::kSelectItem, 0, {}},
+        {"before its clue", gauges, Const::Item::kMatch, Const::ItemInfo::kSelectItem, 0, notYet},
         {"after its clue",
          gauges,
          Const::Item::kMatch,
@@ -118,7 +123,7 @@ TEST_F(UseItemSpotTest, AUseNeedsTheSelectedItemAndItsClueThenSendsTheTemplatesM
         open(c.fields);
         tap();
         EXPECT_EQ(take(), c.heard) << c.name;
-        EXPECT_EQ(shownUsed(), !c.heard.empty() && c.fields == kMirror) << c.name;
+        EXPECT_EQ(shownUsed(), c.heard == wiped) << c.name;
         close();
     }
 }

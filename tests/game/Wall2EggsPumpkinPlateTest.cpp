@@ -229,7 +229,7 @@ TEST_F(Wall2Screens, PumpkinCutWithTheScissors) {
          true,
          {"SaveEventInfo 12", "DeleteItem 6"},
          {"PlayCutScissorsSound"}},
-        {"not selected", Const::ItemInfo::kGetItem, false, false, {}, {}},
+        {"not selected", Const::ItemInfo::kGetItem, false, false, {}, {"PlayNotYetSound"}},
         {"already cut", Const::ItemInfo::kSelectItem, true, false, {}, {}},
     };
     for (const auto& c : cases) {
@@ -312,14 +312,16 @@ TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
         bool clue;
         std::vector<Press> presses;
         bool opens;
+        Messages answers;  // the sounds besides each press's tap
     };
+    const char *wrong = "PlayWrongTrySound", *notYet = "PlayNotYetSound", *unlock = "PlayUnlockKeySound";
     const Case cases[] = {
-        {"right code", true, {G, R, R, Y, Y, G}, true},
-        {"right code at the end of a longer run", true, {Y, R, G, G, R, R, Y, Y, G}, true},
-        {"right code without the clue", false, {G, R, R, Y, Y, G}, false},
-        {"one off", true, {G, R, Y, Y, Y, G}, false},
-        {"too short", true, {R, R, Y, Y, G}, false},
-        {"right code then more", true, {G, R, R, Y, Y, G, R}, true},
+        {"right code", true, {G, R, R, Y, Y, G}, true, {unlock}},
+        {"right code at the end of a longer run", true, {Y, R, G, G, R, R, Y, Y, G}, true, {wrong, unlock}},
+        {"right code without the clue", false, {G, R, R, Y, Y, G}, false, {notYet}},
+        {"one off", true, {G, R, Y, Y, Y, G}, false, {wrong}},
+        {"too short", true, {R, R, Y, Y, G}, false, {}},
+        {"right code then more", true, {G, R, R, Y, Y, G, R}, true, {unlock}},
     };
     for (const auto& c : cases) {
         g.state() = game::GameState{};
@@ -334,9 +336,11 @@ TEST_F(Wall2Screens, ColourPlateOpensOnTheLastSixPressesOnlyWithItsClue) {
         }
         EXPECT_EQ(plate->opened(), c.opens) << c.name;
         EXPECT_EQ(picture(s, "Latch"), c.opens ? "screens/230_unlock" : "screens/230_lock") << c.name;
-        Messages expected(static_cast<std::size_t>(accepted), "PlayButtonTapSound");
-        if (c.opens) expected.push_back("PlayUnlockKeySound");
-        EXPECT_EQ(sounds->take(), expected) << c.name;
+        Messages taps, answers;
+        for (const std::string& sound : sounds->take())
+            (sound == "PlayButtonTapSound" ? taps : answers).push_back(sound);
+        EXPECT_EQ(taps.size(), static_cast<std::size_t>(accepted)) << c.name;
+        EXPECT_EQ(answers, c.answers) << c.name;
         EXPECT_TRUE(controller->take().empty()) << c.name;  // solved only when 231 shows
         g->scene().destroy(s);
         g.frames(1);

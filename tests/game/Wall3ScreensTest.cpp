@@ -29,6 +29,7 @@ protected:
     Wall3Test() {
         sounds = g.recorder("AudioMixerController");
         ui = g.recorder("UIController");
+        notices = g.recorder("NoticeLine");
         game = g.controllerStandIn();
         g.frames(1);
     }
@@ -52,6 +53,7 @@ protected:
     testing_support::WallStand wall{g, "PanelWall3"};
     MessageRecorder* sounds;
     MessageRecorder* ui;
+    MessageRecorder* notices;
     testing_support::ControllerStandIn* game;
 };
 
@@ -263,6 +265,7 @@ protected:
         }
     }
     void finishFlash() { g.frames(160); }
+    void endLostWalk() { g.frames(60); }
 };
 
 TEST_F(CorridorTest, FirstTapOpensTheDoorSecondWalksThrough) {
@@ -301,7 +304,10 @@ TEST_F(CorridorTest, OnlyTheLastRoomDecides) {
         ui->take();
         walk(std::string(1, c.doors[4]));
         if (!c.escapes) {
+            EXPECT_EQ(shown(), "Screen384") << c.name << ": a moment in the last room";
+            endLostWalk();
             EXPECT_EQ(shown(), "Screen300") << c.name;
+            EXPECT_EQ(notices->take(), Messages{"ShowNotice 3"}) << c.name;
             EXPECT_EQ(g.state().eventInfo[Const::Event::kCorridorSolved], Const::EventInfo::kOff) << c.name;
             continue;
         }
@@ -333,6 +339,7 @@ TEST_F(CorridorTest, TheFlashFadesToWhiteBeforeTheWayOut) {
 TEST_F(CorridorTest, AGoodWalkAfterAFailedOneSucceeds) {
     open(380);
     walk("LRRLL");
+    endLostWalk();
     ASSERT_EQ(shown(), "Screen300");
     open(380);
     walk("RLLRR");
@@ -346,11 +353,13 @@ TEST_F(CorridorTest, EveryWalkStartsFromAnEmptyRecord) {
     // only in room 4. Together they would make the whole way.
     open(380);
     walk("RLLRL");
+    endLostWalk();
     ASSERT_EQ(shown(), "Screen300");
     EXPECT_EQ(g.state().corridorDoors, (std::array<int, 5>{2, 1, 1, 2, 0}));  // a wrong door records nothing
     open(380);
     EXPECT_EQ(g.state().corridorDoors, (std::array<int, 5>{0, 0, 0, 0, 0}));
     walk("LRRLR");
+    endLostWalk();
     EXPECT_EQ(shown(), "Screen300");
     EXPECT_EQ(g.state().eventInfo[Const::Event::kCorridorSolved], Const::EventInfo::kOff);
 }

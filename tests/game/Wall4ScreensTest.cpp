@@ -121,7 +121,8 @@ TEST_F(Wall4Screens, PumpkinTwoIsCutOnlyWithTheSelectedScissorsAndKeepsThemForTh
         s->get<game::Screen420>()->onPumpkinButton();
         bool cuts = !c.controllerGets.empty();
         EXPECT_EQ(controller->take(), c.controllerGets) << c.name;
-        EXPECT_EQ(sounds->take(), cuts ? Messages{"PlayCutScissorsSound"} : Messages{}) << c.name;
+        const Messages refused = c.alreadyCut ? Messages{} : Messages{"PlayNotYetSound"};
+        EXPECT_EQ(sounds->take(), cuts ? Messages{"PlayCutScissorsSound"} : refused) << c.name;
         EXPECT_EQ(tally->take(), cuts ? Messages{"SetObakeImage"} : Messages{}) << c.name;
         EXPECT_EQ(wall5->take(), cuts ? Messages{"OpenPumpkin"} : Messages{}) << c.name;
         EXPECT_EQ(shown(s, "RibbonCut"), cuts || c.alreadyCut) << c.name;
@@ -175,7 +176,8 @@ TEST_F(Wall4Screens, OnlyTheHandkerchiefWipesTheMirrorAndOnlyOnce) {
         mirror->onMirrorButton();
         EXPECT_EQ(controller->take(), c.wipes ? (Messages{"SaveEventInfo 9", "DeleteItem 5"}) : Messages{})
             << c.name;
-        EXPECT_EQ(sounds->take(), c.wipes ? Messages{"PlayWipeSound"} : Messages{}) << c.name;
+        EXPECT_EQ(sounds->take(), c.wipes ? Messages{"PlayWipeSound"} : Messages{"PlayNotYetSound"})
+            << c.name;
         EXPECT_EQ(tally->take(), c.wipes ? Messages{"SetObakeImage"} : Messages{}) << c.name;
         EXPECT_EQ(shown(s, "MirrorWiped"), c.wipes) << c.name;
         EXPECT_EQ(shown(s, "MirrorGhost"), c.wipes) << c.name;
@@ -212,10 +214,10 @@ TEST_F(Wall4Screens, MirrorGhostKnocksFiveTimesThenLeavesFacingAway) {
     // resting points between the moves: before the first rise, after the first dip, after the
     // fifth knock, back in the middle, and out of the mirror
     const Check checks[] = {
-        {30, 0, 0, 5, 64, 0},       {105, 0, 0, 5, 64, 0},      {140, 0, 0, 5, 64, 0},
+        {30, 0, 0, 5, 196.8f, 0},   {105, 0, 0, 5, 196.8f, 0},  {140, 0, 0, 5, 196.8f, 0},
         {155, 1, 0, NAN, NAN, NAN}, {173, 2, 0, NAN, NAN, NAN}, {191, 3, 0, NAN, NAN, NAN},
-        {209, 4, 0, NAN, NAN, NAN}, {227, 5, 0, NAN, NAN, NAN}, {270, 5, 0, -42.5f, 146.5f, 40},
-        {420, 5, 0, 5, 64, 0},      {447, 5, 1, NAN, NAN, NAN}, {630, 5, 1, 500, -160, NAN},
+        {209, 4, 0, NAN, NAN, NAN}, {227, 5, 0, NAN, NAN, NAN}, {270, 5, 0, -34.0f, 233.9f, 40},
+        {420, 5, 0, 5, 196.8f, 0},  {447, 5, 1, NAN, NAN, NAN}, {630, 5, 1, 500, 260, NAN},
     };
     Messages heard;
     int frame = 0;
@@ -227,6 +229,9 @@ TEST_F(Wall4Screens, MirrorGhostKnocksFiveTimesThenLeavesFacingAway) {
             if (now && !squashed) ++squashes;
             squashed = now;
             for (auto& m : sounds->take()) heard.push_back(m);
+            // The code written on the glass (4753, below y 56) is never covered.
+            const float ghostBottom = ghost->localPosition().y - 173 / 2.f * std::abs(ghost->localScale().y);
+            EXPECT_GT(ghostBottom, 56 - 8) << "frame " << frame;
         }
         EXPECT_EQ(count(heard, "PlayKnockingWallSound"), c.knocks) << c.frame;
         EXPECT_EQ(count(heard, "PlayObakeVoiceSound"), c.voices) << c.frame;
@@ -444,7 +449,9 @@ TEST_F(EggLock, TheRightCodeOpensNothingUntilTheEggsGaveTheClue) {
     dial("3514");
     EXPECT_FALSE(opened());
     EXPECT_TRUE(controller->take().empty());
-    EXPECT_EQ(sounds->take().size(), 13u);
+    Messages heard = sounds->take();
+    EXPECT_EQ(heard.size(), 14u) << "a tap each turn";
+    EXPECT_EQ(heard.back(), "PlayNotYetSound") << "the right code before its clue is not called wrong";
 }
 
 TEST_F(EggLock, AfterTheClueAFullTurnOfOneWheelOpensOnTheTenthTap) {

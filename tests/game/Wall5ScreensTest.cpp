@@ -160,7 +160,7 @@ TEST_F(Wall5Test, CurtainViewShowsTheCutRibbonVariantForTheCurtain) {
 
 // ---- 480: the ribbon of pumpkin 2 ----
 
-TEST_F(Wall5Test, ThePumpkinIgnoresTapsWithoutTheSelectedScissors) {
+TEST_F(Wall5Test, ThePumpkinSaysNotYetToTapsWithoutTheSelectedScissors) {
     for (int state : {Const::ItemInfo::kNoItem, Const::ItemInfo::kGetItem, Const::ItemInfo::kDeleteItem}) {
         item(Const::Item::kScissors, state);
         open(480);
@@ -168,7 +168,7 @@ TEST_F(Wall5Test, ThePumpkinIgnoresTapsWithoutTheSelectedScissors) {
         EXPECT_FALSE(eventOn(Const::Event::kSecondPumpkinGhost)) << state;
         EXPECT_FALSE(active("RibbonCutClosed")) << state;
         EXPECT_FALSE(active("PumpkinGhost")) << state;
-        EXPECT_TRUE(sounds->take().empty()) << state;
+        EXPECT_EQ(sounds->take(), Messages{"PlayNotYetSound"}) << state;
         EXPECT_TRUE(controller->take().empty()) << state;
     }
 }

@@ -211,14 +211,14 @@ protected:
     static std::string n(char c, int count) { return std::string(static_cast<std::size_t>(count), c); }
 };
 
-TEST_F(DialTest, WithoutBothMemoHalvesTurnsOnlySound) {
+TEST_F(DialTest, WithoutBothMemoHalvesTurnsOnlySayNotYet) {
     for (int held : {0, Const::Item::kMemoFirstHalf, Const::Item::kMemoSecondHalf}) {
         g.state().itemInfo.fill(0);
         if (held) setItem(held, Const::ItemInfo::kGetItem);
         open(140);
         sounds->take();
         turn("RRR" + n('L', 7) + n('L', 4) + "RRR" + "LLLL");
-        EXPECT_EQ(sounds->take(), Messages(21, "PlayButtonTapSound")) << held;
+        EXPECT_EQ(sounds->take(), Messages(21, "PlayNotYetSound")) << held;
         EXPECT_EQ(picture("Dial"), "screens/140_dial0") << held;
         EXPECT_EQ(marks(), "00000") << held;
         EXPECT_TRUE(controller->take().empty()) << held;

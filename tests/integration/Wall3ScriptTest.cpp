@@ -84,7 +84,7 @@ TEST(Wall3Script, FromTheOpenDoorThroughTheCorridorToTheWayOut) {
         }
     };
     walk("RLLRL");
-    script += "state\n";
+    script += "wait 1\nstate\n";
     script += "tap-node " + kScreens + "/Screen300/Spot370\nwait 0.2\ntap-node " + kScreens +
               "/Screen370/Spot371\nwait 0.2\ntap-node " + kScreens + "/Screen372/Spot380\nwait 0.2\n";
     walk("RLLRR");

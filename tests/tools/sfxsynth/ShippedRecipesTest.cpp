@@ -38,6 +38,12 @@ const std::map<std::string, Expected> kExpected = {
     {"sfx_obake_voice", {1.5, 2.6, false}},
     {"sfx_open_curtain", {0.4, 0.9, false}},
     {"sfx_wipe", {0.8, 1.4, false}},
+    // Short answers to a try, so the next tap is never kept waiting.
+    {"sfx_wrong_try", {0.2, 0.5, false}},
+    {"sfx_not_yet", {0.4, 0.9, false}},
+    {"sfx_solve", {0.8, 1.6, false}},
+    {"sfx_candle_light", {0.4, 0.9, false}},
+    {"jingle_clear", {4.0, 7.0, false}},
 };
 
 std::filesystem::path recipeFile(const std::string& name) {
