@@ -136,6 +136,40 @@ TEST(TransferCode, WhatNoCheckpointReachesComesBackToo) {
     }
 }
 
+// Codes written by the first version, with the games they hold: a later version must still
+// read them so. (The second was worked out by hand from docs/transfer-code.md.)
+TEST(TransferCode, CodesOfTheFirstVersionReadAsTheyAlwaysHave) {
+    using namespace Const;
+    CarriedGame broom = CarriedGame::fresh();
+    broom.itemInfo[Item::kBroom] = ItemInfo::kGetItem;
+    broom.itemSlots[0] = Item::kBroom;
+
+    CarriedGame later = CarriedGame::fresh();
+    for (int e : {1, 2, 8, 9, 10, 15, 29}) later.eventInfo[static_cast<std::size_t>(e)] = EventInfo::kOn;
+    for (int h : {0, 8, 10, 16}) later.hintInfo[static_cast<std::size_t>(h)] = HintInfo::kOn;
+    later.itemInfo[Item::kLastKey] = ItemInfo::kGetItem;
+    later.itemInfo[Item::kHandkerchief] = ItemInfo::kDeleteItem;
+    later.itemInfo[Item::kHammer] = ItemInfo::kPutItem;
+    later.itemInfo[Item::kHat] = ItemInfo::kGetItem;
+    later.itemInfo[Item::kCrystalBlue] = ItemInfo::kGetItem;
+    later.itemSlots = {Item::kHat, 99, Item::kLastKey, 99, 99, Item::kCrystalBlue};
+    later.eggStatus = {1, 0, 1, 1};
+    later.southCurtainOpen = Curtain::kClose;
+    later.westCurtainOpen = Curtain::kOpen;
+    later.candleStatus = {1, 0, 1};
+
+    const std::pair<const char*, CarriedGame> codes[] = {
+        {"3222-2222-2222-223M-98BK-B4Y9-J5BT", broom},
+        {"3356-8RGM-WQ3Y-S2X4-83CY-SJAJ-WSY3", later},
+    };
+    for (const auto& [code, game] : codes) {
+        const Code::Reading reading = Code::read(code);
+        EXPECT_EQ(reading.verdict, Verdict::Read) << code;
+        EXPECT_EQ(reading.game, game) << code;
+        EXPECT_EQ(Code::write(game), code);
+    }
+}
+
 TEST(TransferCode, AnItemChosenOrShownLargeTravelsAsFound) {
     game::GameState state;
     const CarriedGame fresh = CarriedGame::fresh();
