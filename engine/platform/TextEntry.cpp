@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/OutsideInput.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 extern "C" {
@@ -20,12 +22,8 @@ namespace eng {
 
 namespace {
 
-/// At most kMaxEditBytes of `text`, cut before a character rather than inside one.
 std::string capped(std::string_view text) {
-    if (text.size() <= TextEntry::kMaxEditBytes) return std::string(text);
-    std::size_t end = TextEntry::kMaxEditBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end));
+    return std::string(utf8Prefix(text, TextEntry::kMaxEditBytes));
 }
 
 }  // namespace

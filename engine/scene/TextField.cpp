@@ -1,5 +1,8 @@
 #include "engine/scene/TextField.h"
 
+#include <algorithm>
+
+#include "engine/core/OutsideInput.h"
 #include "engine/scene/Display.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Graphics.h"
@@ -9,21 +12,8 @@ namespace eng {
 namespace {
 
 /// `text` without its last character (a whole UTF-8 sequence).
-std::string withoutLast(std::string text) {
-    if (text.empty()) return text;
-    std::size_t end = text.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    text.erase(end);
-    return text;
-}
-
-/// At most `bytes` of `text`, cut before a character rather than inside one.
-std::string atMost(std::string text, std::size_t bytes) {
-    if (text.size() <= bytes) return text;
-    std::size_t end = bytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    text.erase(end);
-    return text;
+std::string withoutLast(const std::string& text) {
+    return text.empty() ? text : std::string(utf8Prefix(text, text.size() - 1));
 }
 
 }  // namespace
@@ -96,7 +86,8 @@ void TextField::apply(const TextEdit& edit) {
 }
 
 void TextField::keep(std::string text) {
-    std::string kept = atMost(filter_ ? filter_(text) : std::move(text), static_cast<std::size_t>(maxBytes_));
+    const std::string filtered = filter_ ? filter_(text) : std::move(text);
+    std::string kept(utf8Prefix(filtered, static_cast<std::size_t>(std::max(maxBytes_, 0))));
     const bool changed = kept != text_;
     text_ = std::move(kept);
     // The platform's field holds what was typed; it shows what we kept.
