@@ -95,6 +95,7 @@
 #include "game/sound/SoundBoard.h"
 #include "game/ui/ClearButtons.h"
 #include "game/ui/ClearLayout.h"
+#include "game/ui/EnterCodeBoard.h"
 #include "game/ui/HowToPlayBoard.h"
 #include "game/ui/HowToPlayButton.h"
 #include "game/ui/HowToPlayPage1.h"
@@ -122,6 +123,8 @@
 #include "game/ui/TitleInterface.h"
 #include "game/ui/TitleStartButtons.h"
 #include "game/ui/TopBar.h"
+#include "game/ui/TransferBoard.h"
+#include "game/ui/TransferCodeBoard.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -198,6 +201,9 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<MenuMusicButton>();
     registry.add<MenuBoard>();
     registry.add<SpecialThanksBoard>();
+    registry.add<TransferBoard>();
+    registry.add<TransferCodeBoard>();
+    registry.add<EnterCodeBoard>();
     registry.add<ClearLayout>();
     registry.add<ClearButtons>();
     registry.add<PrivacyPolicyButton>();

@@ -171,6 +171,8 @@ Backends browserBackends(WebGame& web, const std::string& dataDir) {
     b.http = std::make_unique<BrowserHttp>(HttpLimits{}, &web.log);
     b.store = KeyValueStore::open(dataDir + "/" + kStoreFile, web.log);
     b.urls = std::make_unique<SystemUrlOpener>();
+    b.textEntry = std::make_unique<SystemTextEntry>();
+    b.storageKeeping = std::make_unique<BrowserStoragePersistence>();
     b.device.reachable = true;
     b.device.platform = "Web";
     return b;

@@ -18,6 +18,8 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/StoragePersistence.h"
+#include "engine/platform/TextEntry.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -39,6 +41,10 @@ struct Backends {
     std::unique_ptr<Http> http;
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<UrlOpener> urls;
+    /// Keyboard and clipboard; a recording one when none is given.
+    std::unique_ptr<TextEntry> textEntry;
+    /// Whether the storage is kept; a recording one when none is given.
+    std::unique_ptr<StoragePersistence> storageKeeping;
     DeviceInfo device;
 };
 
@@ -83,6 +89,8 @@ public:
     Http& http() { return *backends_.http; }
     KeyValueStore& store() { return *backends_.store; }
     UrlOpener& urls() { return *backends_.urls; }
+    TextEntry& textEntry() { return *backends_.textEntry; }
+    StoragePersistence& storageKeeping() { return *backends_.storageKeeping; }
     Device& device() { return *device_; }
     /// The objects the game attached to this engine (its state, its saved game).
     Services& services() { return services_; }

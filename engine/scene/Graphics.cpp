@@ -10,6 +10,7 @@
 #include "engine/scene/JsonReflect.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextField.h"
 
 namespace eng {
 
@@ -217,6 +218,7 @@ void registerBuiltinComponents(ComponentRegistry& registry) {
     registry.add<Camera>();
     registry.add<Canvas>();
     registry.add<RectMask>();
+    registry.add<TextField>();
 }
 
 }  // namespace eng

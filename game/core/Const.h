@@ -32,7 +32,13 @@ inline constexpr const char* SaveTamagoStatus = "SaveTamagoStatus";
 inline constexpr const char* SaveMinamiCurtainOpen = "SaveMinamiCurtainOpen";
 inline constexpr const char* SaveNishiCurtainOpen = "SaveNishiCurtainOpen";
 inline constexpr const char* SaveCandleStatus = "SaveCandleStatus";
+inline constexpr const char* StorageKept = "StorageKept";
 }  // namespace StoreKey
+
+namespace StorageKept {
+inline constexpr int kNo = 0;
+inline constexpr int kYes = 1;
+}  // namespace StorageKept
 
 namespace Sound {
 inline constexpr int kSoundOff = 0;

@@ -27,6 +27,7 @@ STORE_KEYS = {
     "SaveMinamiCurtainOpen": ("debug snapshot of MinamiCurtainOpen", None),
     "SaveNishiCurtainOpen": ("debug snapshot of NishiCurtainOpen", None),
     "SaveCandleStatus": ("debug snapshot of CandleStatus", None),
+    "StorageKept": ("the browser's answer to keeping the saved game (Const::StorageKept); absent until it answered", None),
 }
 
 NAMESPACE_OF_KIND = {"event": "Event", "item": "Item", "item state": "ItemInfo", "language": "Language"}
