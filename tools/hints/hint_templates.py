@@ -225,7 +225,7 @@ HINTS = {
     21: (310, 1, 1, [C("screens/310", (0, 40), 0.75, (0, 40), hide=["Image311"]),
                                     C("screens/310", (0, 40), 0.75)]),
     22: (280, 1, None, [C("screens/310", (0, 40), 0.8), C("screens/280", (0, 0), 0.85, (150, 130))]),
-    3: (130, 1, None, [C("screens/281", (0, 60), 0.9), C("screens/130", (0, -20), 0.9, (0, -20))]),
+    3: (130, 1, None, [C("screens/281", (0, 60), 0.9), C("screens/130", (0, -110), 0.9, (0, -150))]),
     4: (0, 0, None, [C(W2, (-315, -86), 1.1, (-315, -86))]),
     # the web has no close-up: the exit wall itself
     5: (300, 1, None, [C(W3, (-330, 310), 1.6, (-330, 310), hide=["Image300a"]),
@@ -302,7 +302,7 @@ SOLVED_HATS = {"Hat0": "screens/hat_cap_0", "Hat2": "screens/hat_silkhat_1", "Ha
                "Hat4": "screens/hat_witch_3", "Hat1": "screens/hat_bat_4"}
 # hint number: (view crop, row); the clue flag it records comes from the puzzle table
 ANSWERS = {
-    3: (C("screens/130", (0, -20), 0.8, wheels=SOLVED), digits([3, 0, 6, 2, 5])),
+    3: (C("screens/130", (0, -90), 0.8, wheels=SOLVED), digits([3, 0, 6, 2, 5])),
     6: (None, numbered(tiles([(f"hints/arrow_{a}", None) for a in "right left left right left".split()], 10, 130,
                              (120, 120)), gap=DIAL_COUNT_H + 12)),
     8: (C("screens/270", (0, 20), 0.8, hide=gauges([4, 1, 3, 2])), digits([4, 1, 3, 2])),
@@ -313,7 +313,8 @@ ANSWERS = {
          numbered(tiles([(f"screens/470_face{f}", None) for f in TOWER_FACES], -20, 168, (160, 89)))),
     16: (C("screens/250", (0, 60), 0.8, wheels=SOLVED), digits([4, 8, 2])),
     18: (C("screens/320", (0, 86), 1.0), numbered(arrows("RLLLRL"))),
-    20: (C("screens/430", (0, 90), 0.8, wheels=SOLVED), digits([3, 5, 1, 4])),
+    # the egg labels under the wheels read the digits by pattern
+    20: (C("screens/430", (0, 0), 0.7, wheels=SOLVED), digits([3, 5, 1, 4])),
     # hooks 1 to 4 numbered as the card behind the curtain numbers them; the bat's perch stands apart
     22: (C("screens/280", (0, 60), 0.8, pics=SOLVED_HATS),
          numbered(tiles([(f"screens/hat_{h}", None) for h in "cap silkhat ears witch".split()]
