@@ -25,10 +25,13 @@ struct OpenedThing {
 };
 
 const OpenedThing kThings[] = {
+    {"PanelWall1", 100, "CompartmentOpen", Const::Event::kBookshelfLock, "", "screens/100_compartment_open"},
     {"PanelWall1", 100, "BoxOpen", Const::Event::kMemoDialLock, "", "screens/100_box_open"},
     {"PanelWall2", 200, "WindowOpen", Const::Event::kWindowLock, "", "screens/200_window_open"},
     {"PanelWall2", 200, "DrawerOpen", Const::Event::kDrawerLock, "", "screens/200_drawer_open"},
     {"PanelWall3", 300, "DoorOpen", Const::Event::kExitDoor, "", "screens/300_door_open"},
+    {"PanelWall4", 410, "ChestOpen", Const::Event::kEggWheelLock, "", "screens/410_chest_open"},
+    {"PanelWall4", 410, "CrystalBoxOpen", Const::Event::kCrystalsPlaced, "", "screens/410_crystal_box_open"},
     {"PanelWall5", 460, "TowerLock", Const::Event::kPumpkinTowerLock, "screens/460_lock",
      "screens/460_lock_open"},
 };
@@ -59,17 +62,17 @@ protected:
 };
 
 TEST_F(WallSolvedStatesTest, EachThingIsDrawnOpenExactlyWhenItsEventIsOn) {
-    for (const char* tag : {"PanelWall1", "PanelWall2", "PanelWall3", "PanelWall5"}) {
-        WallStand wall(g, tag);
-        int base = 0;
-        for (const OpenedThing& t : kThings)
-            if (std::string(tag) == t.wall) base = t.baseScreen;
-        std::vector<int> events = {-1};
-        for (const OpenedThing& t : kThings) events.push_back(t.event);
+    std::vector<int> events = {-1};
+    for (const OpenedThing& t : kThings) events.push_back(t.event);
+    std::string lastWall;
+    for (const OpenedThing& t : kThings) {
+        if (t.wall == lastWall) continue;  // one pass per wall: the table lists each wall's things together
+        lastWall = t.wall;
+        WallStand wall(g, t.wall);
         for (int e : events) {
             onlyEvent(e);
-            ASSERT_EQ(wall.open(base)->name(), "Screen" + std::to_string(base));
-            expectPictures(wall, tag, e);
+            ASSERT_EQ(wall.open(t.baseScreen)->name(), "Screen" + std::to_string(t.baseScreen));
+            expectPictures(wall, t.wall, e);
         }
     }
 }
