@@ -60,6 +60,7 @@
 #include "game/room/PanelWallCanvas.h"
 #include "game/room/RightButton.h"
 #include "game/room/ScreenButton.h"
+#include "game/room/SolvedStateImage.h"
 #include "game/room/UseKeyButton.h"
 #include "game/screens/CandleFlame.h"
 #include "game/screens/CandleImage.h"
@@ -95,6 +96,7 @@
 #include "game/sound/SoundBoard.h"
 #include "game/ui/ClearButtons.h"
 #include "game/ui/ClearLayout.h"
+#include "game/ui/ClearedMark.h"
 #include "game/ui/EnterCodeBoard.h"
 #include "game/ui/HowToPlayBoard.h"
 #include "game/ui/HowToPlayButton.h"
@@ -147,6 +149,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<BackButton>();
     registry.add<UseKeyButton>();
     registry.add<LockImage>();
+    registry.add<SolvedStateImage>();
     registry.add<CodeLock>();
     registry.add<SequenceLock>();
     registry.add<Screen100>();
@@ -191,6 +194,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<TitleArt>();
     registry.add<TitleInterface>();
     registry.add<TitleStartButtons>();
+    registry.add<ClearedMark>();
     registry.add<StartButton>();
     registry.add<LoadGameButton>();
     registry.add<NewGameConfirmBoard>();
