@@ -9,6 +9,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
 #include "game/core/PuzzleTable.h"
+#include "game/room/PanelWall.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void Arrangement::reflect(eng::Reflector& r) {
     r.field("m_MarkerObj", marker_);
     r.field("m_UpPos", upPos_);
     r.field("m_PutBackChecks", putBackChecks_);
+    r.field("m_ShowsSolvedView", showsSolvedView_);
     r.field("m_OnFirstTap", hasFirstTap_);
     r.field("m_FirstTapButtonNo", firstTapButtonNo_);
 }
@@ -196,6 +198,12 @@ void Arrangement::setAlpha(int piece, float alpha) {
     if (eng::Image* image = images_[static_cast<std::size_t>(piece)]) image->setColor({1, 1, 1, alpha});
 }
 
+// What the solve opened is shown at once, rather than only after the player left and came back.
+void Arrangement::openSolvedView() {
+    scene().sendToTag(panelWallTagName(row_->wall - 1), msg::OnScreenButton,
+                      eng::MessageArg(row_->solvedScreen));
+}
+
 bool Arrangement::allPlaced() const {
     for (int k = 0; k < kPieces; ++k)
         if (!isPlaced(k)) return false;
@@ -221,6 +229,7 @@ void Arrangement::checkSolution() {
     }
     if (eng::Object* lock = lockImage_.get()) lock->sendMessage(msg::UnlockKey);
     feedback_.solved(*this, lockImage_.get());
+    if (showsSolvedView_ && row_->solvedScreen > 0) after(kSolvedViewDelay, [this] { openSolvedView(); });
     scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(row_->event));
     for (eng::ObjectRef& ref : hideWhenSolved_)
         if (eng::Object* o = ref.get()) o->setActive(false);

@@ -40,6 +40,8 @@ class Arrangement final : public eng::Behaviour<Arrangement> {
 public:
     static constexpr const char* kTypeName = "Arrangement";
     static constexpr int kPieces = 5;
+    /// How long the solve is seen on its own screen before the opened view replaces it.
+    static constexpr float kSolvedViewDelay = 1.0f;
     using Places = std::array<int, kPieces>;
 
     static void handlers(eng::HandlerTable<Arrangement>& t);
@@ -79,6 +81,7 @@ private:
     void setAlpha(int piece, float alpha);
     void checkSolution();
     bool allPlaced() const;
+    void openSolvedView();
     eng::Object* pieceObject(int piece) const;
 
     const Puzzle* row_ = nullptr;
@@ -86,6 +89,7 @@ private:
     std::array<int, kPieces> items_{};
     std::array<eng::Image*, kPieces> images_{};
     bool wasComplete_ = false;  // every piece was in at the last check
+    bool showsSolvedView_ = false;
     PuzzleFeedback feedback_;
 };
 

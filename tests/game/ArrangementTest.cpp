@@ -203,6 +203,25 @@ TEST_F(ArrangementTest, SettingTheLastPieceInAWrongOrderBuzzesOnceNotAtEveryLate
     EXPECT_FALSE(solved());
 }
 
+TEST_F(ArrangementTest, ASolveCanOpenItsSolvedViewOnceTheSolveHasBeenSeen) {
+    for (bool showsSolvedView : {false, true}) {
+        g.state() = game::GameState{};
+        auto* wall = g.recorder("PanelWall4");  // the EggLock row's wall; its solved view is 431
+        clue();
+        item(Const::ItemInfo::kDeleteItem);
+        open({1, 0, 2, 3, 4}, "EggLock", showsSolvedView ? R"(, "m_ShowsSolvedView": true)" : "");
+        taps({0, 1});
+        ASSERT_TRUE(solved());
+        g.frames(30);
+        EXPECT_TRUE(wall->take().empty()) << "the solve is seen first";
+        g.frames(60);
+        EXPECT_EQ(wall->take(), showsSolvedView ? Messages{"OnScreenButton 431"} : Messages{});
+        g->scene().destroy(box);
+        g->scene().destroy(&wall->object());
+        g.frames(1);
+    }
+}
+
 TEST_F(ArrangementTest, AnUnknownPuzzleIsLoggedAndTheArrangementDoesNothing) {
     const std::size_t errors = g.log.errorCount();
     clue();
