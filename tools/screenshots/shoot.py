@@ -112,13 +112,16 @@ def shoot_class(exe, assets, screen, folder, screens):
         board(game, folder, "board-menu", shots, "DispMenuBoard", ["/Canvas/UILayer/MenuBoard/CloseButton"])
         board(game, folder, "board-sound", shots, "DispSoundBoard", ["/Canvas/UILayer/SoundBoard/Panel/CloseButton"])
         board(game, folder, "board-hint", shots, "DispHintBoard", ["/Canvas/UILayer/HintBoard/CloseButton"])
-        board(game, folder, "board-answer", shots, "DispAnswerBoard", ["/Canvas/UILayer/AnswerBoard/CloseButton"])
         board(game, folder, "board-thanks", shots, "DispSpecialThanksBoard",
               ["/Canvas/UILayer/SpecialThanksBoard/CloseButton"])
         board(game, folder, "board-ghostbook", shots, "DispZoomObakeBookBoard",
               ["/Canvas/Game/RoomLayer/ZoomObakeBookBoard/CloseButton"])
         skip_to(game, SOLVED_CHECKPOINT)
         room(game, folder, "solved-", [s for s in screens if s in solved_views(assets, SOLVED_CHECKPOINT)], shots)
+        # The answer board of the step the hint board chose here: at the start the first hint has
+        # no answer, and the board would be shot empty.
+        board(game, folder, "board-hint-late", shots, "DispHintBoard", ["/Canvas/UILayer/HintBoard/CloseButton"])
+        board(game, folder, "board-answer", shots, "DispAnswerBoard", ["/Canvas/UILayer/AnswerBoard/CloseButton"])
         game.ask("tap-node /Canvas/Game/ItemObj/Slot1")
         game.ask("tap-node /Canvas/Game/ItemObj/Slot1")
         shoot(game, folder, "board-item", shots)
