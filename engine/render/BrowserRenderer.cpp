@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/PngHeader.h"
+#include "engine/text/LineBreak.h"
+#include "engine/text/TextFit.h"
+#include "engine/text/Utf8.h"
 
 extern "C" {
 void gr_begin_frame();
@@ -30,6 +33,9 @@ void gr_draw(int id, float x0, float y0, float x1, float y1, float x3, float y3,
              float a);
 void gr_read_pixel(int x, int y, unsigned char* rgba);
 void gr_register_fonts(const char* json);
+int gr_text_ready(const char* text, const char* family, const char* language);
+float gr_measure_text(const char* text, const char* family, const char* language, float sizePx);
+void gr_font_box(const char* family, const char* language, float sizePx, float* ascentDescent);
 }
 
 namespace eng {
@@ -43,6 +49,48 @@ int nextDecodeTicket = 1;
 
 int idOf(const Texture& texture) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(texture.handle));
+}
+
+// The text's lines at one size, broken by the engine's rules with the page's measures.
+struct PageLines {
+    std::string text;  // the lines, joined by '\n'
+    int sizePx = 0;
+    bool overflow = false;
+    bool overflows() const { return overflow; }
+};
+
+PageLines pageLinesAt(const std::string& utf8, const TextStyle& style, int sizePx, bool wrap, int boxW,
+                      int boxH) {
+    const char* family = style.family.c_str();
+    const char* language = style.language.c_str();
+    const auto px = static_cast<float>(sizePx);
+    PageLines out;
+    out.sizePx = sizePx;
+    int lines = 0;
+    std::size_t from = 0;
+    while (from <= utf8.size()) {
+        std::size_t to = std::min(utf8.find('\n', from), utf8.size());
+        const std::u32string paragraph = decodeUtf8(std::string_view(utf8).substr(from, to - from));
+        auto widthOf = [&](std::size_t start, std::size_t end) {
+            std::string piece = encodeUtf8(std::u32string_view(paragraph).substr(start, end - start));
+            return static_cast<int>(std::ceil(gr_measure_text(piece.c_str(), family, language, px)));
+        };
+        const LineBreakResult broken = breakLines(paragraph, boxW, wrap, widthOf);
+        out.overflow = out.overflow || broken.wordTooWide;
+        for (const LineSpan& span : broken.lines) {
+            if (lines++ > 0) out.text += '\n';
+            out.text += encodeUtf8(std::u32string_view(paragraph).substr(span.start, span.end - span.start));
+            out.overflow = out.overflow || widthOf(span.start, span.end) > boxW;
+        }
+        from = to + 1;
+    }
+    float box[2] = {0, 0};
+    gr_font_box(family, language, px, box);
+    const float lineHeight = box[0] + box[1];
+    const float advance = std::max(1.f, std::round(lineHeight * style.lineSpacing));
+    const float height = lines > 0 ? static_cast<float>(lines - 1) * advance + lineHeight : 0.f;
+    out.overflow = out.overflow || height > static_cast<float>(boxH);
+    return out;
 }
 
 std::string textKey(const std::string& utf8, const TextStyle& s, int w, int h) {
@@ -270,10 +318,15 @@ const Texture* BrowserRenderer::text(const std::string& utf8, const TextStyle& s
     if (w <= 0 || h <= 0) return nullptr;
     std::string key = textKey(utf8, style, w, h);
     if (const Texture* hit = cached(key)) return hit;
+    if (!gr_text_ready(utf8.c_str(), style.family.c_str(), style.language.c_str())) return nullptr;
+    // Fitted and broken into lines as natively; the page draws the lines as they are given.
+    PageLines fitted =
+        fitText(style, [&](int sizePx, bool wrap) { return pageLinesAt(utf8, style, sizePx, wrap, w, h); });
     float info[3] = {0, 0, 0};
-    int id = gr_text(utf8.c_str(), style.family.c_str(), style.language.c_str(), style.sizePx,
-                     static_cast<int>(style.hAlign), static_cast<int>(style.vAlign), style.wrap ? 1 : 0,
-                     style.lineSpacing, style.bestFit ? 1 : 0, style.minSizePx, w, h, info);
+    const auto sizePx = static_cast<float>(fitted.sizePx);
+    int id = gr_text(fitted.text.c_str(), style.family.c_str(), style.language.c_str(), sizePx,
+                     static_cast<int>(style.hAlign), static_cast<int>(style.vAlign), 0, style.lineSpacing, 0,
+                     sizePx, w, h, info);
     if (id <= 0) return nullptr;  // its fonts are loading
     return store(key, id);
 }

@@ -13,10 +13,6 @@ namespace eng {
 
 namespace {
 
-int toPixels(float size) {
-    return std::max(1, static_cast<int>(std::lround(size)));
-}
-
 Uint8 toByte(float channel) {
     return static_cast<Uint8>(std::clamp(std::lround(channel * 255.0f), 0L, 255L));
 }
@@ -266,33 +262,6 @@ TextLayout layoutAt(FontLibrary& fonts, const PreparedText& text, const TextStyl
     return layout;
 }
 
-// The largest size in [minSizePx, sizePx) at which the text fits, else the layout at minSizePx.
-TextLayout shrinkToFit(FontLibrary& fonts, const PreparedText& text, const TextStyle& style, int sizePx,
-                       int minSizePx, int boxW, int boxH) {
-    std::optional<TextLayout> best;
-    int low = minSizePx, high = sizePx - 1;
-    while (low <= high) {
-        int mid = low + (high - low) / 2;
-        TextLayout attempt = layoutAt(fonts, text, style, mid, boxW, boxH);
-        if (attempt.info.overflow) {
-            high = mid - 1;
-        } else {
-            best = std::move(attempt);
-            low = mid + 1;
-        }
-    }
-    return best ? std::move(*best) : layoutAt(fonts, text, style, minSizePx, boxW, boxH);
-}
-
-// At the style's size, or with bestFit the largest size down to the floor at which it fits.
-TextLayout fitted(FontLibrary& fonts, const PreparedText& text, const TextStyle& style, int sizePx, int boxW,
-                  int boxH) {
-    TextLayout laidOut = layoutAt(fonts, text, style, sizePx, boxW, boxH);
-    if (!style.bestFit || !laidOut.info.overflow) return laidOut;
-    int minSizePx = std::clamp(toPixels(style.minSizePx), 1, sizePx);
-    return shrinkToFit(fonts, text, style, sizePx, minSizePx, boxW, boxH);
-}
-
 // SDL_ttf puts the baseline at the font's ascent, lower when ink reaches above it, and does not
 // say by how much. The surface only grows past the font height for ink above the ascent or below
 // the descent; glyph boxes tell the part below (marks stacked by the shaper mostly go up).
@@ -357,15 +326,12 @@ TextRenderer::TextRenderer(FontLibrary& fonts, Log& log) : fonts_(fonts), log_(l
 
 TextLayout TextRenderer::layout(const std::string& utf8, const TextStyle& style, int boxW, int boxH) {
     fonts_.trimCache();
-    int sizePx = toPixels(style.sizePx);
-    PreparedText text = prepareText(fonts_, utf8, style, sizePx);
-    TextLayout oneLine = fitted(fonts_, text, style, sizePx, boxW, boxH);
-    if (!oneLine.info.overflow || style.wrap || !style.bestFit) return oneLine;
-    // A label kept on one line that is too wide even at its floor size wraps rather than overflow.
-    TextStyle wrapping = style;
-    wrapping.wrap = true;
-    TextLayout wrapped = fitted(fonts_, text, wrapping, sizePx, boxW, boxH);
-    return wrapped.info.overflow ? oneLine : wrapped;
+    PreparedText text = prepareText(fonts_, utf8, style, textPixels(style.sizePx));
+    return fitText(style, [&](int sizePx, bool wrap) {
+        TextStyle atSize = style;
+        atSize.wrap = wrap;
+        return layoutAt(fonts_, text, atSize, sizePx, boxW, boxH);
+    });
 }
 
 TextLayoutInfo TextRenderer::measure(const std::string& utf8, const TextStyle& style, int boxW, int boxH) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/TextFit.h"
 #include "engine/text/TextStyle.h"
 
 namespace eng {
@@ -46,6 +47,7 @@ struct TextLayout {
     // lowest (the lines' box has room above for accents and marks that few texts use).
     int inkTop = 0;
     int inkBottom = 0;
+    bool overflows() const { return info.overflow; }
 };
 
 /// Turns strings into pixels for the scene. Main thread only (SDL_ttf is not thread safe).

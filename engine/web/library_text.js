@@ -116,6 +116,14 @@ mergeInto(LibraryManager.library, {
       return out;
     },
 
+    measurer: function(family, lang, sizePx) {
+      if (!GRText.scratch) GRText.scratch = document.createElement('canvas').getContext('2d');
+      var ctx = GRText.scratch;
+      ctx.font = GRFonts.css(family, lang, sizePx);
+      ctx.direction = GRText.rtl[lang] ? 'rtl' : 'ltr';
+      return ctx;
+    },
+
     width: function(ctx, s) {
       return ctx.measureText(s.replace(/\s+$/, '')).width;
     },
@@ -199,6 +207,27 @@ mergeInto(LibraryManager.library, {
         baseline += layout.advance;
       });
     },
+  },
+
+  // The engine breaks the lines by its own rules; the page tells it how wide a piece is and how
+  // tall the font's lines are, at a size, in the family and language's faces.
+  gr_text_ready__deps: ['$GRFonts'],
+  gr_text_ready: function(textPtr, familyPtr, langPtr) {
+    return GRFonts.ready(UTF8ToString(familyPtr), UTF8ToString(langPtr), UTF8ToString(textPtr)) ? 1 : 0;
+  },
+
+  gr_measure_text__deps: ['$GRFonts', '$GRText'],
+  gr_measure_text: function(textPtr, familyPtr, langPtr, sizePx) {
+    var ctx = GRText.measurer(UTF8ToString(familyPtr), UTF8ToString(langPtr), sizePx);
+    return ctx.measureText(UTF8ToString(textPtr)).width;
+  },
+
+  gr_font_box__deps: ['$GRFonts', '$GRText'],
+  gr_font_box: function(familyPtr, langPtr, sizePx, out) {
+    var ctx = GRText.measurer(UTF8ToString(familyPtr), UTF8ToString(langPtr), sizePx);
+    var m = ctx.measureText('Hg');
+    HEAPF32[out >> 2] = m.fontBoundingBoxAscent || sizePx * 0.8;
+    HEAPF32[(out >> 2) + 1] = m.fontBoundingBoxDescent || sizePx * 0.2;
   },
 
   gr_register_fonts__deps: ['$GRFonts'],
