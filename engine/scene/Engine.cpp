@@ -11,6 +11,7 @@ Engine::Engine(EngineConfig config, Backends backends, Log& log, Settings settin
       settings_(std::move(settings)),
       random_(config_.seed),
       backends_(std::move(backends)) {
+    if (!backends_.haptics) backends_.haptics = std::make_unique<RecordingHaptics>();
     registerBuiltinComponents(components_);
     tweens_ = std::make_unique<TweenManager>();
     tweens_->setSeed(config_.seed);
@@ -70,6 +71,11 @@ void Engine::render() {
     display_->render(*backends_.renderer);
 }
 
+std::string Engine::captureFrame(const RectI& region, int width, int height, int bitsPerChannel) {
+    render();
+    return backends_.renderer->capturePng(region, width, height, bitsPerChannel);
+}
+
 void Engine::reportRealFrameTime(float seconds) {
     if (seconds <= 0) return;
     float now = 1.f / seconds;
@@ -80,6 +86,7 @@ void Engine::keepSoundLog(bool on) {
     keepSoundLog_ = on;
     if (!on) soundRequests_.clear();
     backends_.audio->keepPlayed(on);
+    backends_.haptics->keepRecord(on);
 }
 
 std::vector<std::string> Engine::takeSoundRequests() {

@@ -23,6 +23,7 @@ void UIController::handlers(eng::HandlerTable<UIController>& t) {
     t.on("DispAnswerBoard", &U::showAnswerBoard).on("DispZoomItemBoard", &U::showZoomItemBoard);
     t.on("DispZoomMemoBoard", &U::showZoomMemoBoard).on("DispZoomBookBoard", &U::showZoomBookBoard);
     t.on("DispZoomObakeBookBoard", &U::showGhostBookBoard).on("DispDebugUI", &U::showDebugUi);
+    t.on("DispAlbumBoard", &U::showAlbumBoard);
 }
 
 void UIController::reflect(eng::Reflector& r) {
@@ -54,6 +55,7 @@ void UIController::reflect(eng::Reflector& r) {
     r.field("m_NewGameKakuninBoard", newGameConfirmBoard_);
     r.field("m_HintBoard", hintBoard_);
     r.field("m_AnswerBoard", answerBoard_);
+    r.field("m_AlbumBoard", albumBoard_);
     r.field("m_DebugUI", debugUi_);
 }
 

@@ -48,6 +48,7 @@ public:
     std::string newGameConfirmBoard_ = "boards/NewGameKakuninBoard";
     std::string hintBoard_ = "boards/HintBoard";
     std::string answerBoard_ = "boards/AnswerBoard";
+    std::string albumBoard_ = "boards/AlbumBoard";
     std::string debugUi_ = "boards/DebugUI";
 
     void showTitle();
@@ -65,6 +66,7 @@ public:
     void showTestSkipBoard() { interfaceBoard(testSkipBoard_); }
     void showNewGameConfirmBoard() { interfaceBoard(newGameConfirmBoard_); }
     void showHintBoard() { interfaceBoard(hintBoard_); }
+    void showAlbumBoard() { interfaceBoard(albumBoard_); }
     void showAnswerBoard();
     void showZoomItemBoard(const ZoomItemInfo& info);
     void showZoomMemoBoard() { roomBoard(zoomMemoBoard_); }
