@@ -30,6 +30,7 @@
 #include "engine/store/StoreFiles.h"
 #include "game/GameComponents.h"
 #include "game/core/GameState.h"
+#include "game/core/TransferCode.h"
 #include "game/links/HalvoBannerButton.h"
 #include "game/links/LinkAddresses.h"
 #include "game/ui/UIController.h"
@@ -589,6 +590,35 @@ std::string brokenPromise(const SvgBandsOutcome& o) {
     if (!o.thrown.empty()) return "cutting into bands threw: " + o.thrown;
     if (!o.badLayout.empty()) return "the plan has " + o.badLayout;
     if (!o.stackedToPlan) return "the rasterised bands do not stack into the planned picture";
+    return "";
+}
+
+TransferCodeOutcome readTransferCode(std::string_view bytes) {
+    namespace Code = game::TransferCode;
+    TransferCodeOutcome outcome;
+    try {
+        const Code::Reading reading = Code::read(bytes);
+        outcome.read = reading.verdict == Code::Verdict::Read;
+        if (outcome.read) {
+            const Code::Reading again = Code::read(Code::write(reading.game));
+            outcome.rewritesAlike = again.verdict == Code::Verdict::Read && again.game == reading.game;
+        } else {
+            outcome.refusedGivesNothing = reading.game == game::CarriedGame{};
+        }
+        const std::string kept = Code::grouped(Code::normalised(bytes));
+        outcome.fieldKeepsAscii =
+            std::all_of(kept.begin(), kept.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+    } catch (const std::exception& e) {
+        outcome.thrown = e.what();
+    }
+    return outcome;
+}
+
+std::string brokenPromise(const TransferCodeOutcome& o) {
+    if (!o.thrown.empty()) return "reading a transfer code threw: " + o.thrown;
+    if (o.read && !o.rewritesAlike) return "the game read from a code does not come back from its own code";
+    if (!o.refusedGivesNothing) return "a refused code gave a game";
+    if (!o.fieldKeepsAscii) return "the code field kept a character that is not printable ASCII";
     return "";
 }
 

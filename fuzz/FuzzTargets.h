@@ -133,4 +133,18 @@ struct SvgBandsOutcome {
 SvgBandsOutcome cutSvgIntoBands(std::string_view bytes);
 std::string brokenPromise(const SvgBandsOutcome& outcome);
 
+// -- a typed or pasted transfer code -------------------------------------------------------------
+
+struct TransferCodeOutcome {
+    std::string thrown;               // what an exception said, when one escaped
+    bool read = false;                // the code was taken as a game
+    bool rewritesAlike = true;        // the game read has a code of its own that reads back as it
+    bool refusedGivesNothing = true;  // a refused code gives no game
+    bool fieldKeepsAscii = true;      // what a field keeps of the bytes is printable ASCII
+};
+
+/// Reads any bytes as a transfer code, and keeps them as the code field keeps what is pasted.
+TransferCodeOutcome readTransferCode(std::string_view bytes);
+std::string brokenPromise(const TransferCodeOutcome& outcome);
+
 }  // namespace fuzzing

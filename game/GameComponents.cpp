@@ -64,6 +64,7 @@
 #include "game/room/PanelWallCanvas.h"
 #include "game/room/RightButton.h"
 #include "game/room/ScreenButton.h"
+#include "game/room/SolvedStateImage.h"
 #include "game/room/UseKeyButton.h"
 #include "game/screens/CandleFlame.h"
 #include "game/screens/CandleImage.h"
@@ -100,6 +101,8 @@
 #include "game/sound/SoundBoard.h"
 #include "game/ui/ClearButtons.h"
 #include "game/ui/ClearLayout.h"
+#include "game/ui/ClearedMark.h"
+#include "game/ui/EnterCodeBoard.h"
 #include "game/ui/HowToPlayBoard.h"
 #include "game/ui/HowToPlayButton.h"
 #include "game/ui/HowToPlayPage1.h"
@@ -127,6 +130,8 @@
 #include "game/ui/TitleInterface.h"
 #include "game/ui/TitleStartButtons.h"
 #include "game/ui/TopBar.h"
+#include "game/ui/TransferBoard.h"
+#include "game/ui/TransferCodeBoard.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -149,6 +154,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<BackButton>();
     registry.add<UseKeyButton>();
     registry.add<LockImage>();
+    registry.add<SolvedStateImage>();
     registry.add<CodeLock>();
     registry.add<SequenceLock>();
     registry.add<Screen100>();
@@ -193,6 +199,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<TitleArt>();
     registry.add<TitleInterface>();
     registry.add<TitleStartButtons>();
+    registry.add<ClearedMark>();
     registry.add<StartButton>();
     registry.add<LoadGameButton>();
     registry.add<NewGameConfirmBoard>();
@@ -203,6 +210,9 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<MenuMusicButton>();
     registry.add<MenuBoard>();
     registry.add<SpecialThanksBoard>();
+    registry.add<TransferBoard>();
+    registry.add<TransferCodeBoard>();
+    registry.add<EnterCodeBoard>();
     registry.add<ClearLayout>();
     registry.add<ClearButtons>();
     registry.add<PrivacyPolicyButton>();

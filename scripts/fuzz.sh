@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 ./scripts/install-deps.sh
 
-targets=(store template line_switch banner_image text_layout svg_picture svg_bands)
+targets=(store template line_switch banner_image text_layout svg_picture svg_bands transfer_code)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j 8

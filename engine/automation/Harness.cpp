@@ -218,6 +218,45 @@ Object* Harness::requireNode(const std::string& path) const {
     return o;
 }
 
+TextEntry& Harness::typingField() const {
+    TextEntry& entry = engine_.textEntry();
+    if (!entry.active()) throw CommandError("no field takes text");
+    return entry;
+}
+
+void Harness::addTyping() {
+    add("type", [this](const Args& a) {
+        needArgs(a, 1, 1, "type TEXT");
+        typingField().type(a[0]);
+        runFrames(1);
+        return kOk;
+    });
+    add("erase", [this](const Args& a) {
+        needArgs(a, 0, 1, "erase [N]");
+        const float n = a.empty() ? 1 : number(a[0], "N");
+        if (n < 1 || n != std::floor(n) || n > 1000)
+            throw CommandError("N must be a whole number from 1 to 1000");
+        TextEntry& entry = typingField();
+        for (int i = 0; i < static_cast<int>(n); ++i) entry.erase();
+        runFrames(1);
+        return kOk;
+    });
+    add("clipboard", [this](const Args&) {
+        TextEntry& entry = engine_.textEntry();
+        auto* recording = dynamic_cast<RecordingTextEntry*>(&entry);
+        json text = recording && recording->clipboard() ? json(*recording->clipboard()) : json(nullptr);
+        return json{
+            {"clipboard", {{"text", text}, {"copied", entry.takeCopied()}, {"typing", entry.active()}}}};
+    });
+    add("clipboard-set", [this](const Args& a) {
+        needArgs(a, 1, 1, "clipboard-set TEXT");
+        auto* recording = dynamic_cast<RecordingTextEntry*>(&engine_.textEntry());
+        if (!recording) throw CommandError("only a headless game's clipboard can be set");
+        recording->setClipboard(a[0]);
+        return kOk;
+    });
+}
+
 void Harness::addBuiltins() {
     add("wait", [this](const Args& a) {
         needArgs(a, 1, 1, "wait SECONDS");
@@ -352,6 +391,21 @@ void Harness::addBuiltins() {
         return json{{"log", lines}};
     });
     add("urls", [this](const Args&) { return json{{"urls", engine_.urls().takeOpened()}}; });
+    addTyping();
+    add("storage-kept", [this](const Args& a) {
+        needArgs(a, 0, 1, "storage-kept [yes|no]");
+        StoragePersistence& keeping = engine_.storageKeeping();
+        if (a.empty())
+            return json{
+                {"storageKept",
+                 {{"askable", keeping.askable()}, {"asks", keeping.asks()}, {"asking", keeping.asking()}}}};
+        auto* recording = dynamic_cast<RecordingStoragePersistence*>(&keeping);
+        if (!recording) throw CommandError("only a headless game's answer can be given");
+        if (a[0] != "yes" && a[0] != "no") throw CommandError("usage: storage-kept [yes|no]");
+        if (!recording->reply(a[0] == "yes")) throw CommandError("the game has not asked");
+        runFrames(1);
+        return kOk;
+    });
     add("locale", [this](const Args&) {
         return json{{"locale", {{"engine", engine_.localization().language()}}}};
     });

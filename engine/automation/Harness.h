@@ -16,6 +16,7 @@ namespace eng {
 
 class Engine;
 class Object;
+class TextEntry;
 
 /// Thrown by a command to answer {"error": what()}.
 class CommandError : public std::runtime_error {
@@ -53,6 +54,10 @@ public:
 
 private:
     void addBuiltins();
+    /// type, erase, clipboard, clipboard-set.
+    void addTyping();
+    /// The text entry while a field takes text, else a CommandError.
+    TextEntry& typingField() const;
     /// The longest `wait` in whole seconds at this frame step.
     int maxWaitSeconds() const;
     void tapAt(float x, float y);

@@ -1,6 +1,6 @@
-// Reading what comes from outside the game (command-line files, test fixtures): files of a
-// bounded size that must be plain files, and JSON of a bounded nesting depth, so no input can
-// make the game read without end or parse itself out of stack.
+// Reading what comes from outside the game (command-line files, test fixtures, typed text): files
+// of a bounded size that must be plain files, JSON of a bounded nesting depth and text cut to a
+// size, so no input can make the game read without end or parse itself out of stack.
 #pragma once
 
 #include <cstddef>
@@ -27,5 +27,9 @@ int jsonNestingDepth(std::string_view text);
 /// JSON text parsed, or a discarded value with `error` saying why when it is malformed or nested
 /// deeper than `maxDepth`.
 nlohmann::json parseBoundedJson(std::string_view text, std::string& error, int maxDepth = kMaxJsonDepth);
+
+/// At most `maxBytes` of UTF-8 `text`, cut before a character rather than inside one (typed or
+/// pasted text kept to a size).
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
 
 }  // namespace eng

@@ -173,6 +173,8 @@ Backends browserBackends(WebGame& web, const std::string& dataDir) {
     b.store = KeyValueStore::open(dataDir + "/" + kStoreFile, web.log);
     b.urls = std::make_unique<SystemUrlOpener>();
     b.haptics = makeDeviceHaptics();
+    b.textEntry = std::make_unique<SystemTextEntry>();
+    b.storageKeeping = std::make_unique<BrowserStoragePersistence>();
     b.device.reachable = true;
     b.device.platform = "Web";
     b.device.handheld = page_is_handheld() != 0;

@@ -90,7 +90,25 @@ void toggleFullScreen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+/// Backspace, Enter and the paste key for a field that takes text; true when the key was one.
+bool handleTypingKey(TextEntry& entry, const SDL_KeyboardEvent& key) {
+    if (!entry.active()) return false;
+    const SDL_Keycode code = key.keysym.sym;
+    const bool command = (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    if (code == SDLK_BACKSPACE) {
+        entry.erase();
+    } else if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && !(key.keysym.mod & KMOD_ALT)) {
+        if (!key.repeat) entry.submit();
+    } else if (code == SDLK_v && command) {
+        if (!key.repeat) entry.pasteKey();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void handleKey(Engine& engine, SDL_Window* window, const SDL_KeyboardEvent& key) {
+    if (handleTypingKey(engine.textEntry(), key)) return;
     if (key.repeat) return;
     SDL_Keycode code = key.keysym.sym;
     bool altEnter = (code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
@@ -122,6 +140,9 @@ bool handleEvent(Engine& engine, SDL_Window* window, const SDL_Event& e, bool& e
             return false;
         case SDL_KEYDOWN:
             handleKey(engine, window, e.key);
+            break;
+        case SDL_TEXTINPUT:
+            engine.textEntry().type(e.text.text);
             break;
         case SDL_WINDOWEVENT:
             exposed = true;
@@ -254,6 +275,8 @@ Backends makeHeadlessBackends(int width, int height, const std::string& assetDir
     b.store = openStore(dataDir, log);
     b.urls = std::make_unique<RecordingUrlOpener>();
     b.haptics = std::make_unique<RecordingHaptics>();
+    b.textEntry = std::make_unique<RecordingTextEntry>();
+    b.storageKeeping = std::make_unique<RecordingStoragePersistence>();
     b.device.reachable = settings.flag("reachable", false);
     b.device.platform = "Headless";
     b.device.handheld = settings.flag("handheld", false);
@@ -323,6 +346,8 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         backends.store = openStore(opt.dataDir, log);
         backends.urls = std::make_unique<SystemUrlOpener>();
         backends.haptics = makeDeviceHaptics();
+        backends.textEntry = std::make_unique<SystemTextEntry>();
+        backends.storageKeeping = std::make_unique<DiskStoragePersistence>();
         backends.device.reachable = true;
         backends.device.platform = SDL_GetPlatform();
         backends.device.handheld = isHandheldPlatform(backends.device.platform);

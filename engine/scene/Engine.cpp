@@ -12,6 +12,8 @@ Engine::Engine(EngineConfig config, Backends backends, Log& log, Settings settin
       random_(config_.seed),
       backends_(std::move(backends)) {
     if (!backends_.haptics) backends_.haptics = std::make_unique<RecordingHaptics>();
+    if (!backends_.textEntry) backends_.textEntry = std::make_unique<RecordingTextEntry>();
+    if (!backends_.storageKeeping) backends_.storageKeeping = std::make_unique<RecordingStoragePersistence>();
     registerBuiltinComponents(components_);
     tweens_ = std::make_unique<TweenManager>();
     tweens_->setSeed(config_.seed);
@@ -41,6 +43,8 @@ void Engine::frame(float dt) {
     KeyValueStore::Batch oneSave(store());
     ++frames_;
     backends_.http->poll();
+    backends_.textEntry->poll();
+    backends_.storageKeeping->poll();
     mainThread_.drain();
     display_->layout();
     scene_->startPending();

@@ -19,6 +19,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/StoragePersistence.h"
+#include "engine/platform/TextEntry.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -41,6 +43,10 @@ struct Backends {
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<Haptics> haptics;  // none: pulses are only recorded
+    /// Keyboard and clipboard; a recording one when none is given.
+    std::unique_ptr<TextEntry> textEntry;
+    /// Whether the storage is kept; a recording one when none is given.
+    std::unique_ptr<StoragePersistence> storageKeeping;
     DeviceInfo device;
 };
 
@@ -86,6 +92,8 @@ public:
     KeyValueStore& store() { return *backends_.store; }
     UrlOpener& urls() { return *backends_.urls; }
     Haptics& haptics() { return *backends_.haptics; }
+    TextEntry& textEntry() { return *backends_.textEntry; }
+    StoragePersistence& storageKeeping() { return *backends_.storageKeeping; }
     Device& device() { return *device_; }
     /// The objects the game attached to this engine (its state, its saved game).
     Services& services() { return services_; }

@@ -10,6 +10,8 @@
 #include "engine/scene/JsonReflect.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextField.h"
+#include "engine/text/Script.h"
 
 namespace eng {
 
@@ -80,20 +82,34 @@ std::string Text::shownLanguage() const {
     return language_.empty() ? engine().localization().language() : language_;
 }
 
-const Texture* Text::texture(Renderer& renderer, int w, int h) {
-    std::string shown = shownText();
-    if (shown.empty()) return nullptr;
+namespace {
+
+HAlign alignmentFor(const std::string& hAlign, bool rightToLeft) {
+    if (hAlign == "left") return rightToLeft ? HAlign::Right : HAlign::Left;
+    if (hAlign == "right") return rightToLeft ? HAlign::Left : HAlign::Right;
+    return HAlign::Center;
+}
+
+}  // namespace
+
+TextStyle Text::layoutStyle(float pixelScale) const {
     TextStyle style;
     style.family = font_;
-    style.sizePx = fontSize_ * pixelScale_;
-    style.minSizePx = minFontSize_ * pixelScale_;
-    style.hAlign = hAlign_ == "left" ? HAlign::Left : hAlign_ == "right" ? HAlign::Right : HAlign::Center;
+    style.sizePx = fontSize_ * pixelScale;
+    style.minSizePx = minFontSize_ * pixelScale;
+    style.language = shownLanguage();
+    style.hAlign = alignmentFor(hAlign_, isRightToLeftLanguage(style.language));
     style.vAlign = vAlign_ == "top" ? VAlign::Top : vAlign_ == "bottom" ? VAlign::Bottom : VAlign::Middle;
     style.wrap = wrap_;
     style.bestFit = bestFit_;
     style.lineSpacing = lineSpacing_;
-    style.language = shownLanguage();
-    return renderer.text(shown, style, w, h);
+    return style;
+}
+
+const Texture* Text::texture(Renderer& renderer, int w, int h) {
+    std::string shown = shownText();
+    if (shown.empty()) return nullptr;
+    return renderer.text(shown, layoutStyle(pixelScale_), w, h);
 }
 
 void Button::reflect(Reflector& r) {
@@ -217,6 +233,7 @@ void registerBuiltinComponents(ComponentRegistry& registry) {
     registry.add<Camera>();
     registry.add<Canvas>();
     registry.add<RectMask>();
+    registry.add<TextField>();
 }
 
 }  // namespace eng

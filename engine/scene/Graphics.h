@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/text/TextStyle.h"
 
 namespace eng {
 
@@ -101,6 +102,10 @@ public:
     std::string shownLanguage() const;
     /// Pixels per canvas unit, set by the display before drawing.
     void setPixelScale(float k) { pixelScale_ = k; }
+    /// How the text is laid out at `pixelScale` output pixels per canvas unit. Left and right
+    /// follow the writing direction: a text aligned left starts on the right in a language
+    /// written right to left.
+    TextStyle layoutStyle(float pixelScale) const;
 
 private:
     std::string text_;

@@ -1,5 +1,7 @@
 #include "engine/text/LineBreak.h"
 
+#include <algorithm>
+
 #include "engine/text/Script.h"
 
 namespace eng {
@@ -31,27 +33,9 @@ std::size_t nextBreak(std::u32string_view text, std::size_t start, std::size_t f
     return text.size();
 }
 
-}  // namespace
-
-bool canBreakBefore(std::u32string_view text, std::size_t i) {
-    if (i == 0 || i >= text.size()) return false;
-    char32_t previous = text[i - 1];
-    char32_t current = text[i];
-    if (isBreakingSpace(current)) return false;
-    if (isBreakingSpace(previous) || previous == kZeroWidthSpace) return true;
-    if (gluesToPrevious(current) || gluesToNext(previous)) return false;
-    if (isNoBreakBefore(current) || isNoBreakAfter(previous)) return false;
-    return isCjkBreakable(previous) || isCjkBreakable(current);
-}
-
-LineBreakResult breakLines(std::u32string_view paragraph, int maxWidth, bool wrap,
-                           const WidthOfRange& widthOf) {
+LineBreakResult breakGreedily(std::u32string_view paragraph, int maxWidth, const WidthOfRange& widthOf) {
     LineBreakResult result;
     std::size_t size = paragraph.size();
-    if (!wrap || size == 0) {
-        result.lines.push_back({0, trimTrailingSpaces(paragraph, 0, size)});
-        return result;
-    }
     std::size_t start = 0;
     while (start < size) {
         std::size_t fitting = start;  // the furthest break that still fits, start if none does
@@ -69,6 +53,59 @@ LineBreakResult breakLines(std::u32string_view paragraph, int maxWidth, bool wra
         start = fitting;
     }
     return result;
+}
+
+int widthOfLine(const LineSpan& line, const WidthOfRange& widthOf) {
+    return widthOf(line.start, line.end);
+}
+
+// A last line under a third of the widest one reads as left over: "う。" alone, one short word.
+bool endsInShortLine(const LineBreakResult& broken, const WidthOfRange& widthOf) {
+    if (broken.lines.size() < 2) return false;
+    int widest = 0;
+    for (const LineSpan& line : broken.lines) widest = std::max(widest, widthOfLine(line, widthOf));
+    return widthOfLine(broken.lines.back(), widthOf) * 3 < widest;
+}
+
+// The same number of lines at the narrowest width that still gives that many evens them out,
+// so the last line takes its share. Greedy breaking needs no more lines at a wider width.
+LineBreakResult balance(std::u32string_view paragraph, int maxWidth, LineBreakResult greedy,
+                        const WidthOfRange& widthOf) {
+    std::size_t lineCount = greedy.lines.size();
+    int low = 1, high = maxWidth;
+    while (low < high) {
+        int mid = low + (high - low) / 2;
+        LineBreakResult attempt = breakGreedily(paragraph, mid, widthOf);
+        if (!attempt.wordTooWide && attempt.lines.size() <= lineCount) {
+            high = mid;
+            greedy = std::move(attempt);
+        } else {
+            low = mid + 1;
+        }
+    }
+    return greedy;
+}
+
+}  // namespace
+
+bool canBreakBefore(std::u32string_view text, std::size_t i) {
+    if (i == 0 || i >= text.size()) return false;
+    char32_t previous = text[i - 1];
+    char32_t current = text[i];
+    if (isBreakingSpace(current)) return false;
+    if (isBreakingSpace(previous) || previous == kZeroWidthSpace) return true;
+    if (gluesToPrevious(current) || gluesToNext(previous)) return false;
+    if (isNoBreakBefore(current) || isNoBreakAfter(previous)) return false;
+    return isCjkBreakable(previous) || isCjkBreakable(current);
+}
+
+LineBreakResult breakLines(std::u32string_view paragraph, int maxWidth, bool wrap,
+                           const WidthOfRange& widthOf) {
+    std::size_t size = paragraph.size();
+    if (!wrap || size == 0) return {{{0, trimTrailingSpaces(paragraph, 0, size)}}, false};
+    LineBreakResult greedy = breakGreedily(paragraph, maxWidth, widthOf);
+    if (greedy.wordTooWide || !endsInShortLine(greedy, widthOf)) return greedy;
+    return balance(paragraph, maxWidth, std::move(greedy), widthOf);
 }
 
 }  // namespace eng

@@ -159,7 +159,6 @@ bool isCjkBreakable(char32_t c) {
     switch (scriptClassOf(c)) {
         case ScriptClass::Han:
         case ScriptClass::Kana:
-        case ScriptClass::Hangul:
             return c != 0x3000;
         default:
             return false;

@@ -48,7 +48,8 @@ bool isInvisibleFormatCharacter(char32_t c);
 /// Spaces a line may break after; they are dropped at the end of a wrapped line.
 bool isBreakingSpace(char32_t c);
 
-/// CJK characters: a line may break before or after them without a space.
+/// Chinese and Japanese characters: a line may break before or after them without a space.
+/// Not hangul: Korean puts spaces between its words and breaks only there.
 bool isCjkBreakable(char32_t c);
 
 /// Closing punctuation and small kana that must not start a line (、。」 ...).

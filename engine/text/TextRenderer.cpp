@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <unordered_map>
 
 #include "engine/text/FontChoice.h"
@@ -106,24 +105,79 @@ private:
     std::unordered_map<std::string, int> widths_;
 };
 
-// Every line uses the largest metrics of the fonts in the text, so mixed scripts share one
-// baseline grid and the block height does not depend on which line holds what.
-void applyMetrics(TextLayout& layout, LineShaper& shaper, int primaryFace, float lineSpacing, int sizePx) {
-    std::set<TTF_Font*> used;
-    if (TTF_Font* primary = shaper.font(primaryFace)) used.insert(primary);
+struct LineBox {
+    int ascent = 0;
+    int descent = 0;  // positive
+    int lineSkip = 0;
+};
+
+LineBox fontBox(TTF_Font* font) {
+    return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
+}
+
+// How far the glyphs of a run reach above and below the baseline, at most the font's own box
+// (shaping may move marks a little; the glyph boxes are close enough to fit lines by).
+LineBox inkBox(const TextRun& run) {
+    LineBox own = fontBox(run.font);
+    LineBox ink;
+    for (char32_t c : decodeUtf8(run.utf8)) {
+        int minX, maxX, minY, maxY, advance;
+        if (TTF_GlyphMetrics32(run.font, c, &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+        ink.ascent = std::max(ink.ascent, std::min(maxY, own.ascent));
+        ink.descent = std::max(ink.descent, std::min(-minY, own.descent));
+    }
+    return ink;
+}
+
+// Without the latin font: the largest box of the fonts that draw the text.
+LineBox fallbackLineBox(const TextLayout& layout, int sizePx) {
+    LineBox box{0, 0, sizePx};
     for (const TextLine& line : layout.lines) {
         for (const TextRun& run : line.runs) {
-            if (run.font) used.insert(run.font);
+            if (!run.font) continue;
+            LineBox own = fontBox(run.font);
+            box = {std::max(box.ascent, own.ascent), std::max(box.descent, own.descent),
+                   std::max(box.lineSkip, own.lineSkip)};
         }
     }
-    int lineSkip = used.empty() ? sizePx : 0;
-    for (TTF_Font* font : used) {
-        layout.ascent = std::max(layout.ascent, TTF_FontAscent(font));
-        layout.descent = std::max(layout.descent, -TTF_FontDescent(font));
-        lineSkip = std::max(lineSkip, TTF_FontLineSkip(font));
+    return box;
+}
+
+// Every line has the height of the family's latin font, in every language, so a size looks
+// the same everywhere and mixed scripts share one baseline grid. Glyphs of the other fonts need
+// only their ink to fit: the Arabic face declares room for marks stacked far above and below,
+// half as much again as the latin line, and a text fitted to that came out at about 60 % of the
+// size of the others. Arabic letters reach lower than latin ones but not as high, so the
+// baseline moves up in the same height; only ink that cannot fit makes the lines taller.
+LineBox lineBox(const TextLayout& layout, LineShaper& shaper, int primaryFace, int sizePx) {
+    TTF_Font* primary = shaper.font(primaryFace);
+    if (!primary) return fallbackLineBox(layout, sizePx);
+    LineBox latin = fontBox(primary);
+    LineBox ink;
+    bool latinRuns = false;
+    for (const TextLine& line : layout.lines) {
+        for (const TextRun& run : line.runs) {
+            if (!run.font) continue;
+            LineBox reach = run.font == primary ? latin : inkBox(run);
+            latinRuns = latinRuns || run.font == primary;
+            ink.ascent = std::max(ink.ascent, reach.ascent);
+            ink.descent = std::max(ink.descent, reach.descent);
+        }
     }
+    LineBox box;
+    box.descent = std::max(latin.descent, ink.descent);
+    box.ascent =
+        std::max({latin.ascent + latin.descent - box.descent, ink.ascent, latinRuns ? latin.ascent : 0});
+    box.lineSkip = latin.lineSkip + box.ascent + box.descent - latin.ascent - latin.descent;
+    return box;
+}
+
+void applyMetrics(TextLayout& layout, LineShaper& shaper, int primaryFace, float lineSpacing, int sizePx) {
+    LineBox box = lineBox(layout, shaper, primaryFace, sizePx);
+    layout.ascent = box.ascent;
+    layout.descent = box.descent;
     layout.lineAdvance =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(lineSkip) * lineSpacing)));
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(box.lineSkip) * lineSpacing)));
     int lines = static_cast<int>(layout.lines.size());
     layout.height = lines == 0 ? 0 : (lines - 1) * layout.lineAdvance + layout.ascent + layout.descent;
 }
@@ -167,6 +221,20 @@ void position(TextLayout& layout, const TextStyle& style, int boxW, int boxH) {
     }
 }
 
+void measureInk(TextLayout& layout) {
+    layout.inkTop = layout.top + layout.height;
+    layout.inkBottom = layout.top;
+    for (const TextLine& line : layout.lines) {
+        for (const TextRun& run : line.runs) {
+            if (!run.font || run.utf8.empty()) continue;
+            LineBox ink = inkBox(run);
+            layout.inkTop = std::min(layout.inkTop, line.baseline - ink.ascent);
+            layout.inkBottom = std::max(layout.inkBottom, line.baseline + ink.descent);
+        }
+    }
+    if (layout.inkTop > layout.inkBottom) layout.inkTop = layout.inkBottom = layout.top;
+}
+
 TextLayout layoutAt(FontLibrary& fonts, const PreparedText& text, const TextStyle& style, int sizePx,
                     int boxW, int boxH) {
     LineShaper shaper(fonts, text, sizePx);
@@ -187,6 +255,7 @@ TextLayout layoutAt(FontLibrary& fonts, const PreparedText& text, const TextStyl
     }
     applyMetrics(layout, shaper, text.primaryFace, style.lineSpacing, sizePx);
     position(layout, style, boxW, boxH);
+    measureInk(layout);
 
     bool lineTooWide = std::any_of(layout.lines.begin(), layout.lines.end(),
                                    [boxW](const TextLine& line) { return line.width > boxW; });
@@ -213,6 +282,15 @@ TextLayout shrinkToFit(FontLibrary& fonts, const PreparedText& text, const TextS
         }
     }
     return best ? std::move(*best) : layoutAt(fonts, text, style, minSizePx, boxW, boxH);
+}
+
+// At the style's size, or with bestFit the largest size down to the floor at which it fits.
+TextLayout fitted(FontLibrary& fonts, const PreparedText& text, const TextStyle& style, int sizePx, int boxW,
+                  int boxH) {
+    TextLayout laidOut = layoutAt(fonts, text, style, sizePx, boxW, boxH);
+    if (!style.bestFit || !laidOut.info.overflow) return laidOut;
+    int minSizePx = std::clamp(toPixels(style.minSizePx), 1, sizePx);
+    return shrinkToFit(fonts, text, style, sizePx, minSizePx, boxW, boxH);
 }
 
 // SDL_ttf puts the baseline at the font's ascent, lower when ink reaches above it, and does not
@@ -281,10 +359,13 @@ TextLayout TextRenderer::layout(const std::string& utf8, const TextStyle& style,
     fonts_.trimCache();
     int sizePx = toPixels(style.sizePx);
     PreparedText text = prepareText(fonts_, utf8, style, sizePx);
-    TextLayout laidOut = layoutAt(fonts_, text, style, sizePx, boxW, boxH);
-    if (!style.bestFit || !laidOut.info.overflow) return laidOut;
-    int minSizePx = std::clamp(toPixels(style.minSizePx), 1, sizePx);
-    return shrinkToFit(fonts_, text, style, sizePx, minSizePx, boxW, boxH);
+    TextLayout oneLine = fitted(fonts_, text, style, sizePx, boxW, boxH);
+    if (!oneLine.info.overflow || style.wrap || !style.bestFit) return oneLine;
+    // A label kept on one line that is too wide even at its floor size wraps rather than overflow.
+    TextStyle wrapping = style;
+    wrapping.wrap = true;
+    TextLayout wrapped = fitted(fonts_, text, wrapping, sizePx, boxW, boxH);
+    return wrapped.info.overflow ? oneLine : wrapped;
 }
 
 TextLayoutInfo TextRenderer::measure(const std::string& utf8, const TextStyle& style, int boxW, int boxH) {

@@ -42,6 +42,10 @@ struct TextLayout {
     int lineAdvance = 0;  // baseline to baseline
     int top = 0;          // y of the top of the first line
     int height = 0;       // from the top of the first line to the bottom of the last
+    // Where the glyphs' own boxes reach: y of the top of the highest and the bottom of the
+    // lowest (the lines' box has room above for accents and marks that few texts use).
+    int inkTop = 0;
+    int inkBottom = 0;
 };
 
 /// Turns strings into pixels for the scene. Main thread only (SDL_ttf is not thread safe).

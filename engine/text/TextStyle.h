@@ -19,7 +19,10 @@ struct TextStyle {
     // the caller picks the side that suits the language.
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
-    bool wrap = true;          // wrap at the box width (at spaces; CJK between any characters)
+    // Wrap at the box width (at spaces; Chinese and Japanese between characters). Off: each
+    // paragraph is one line; with bestFit one line shrunk down to minSizePx, wrapped only when
+    // it does not fit even there.
+    bool wrap = true;
     float lineSpacing = 1.0f;  // multiple of the font's line height
     bool bestFit = false;      // shrink the size (down to minSizePx) until the text fits the box
     float minSizePx = 10;

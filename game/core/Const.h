@@ -38,7 +38,13 @@ inline constexpr std::array<const char*, 8> AlbumPhoto = {"AlbumPhoto1", "AlbumP
                                                           "AlbumPhoto7", "AlbumPhoto8"};
 inline constexpr const char* AlbumNewest = "AlbumNewest";
 inline constexpr const char* HapticsOn = "HapticsOn";
+inline constexpr const char* StorageKept = "StorageKept";
 }  // namespace StoreKey
+
+namespace StorageKept {
+inline constexpr int kNo = 0;
+inline constexpr int kYes = 1;
+}  // namespace StorageKept
 
 namespace Sound {
 inline constexpr int kSoundOff = 0;

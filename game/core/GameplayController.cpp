@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
 #include "game/core/SaveGame.h"
+#include "game/core/StorageKeeping.h"
 
 namespace game {
 
@@ -133,6 +134,7 @@ void GameplayController::getItem(int item) {
     scene().sendToTag("AudioMixerController", msg::PlayGetItemSound);
     setItemState(item, Const::ItemInfo::kGetItem);
     forwardToItemBar(msg::GetItem, item);
+    askToKeepSavedGame(engine());
 }
 
 void GameplayController::returnItemToBar(int item) {
@@ -166,6 +168,7 @@ void GameplayController::clearItemFrame() {
 void GameplayController::saveEventInfo(int event) {
     gameState(*this).eventInfo.at(static_cast<std::size_t>(event)) = Const::EventInfo::kOn;
     saveGame(*this).saveEventInfo();
+    askToKeepSavedGame(engine());
 }
 
 void GameplayController::saveHintInfo(int hint) {

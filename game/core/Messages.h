@@ -29,6 +29,9 @@ inline constexpr std::string_view DispAnswerBoard = "DispAnswerBoard";
 inline constexpr std::string_view DispZoomItemBoard = "DispZoomItemBoard";
 inline constexpr std::string_view DispZoomObakeBookBoard = "DispZoomObakeBookBoard";
 inline constexpr std::string_view DispDebugUI = "DispDebugUI";
+inline constexpr std::string_view DispTransferBoard = "DispTransferBoard";
+inline constexpr std::string_view DispTransferCodeBoard = "DispTransferCodeBoard";
+inline constexpr std::string_view DispEnterCodeBoard = "DispEnterCodeBoard";
 
 // To the game controller (tag "GameController"): the saved state, items and turning.
 inline constexpr std::string_view GameStart = "GameStart";
@@ -157,6 +160,9 @@ inline constexpr Route kRoutes[] = {
     {"UIController", DispZoomItemBoard},
     {"UIController", DispZoomObakeBookBoard},
     {"UIController", DispDebugUI},
+    {"UIController", DispTransferBoard},
+    {"UIController", DispTransferCodeBoard},
+    {"UIController", DispEnterCodeBoard},
     {"GameController", GameStart},
     {"GameController", SaveEventInfo},
     {"GameController", SaveHintInfo},

@@ -14,6 +14,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/TransferCode.h"
 
 namespace game {
 
@@ -146,6 +147,15 @@ std::optional<std::size_t> storedNewestSlot(const eng::KeyValueStore& store) {
     const int* number = value ? std::get_if<int>(&*value) : nullptr;
     if (!number || *number < 1 || *number > static_cast<int>(PhotoAlbum::kCapacity)) return std::nullopt;
     return static_cast<std::size_t>(*number - 1);
+}
+
+/// The flags, item states and item bar into their keys (saved by the caller).
+void writeFlagsAndItems(eng::KeyValueStore& store, const GameState& s) {
+    store.setString(Key::EventInfo, toDigitString(s.eventInfo));
+    store.setString(Key::HintInfo, toDigitString(s.hintInfo));
+    store.setString(Key::ItemInfo, toDigitString(s.itemInfo));
+    for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot)
+        store.setInt(Key::Item[slot], s.itemSlots[slot]);
 }
 
 }  // namespace
@@ -430,15 +440,42 @@ void SaveGame::loadDebugSnapshot() {
 }
 
 void SaveGame::saveCheckpointProgress() {
+    writeFlagsAndItems(store_, state_);
+    store_.setInt(Key::SaveGameOn, state_.saveGameOn);
+    store_.save();
+}
+
+void SaveGame::replaceGame(const CarriedGame& game) {
     eng::KeyValueStore& store = store_;
-    const GameState& s = state_;
-    store.setString(Key::EventInfo, toDigitString(s.eventInfo));
-    store.setString(Key::HintInfo, toDigitString(s.hintInfo));
-    store.setString(Key::ItemInfo, toDigitString(s.itemInfo));
-    for (std::size_t slot = 0; slot < s.itemSlots.size(); ++slot)
-        store.setInt(Key::Item[slot], s.itemSlots[slot]);
+    GameState& s = state_;
+    erase();
+    s.eventInfo = game.eventInfo;
+    s.hintInfo = game.hintInfo;
+    s.itemInfo = game.itemInfo;
+    s.itemSlots = game.itemSlots;
+    s.eggStatus = game.eggStatus;
+    s.southCurtainOpen = game.southCurtainOpen;
+    s.westCurtainOpen = game.westCurtainOpen;
+    s.candleStatus = game.candleStatus;
+    s.saveGameOn = Const::SaveGame::kSavedGame;
+    writeFlagsAndItems(store, s);
+    store.setString(Key::TamagoStatus, toDigitString(s.eggStatus));
+    store.setInt(Key::MinamiCurtainOpen, s.southCurtainOpen);
+    store.setInt(Key::NishiCurtainOpen, s.westCurtainOpen);
+    store.setString(Key::CandleStatus, toDigitString(s.candleStatus));
     store.setInt(Key::SaveGameOn, s.saveGameOn);
     store.save();
+}
+
+std::optional<bool> SaveGame::storageKeptAnswer() const {
+    const std::optional<eng::StoredValue> stored = store_.value(Key::StorageKept);
+    if (!stored || !std::holds_alternative<int>(*stored)) return std::nullopt;
+    return std::get<int>(*stored) == Const::StorageKept::kYes;
+}
+
+void SaveGame::saveStorageKeptAnswer(bool kept) {
+    store_.setInt(Key::StorageKept, kept ? Const::StorageKept::kYes : Const::StorageKept::kNo);
+    store_.save();
 }
 
 bool SaveGame::savingFails() const {

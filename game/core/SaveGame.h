@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -18,6 +19,7 @@ class Log;
 
 namespace game {
 
+struct CarriedGame;
 struct GameState;
 class PhotoAlbum;
 
@@ -62,6 +64,15 @@ public:
     void loadDebugSnapshot();
     /// Debug mode: the progress a checkpoint skip made and the saved-game flag, in one save.
     void saveCheckpointProgress();
+    /// A game from a transfer code in place of the one in progress: the state as a new game
+    /// leaves it with the code's progress on top, every key of that progress written and the
+    /// saved-game flag set, in one save. The settings stay.
+    void replaceGame(const CarriedGame& game);
+
+    /// Whether the platform said it keeps the saved game when storage runs short; none while it
+    /// has not answered (or was never asked).
+    std::optional<bool> storageKeptAnswer() const;
+    void saveStorageKeptAnswer(bool kept);
 
     /// True while progress does not reach the disk: the last save failed or the store runs in memory.
     bool savingFails() const;

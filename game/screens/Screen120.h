@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/screens/BookTremble.h"
 
 namespace game {
 
@@ -15,14 +16,13 @@ public:
     void onBookButton();
 
     eng::ObjectRef book_;
-    float timer_ = 0;
 
 protected:
     void start() override;
     void update(float dt) override;
 
 private:
-    void shake();
+    BookTremble tremble_{{0, 20, 0}, 2.0f};
 };
 
 }  // namespace game

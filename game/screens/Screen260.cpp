@@ -18,6 +18,8 @@ void Screen260::reflect(eng::Reflector& r) {
     r.field("m_Image260cSprite", image260cSprite_);
     r.field("m_Image260dSprite", image260dSprite_);
     r.field("m_Image260eSprite", image260eSprite_);
+    r.field("m_BoardShutObj", boardShut_);
+    r.field("m_BoardOpenObj", boardOpen_);
 }
 
 void Screen260::start() {
@@ -36,6 +38,8 @@ void Screen260::start() {
         const bool empty = k == 0 && !solved && !HatPlaces::capHung(state);
         image->setColor({1, 1, 1, empty ? 0.f : 1.f});
     }
+    if (eng::Object* shut = boardShut_.get()) shut->setActive(!solved);
+    if (eng::Object* open = boardOpen_.get()) open->setActive(solved);
 }
 
 }  // namespace game

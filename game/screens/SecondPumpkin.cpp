@@ -21,7 +21,9 @@ eng::SequenceHandle riseGhost(eng::Object& ghost, eng::Scene& scene, eng::Vec3 f
         .join(eng::scaleTo(ghost, {1, 1, 1}, 1))
         .join(rise(ghost))
         .appendCallback([&scene] { scene.sendToTag("AudioMixerController", msg::PlayObakeVoiceSound); })
-        .append(flee(ghost));
+        .append(flee(ghost))
+        // the flight ends at the edge of the view: gone from there, not left half in sight
+        .appendCallback([&ghost] { ghost.setActive(false); });
 }
 
 }  // namespace game::SecondPumpkin

@@ -16,7 +16,8 @@ class Scene;
 namespace game::SecondPumpkin {
 
 /// The freed ghost appears small and clear at `from`; over 1 s it fades in and grows to full
-/// size while `rise` moves it, then `flee` carries it off over 0.5 s as it calls out.
+/// size while `rise` moves it, then `flee` carries it off over 0.5 s as it calls out, and it
+/// is hidden where the flight ends.
 eng::SequenceHandle riseGhost(eng::Object& ghost, eng::Scene& scene, eng::Vec3 from,
                               const std::function<eng::TweenHandle(eng::Object&)>& rise,
                               const std::function<eng::TweenHandle(eng::Object&)>& flee);

@@ -1,6 +1,6 @@
-// The base of the how-to-play pages. Each time a page is shown it lays out its page mark,
-// runs its own steps (restarting its demonstration, if it has one) and places its tip text,
-// the child "LocalizeObj/Text", for the language; a hidden page pauses its demonstration.
+// The base of the how-to-play pages. Each time a page is shown it lays out its page mark and
+// runs its own steps (restarting its demonstration, if it has one); a hidden page pauses its
+// demonstration. The tip text, centred on the board, is where the page's template puts it.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -11,9 +11,6 @@ namespace game {
 class HowToPlayPage : public eng::Component {
 public:
     void reflect(eng::Reflector& r) override;
-
-    /// Where a page's tip text goes across (pages 1 .. 5), by language number.
-    static float textPositionX(int pageNo, int language);
 
     eng::ObjectRef pageMark_;
 
@@ -34,9 +31,6 @@ protected:
 
     /// The page's demonstration, built once and kept (empty on pages without one).
     eng::SequenceHandle sequence_;
-
-private:
-    void setTextPosition();
 };
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 void MenuBoard::handlers(eng::HandlerTable<MenuBoard>& t) {
     t.on("OnGoTitleButton", &MenuBoard::onGoTitleButton)
         .on("OnHowToPlayButton", &MenuBoard::onHowToPlayButton);
-    t.on("OnLanguageButton", &MenuBoard::onLanguageButton);
+    t.on("OnLanguageButton", &MenuBoard::onLanguageButton)
+        .on("OnTransferButton", &MenuBoard::onTransferButton);
     t.on("OnSpecialThanksButton", &MenuBoard::onSpecialThanksButton);
     t.on("OnPrivacyPolicyButton", &MenuBoard::onPrivacyPolicyButton)
         .on("OnCloseButton", &MenuBoard::onCloseButton);

@@ -1,5 +1,5 @@
-// The in-game menu: back to the title, how to play, language, privacy policy, credits, and
-// the debug tools in a debug build.
+// The in-game menu: back to the title, how to play, language, carrying the game to another
+// device, privacy policy, credits, and the debug tools in a debug build.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -25,6 +25,7 @@ public:
     void onGoTitleButton() { openAndClose(msg::DispTitle); }
     void onHowToPlayButton() { openAndClose(msg::DispHowToPlayBoard); }
     void onLanguageButton() { openAndClose(msg::DispLanguageBoard); }
+    void onTransferButton() { openAndClose(msg::DispTransferBoard); }
     void onSpecialThanksButton() { openAndClose(msg::DispSpecialThanksBoard); }
     void onPrivacyPolicyButton();
     void onCloseButton();

@@ -14,7 +14,8 @@ void TitleGhost2::handlers(eng::HandlerTable<TitleGhost2>& t) {
 
 void TitleGhost2::showGhost() {
     Motion::stopAll(object());
-    object().setLocalPosition({-446, -292, 0});
+    // It bounces on the rug above the title sign, never behind it.
+    object().setLocalPosition({-446, -142, 0});
     object().setLocalScale({1, 1, 1});
     entryTween_ = eng::moveX(object(), -249, 1).onComplete([this] { startLoops(); });
 }
@@ -23,9 +24,9 @@ void TitleGhost2::startLoops() {
     // A quick squash, then a spring upwards.
     eng::Object& o = object();
     sequenceGhost2_ = eng::sequenceFor(o)
-                          .append(eng::moveY(o, -324, 0.1f))
+                          .append(eng::moveY(o, -174, 0.1f))
                           .join(eng::scaleTo(o, {1, 0.6f, 1}, 0.1f))
-                          .append(eng::moveY(o, -231, 0.5f))
+                          .append(eng::moveY(o, -81, 0.5f))
                           .join(eng::scaleTo(o, {1, 1, 1}, 0.5f))
                           .setLoops(-1);
     sequenceHideGhost2_ = Motion::fadeLoop(o, 6, 2);
@@ -37,7 +38,7 @@ void TitleGhost2::fleeGhost() {
     sequenceHideGhost2_.kill();
     Motion::setColor(object(), {1, 1, 1, 1});
     object().setLocalScale({1, 1, 1});
-    Motion::runaway(object(), eng::moveTo(object(), {426, -292, 0}, Motion::kFlightTime));
+    Motion::runaway(object(), eng::moveTo(object(), {426, -142, 0}, Motion::kFlightTime));
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 namespace Motion = TitleGhostMotion;
 
 namespace {
-constexpr eng::Vec3 kStart{0, -300, 0};
+// Above the title sign, so the ghost never fades in behind it.
+constexpr eng::Vec3 kStart{0, -30, 0};
 }
 
 void TitleGhost5::handlers(eng::HandlerTable<TitleGhost5>& t) {

@@ -22,15 +22,16 @@ void TitleInterface::reflect(eng::Reflector& r) {
 
 void TitleInterface::onEnable() {
     GetAspect shape(engine().device());
+    // The start sign stands below the rug where the title ghosts play, never over them.
     if (shape.isAspect34()) {
         place(titleText_, 0, 409);
-        place(titleButton_, 0, -170);
+        place(titleButton_, 0, -380);
         if (eng::Object* promo = promoBannerButton_.get()) promo->setActive(false);
     } else if (shape.isAspect919()) {
-        place(titleButton_, 0, -250);
-        place(titleMenuButton_, 0, -350);
+        place(titleButton_, 0, -430);
+        place(titleMenuButton_, 0, -600);
         place(promoBannerButton_, 0, 470);
-        place(halvoBannerButton_, 0, -500);
+        place(halvoBannerButton_, 0, -800);
     }
     showTitleMenuButtons();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/TitleStartButtons.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Graphics.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
@@ -19,6 +20,8 @@ void TitleStartButtons::onEnable() {
     show(startButton_, !saved);
     show(loadButton_, saved);
     show(moveButton_, saved);
+    show(moveCaption_, saved);
+    nameTheOtherButton();
 }
 
 void TitleStartButtons::onMoveButton() {
@@ -28,6 +31,15 @@ void TitleStartButtons::onMoveButton() {
     bool startShown = start && start->activeSelf();
     show(startButton_, !startShown);
     show(loadButton_, startShown);
+    nameTheOtherButton();
+}
+
+void TitleStartButtons::nameTheOtherButton() {
+    eng::Object* caption = moveCaption_.get();
+    auto* text = caption ? caption->get<eng::Text>() : nullptr;
+    if (!text) return;
+    eng::Object* start = startButton_.get();
+    text->setKey(start && start->activeSelf() ? "title.continue" : "title.newGame");
 }
 
 }  // namespace game

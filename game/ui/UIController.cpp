@@ -24,6 +24,8 @@ void UIController::handlers(eng::HandlerTable<UIController>& t) {
     t.on("DispZoomMemoBoard", &U::showZoomMemoBoard).on("DispZoomBookBoard", &U::showZoomBookBoard);
     t.on("DispZoomObakeBookBoard", &U::showGhostBookBoard).on("DispDebugUI", &U::showDebugUi);
     t.on("DispAlbumBoard", &U::showAlbumBoard);
+    t.on("DispTransferBoard", &U::showTransferBoard).on("DispTransferCodeBoard", &U::showTransferCodeBoard);
+    t.on("DispEnterCodeBoard", &U::showEnterCodeBoard);
 }
 
 void UIController::reflect(eng::Reflector& r) {
@@ -57,6 +59,9 @@ void UIController::reflect(eng::Reflector& r) {
     r.field("m_AnswerBoard", answerBoard_);
     r.field("m_AlbumBoard", albumBoard_);
     r.field("m_DebugUI", debugUi_);
+    r.field("m_TransferBoard", transferBoard_);
+    r.field("m_TransferCodeBoard", transferCodeBoard_);
+    r.field("m_EnterCodeBoard", enterCodeBoard_);
 }
 
 void UIController::show(const eng::ObjectRef& ref, bool on) {

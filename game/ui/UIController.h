@@ -50,6 +50,9 @@ public:
     std::string answerBoard_ = "boards/AnswerBoard";
     std::string albumBoard_ = "boards/AlbumBoard";
     std::string debugUi_ = "boards/DebugUI";
+    std::string transferBoard_ = "boards/TransferBoard";
+    std::string transferCodeBoard_ = "boards/TransferCodeBoard";
+    std::string enterCodeBoard_ = "boards/EnterCodeBoard";
 
     void showTitle();
     void showTitleFromMenu() { showTitle(); }
@@ -73,6 +76,9 @@ public:
     void showZoomBookBoard() { roomBoard(zoomBookBoard_); }
     void showGhostBookBoard() { roomBoard(zoomGhostBookBoard_); }
     void showDebugUi();
+    void showTransferBoard() { interfaceBoard(transferBoard_); }
+    void showTransferCodeBoard() { interfaceBoard(transferCodeBoard_); }
+    void showEnterCodeBoard() { interfaceBoard(enterCodeBoard_); }
 
     // The messaging-app banners, switched on by the file on our server saying exactly "1".
     static constexpr const char* kLineSwitchPath = "escape/LineControll.txt";

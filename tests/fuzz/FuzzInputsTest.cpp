@@ -60,6 +60,8 @@ const Target kTargets[] = {
     {"svg_picture",
      [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::rasteriseSvgPicture(in)); }},
     {"svg_bands", [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::cutSvgIntoBands(in)); }},
+    {"transfer_code",
+     [](std::string_view in) { return fuzzing::brokenPromise(fuzzing::readTransferCode(in)); }},
 };
 
 TEST_F(FuzzInputs, EverySeedAndKeptInputKeepsTheGamesPromise) {

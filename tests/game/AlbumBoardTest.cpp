@@ -71,13 +71,23 @@ public:
         for (const PhotoAlbum::Photo* p : album().inOrder()) out.push_back(p->png);
         return out;
     }
-    /// The colour drawn at a share (0..1 across, 0..1 down) of an object's box on the screen.
+    /// The mean colour drawn around a share (0..1 across, 0..1 down) of an object's box on the
+    /// screen: a patch a twentieth of the box wide, so an edge a pixel off weighs little.
     eng::Color colourAt(const std::string& path, float across, float down) {
         game->display().layout();
         game->render();
         const eng::Rect r = eng::Display::rectOnScreen(*game.node(path));
-        return game->renderer().readPixel(static_cast<int>(r.x + r.w * across),
-                                          static_cast<int>(r.y + r.h * down));
+        constexpr int kSamples = 9;
+        eng::Color sum{0, 0, 0, 0};
+        for (int i = 0; i < kSamples; ++i)
+            for (int j = 0; j < kSamples; ++j) {
+                const float x = r.x + r.w * (across + (float(i) / (kSamples - 1) - 0.5f) / 20);
+                const float y = r.y + r.h * (down + (float(j) / (kSamples - 1) - 0.5f) / 20);
+                const eng::Color c = game->renderer().readPixel(static_cast<int>(x), static_cast<int>(y));
+                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 1};
+            }
+        const float n = kSamples * kSamples;
+        return {sum.r / n, sum.g / n, sum.b / n, 1};
     }
 
     LiveScene game;

@@ -784,3 +784,90 @@ TEST(HintDataTest, SequenceAnswersNumberTheirStepsFromTheLeft) {
         }
     }
 }
+
+namespace {
+
+const nlohmann::json* childAt(const nlohmann::json& o, const std::string& path) {
+    const nlohmann::json* here = &o;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, slash - from);
+        const nlohmann::json* next = nullptr;
+        if (here->contains("children"))
+            for (const auto& c : here->at("children"))
+                if (c.value("name", "") == name) next = &c;
+        if (!next) return nullptr;
+        here = next;
+        from = slash + 1;
+    }
+    return here;
+}
+
+void findCrops(const nlohmann::json& o, const std::string& picture, std::vector<const nlohmann::json*>& out) {
+    const auto* image = component(o, "Image");
+    if (o.value("name", "") == "Screen" && image && image->value("picture", "") == picture) out.push_back(&o);
+    if (o.contains("children"))
+        for (const auto& c : o.at("children")) findCrops(c, picture, out);
+}
+
+}  // namespace
+
+// A number lock writes its wheels' digits at run time, so a page that shows the lock draws
+// them itself: an answer the solution, a hint the wheels as a new game sets them, never the
+// solution.
+TEST(HintDataTest, PagesShowingANumberLockShowItsWheelsDigits) {
+    struct Case {
+        const char* page;
+        int screen;
+        bool solution;
+    };
+    const Case cases[] = {
+        {"answers/Answer3", 130, true}, {"answers/Answer16", 250, true}, {"answers/Answer20", 430, true},
+        {"hints/Hint3", 130, false},    {"hints/Hint11", 240, false},    {"hints/Hint16", 250, false},
+        {"hints/Hint20", 430, false},
+    };
+    std::filesystem::path assets = GHOSTROOM_ASSET_DIR;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const std::string screen = std::to_string(c.screen);
+        const auto lockScreen = readJson(assets / "templates/screens" / (screen + ".json"));
+        const auto* lock = component(lockScreen, "CodeLock");
+        ASSERT_NE(lock, nullptr);
+        const auto texts = lock->at("m_ButtonText").get<std::vector<std::string>>();
+        const auto solution = lock->at("m_Solution").get<std::vector<int>>();
+        std::vector<const nlohmann::json*> crops;
+        const auto page = readJson(assets / "templates" / (std::string(c.page) + ".json"));
+        findCrops(page, "screens/" + screen, crops);
+        ASSERT_FALSE(crops.empty()) << "no page shows screen " << screen;
+        for (const auto* crop : crops) {
+            std::vector<int> shown;
+            for (const auto& path : texts) {
+                const auto* wheel = childAt(*crop, path);
+                ASSERT_NE(wheel, nullptr) << path;
+                const auto* text = component(*wheel, "Text");
+                ASSERT_NE(text, nullptr) << path;
+                const std::string key = text->value("key", "");
+                ASSERT_EQ(key.rfind("hints.digit", 0), 0u) << path << ": " << key;
+                shown.push_back(std::stoi(key.substr(std::string("hints.digit").size())));
+            }
+            if (c.solution)
+                EXPECT_EQ(shown, solution);
+            else
+                EXPECT_NE(shown, solution) << "a hint gives the code away";
+        }
+    }
+}
+
+// The ghost picture's lock is read off the ghosts themselves: its hint points at the picture
+// and at the buttons without drawing the ghosts or their ways.
+TEST(HintDataTest, TheGhostPictureHintLeavesTheAnswerToTheAnswerBoard) {
+    std::filesystem::path assets = GHOSTROOM_ASSET_DIR;
+    PageDrawing hint;
+    collectDrawing(readJson(assets / "templates/hints/Hint18.json"), "", hint);
+    EXPECT_NE(std::find(hint.pictures.begin(), hint.pictures.end(), "screens/320"), hint.pictures.end());
+    for (const auto& picture : hint.pictures) {
+        EXPECT_EQ(picture.rfind("screens/320_ghost", 0), std::string::npos) << picture;
+        EXPECT_EQ(picture.rfind("screens/320_way", 0), std::string::npos) << picture;
+    }
+}

@@ -1,9 +1,11 @@
 // The how-to-play board and the title's how-to-play button: paging with wrap, the tap guards,
-// the pages' demonstrations, the tip text placement per language and the layout per screen shape.
+// the pages' demonstrations, the layout per screen shape and the tip texts, centred and clear of
+// the pictures in every language.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "engine/scene/Display.h"
 #include "engine/scene/Graphics.h"
+#include "engine/text/TextRenderer.h"
 #include "game/core/Const.h"
 #include "game/display/GetAspect.h"
 #include "game/ui/HowToPlayBoard.h"
@@ -290,34 +293,6 @@ const DemoCase kDemos[] = {
 INSTANTIATE_TEST_SUITE_P(Pages, HowToPlayDemoTest, ::testing::ValuesIn(kDemos),
                          [](const auto& demo) { return "Page" + std::to_string(demo.param.page); });
 
-TEST_F(HowToPlayTest, TipTextsSitWhereTheirLanguageRowPutsThem) {
-    struct Row {
-        int language;
-        std::array<float, 5> x;
-    };
-    const Row rows[] = {
-        {Language::kEnglish, {115, 109, 39, 128, 57}},
-        {Language::kJapanese, {68, 97, 77, 23, 82}},
-        {Language::kChineseTraditional, {86, 140, 94, 122, 82}},
-        {Language::kRussian, {103, 83, 77, 50, 116}},
-        {Language::kArabic, {209, 129, 163, 204, 124}},
-        {42, {115, 109, 39, 128, 57}},  // unknown: English
-    };
-    for (const Row& row : rows) {
-        g.state().language = row.language;
-        open();
-        for (int n = 1; n <= 5; ++n) {
-            showPage(n);
-            eng::Vec3 at = page(n)->find("LocalizeObj/Text")->localPosition();
-            EXPECT_EQ(at.x, row.x[static_cast<std::size_t>(n - 1)])
-                << "language " << row.language << " page " << n;
-            EXPECT_EQ(at.y, 160);
-        }
-        g->scene().destroy(board());
-        g.frames(1);
-    }
-}
-
 TEST_F(HowToPlayTest, EveryTextOfTheBoardIsWrittenInEveryLanguageAndEveryPictureIsThere) {
     open();
     std::set<std::string> keys;
@@ -432,6 +407,59 @@ TEST_P(HowToPlayShape, ButtonsAndPageMarksTakeTheirPlacesAndEverythingFitsTheScr
     }
     // Every picture and text of the board was found when it was drawn.
     for (const auto& line : g.log.since(serial)) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+}
+
+/// A rectangle of an object's local units in screen pixels (origin top left, y down).
+eng::Rect onScreen(const eng::Object& o, eng::Rect local) {
+    eng::Affine m = o.toScreen();
+    eng::Vec2 a = m.apply({local.x, local.y}), b = m.apply({local.x + local.w, local.y + local.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// The highest top edge on the screen of the pictures below `o`, hidden ones too (the
+/// demonstrations show them later).
+float highestPictureTop(const eng::Object& o) {
+    float top = std::numeric_limits<float>::max();
+    if (auto* image = o.get<eng::Image>(); image && !image->picture().empty())
+        top = onScreen(o, o.localRect()).y;
+    for (const eng::Object* child : o.children()) top = std::min(top, highestPictureTop(*child));
+    return top;
+}
+
+TEST_P(HowToPlayShape, TipTextsAreCentredOnTheBoardAndClearOfThePictureBelowInEveryLanguage) {
+    eng::Log quiet;
+    quiet.setEcho(false);
+    eng::FontLibrary fonts(GHOSTROOM_ASSET_DIR, quiet);
+    eng::TextRenderer renderer(fonts, quiet);
+    for (const char* code : Language::kCodes) {
+        g->localization().setLanguage(code);
+        open();
+        float boardCentre = eng::Display::centreOnScreen(*board()->find("BG")).x;
+        for (int n = 1; n <= 5; ++n) {
+            SCOPED_TRACE(std::string(code) + " page " + std::to_string(n));
+            showPage(n);
+            g->display().layout();
+            eng::Object& tip = *page(n)->find("LocalizeObj/Text");
+            float k = g->display().rootToScreen(*g->scene().findPath("/Canvas")).a;
+            eng::Rect box = onScreen(tip, tip.localRect());
+            int w = static_cast<int>(std::lround(tip.localRect().w * k));
+            int h = static_cast<int>(std::lround(tip.localRect().h * k));
+            auto* text = tip.get<eng::Text>();
+            eng::TextLayout layout = renderer.layout(text->shownText(), text->layoutStyle(k), w, h);
+            ASSERT_FALSE(layout.lines.empty());
+            float scale = box.w / static_cast<float>(w);
+            for (const eng::TextLine& line : layout.lines) {
+                float middle =
+                    box.x + (static_cast<float>(line.x) + static_cast<float>(line.width) / 2) * scale;
+                EXPECT_NEAR(middle, boardCentre, 1.5f) << "a line " << line.width << " px wide";
+            }
+            // A clear gap between the last line and the demonstration's picture.
+            float textBottom = box.y + static_cast<float>(layout.inkBottom) * scale;
+            EXPECT_LE(textBottom + 10 * k, highestPictureTop(*page(n)->find("Demo")));
+        }
+        g->scene().destroy(board());
+        g.frames(1);
+    }
 }
 
 const ShapeCase kShapes[] = {{1080, 1920, false}, {1080, 2340, false}, {1536, 2048, true}};

@@ -1,9 +1,12 @@
 // Every text the game shows, in every language, laid out in its box as the display draws it on
 // the three display classes: the main scene and every template, with each Text's own font, size,
 // wrap and best fit. Fails on a missing key, a character no font draws, or text that does not
-// fit; Arabic must be shaped right to left with numbers kept left to right.
+// fit; a label on a plate (a picture listed in assets/pictures/plates.json) must also keep to
+// the plate's free area, clear of its edges, badges and nails; Arabic must be shaped right to
+// left with numbers kept left to right.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,9 +31,9 @@ using nlohmann::json;
 
 const std::string kSource = GHOSTROOM_SOURCE_DIR;
 
-// Components that decide where and how big texts are drawn; the rest need a running game.
-const std::set<std::string> kLayoutComponents = {"Canvas",       "SetCanvasScale", "Camera",
-                                                 "AspectCamera", "Text",           "RectMask"};
+// Components that decide where, how big and on what texts are drawn; the rest need a running game.
+const std::set<std::string> kLayoutComponents = {"Canvas", "SetCanvasScale", "Camera", "AspectCamera",
+                                                 "Text",   "RectMask",       "Image",  "Button"};
 
 json readJson(const fs::path& path) {
     std::ifstream in(path);
@@ -57,27 +60,6 @@ json layoutOnly(const json& entry) {
     return out;
 }
 
-/// Reads a Text's scene fields back (they are private to the engine).
-class TextFields final : public eng::Reflector {
-public:
-    void field(const char* name, int&) override { (void)name; }
-    void field(const char* name, float& v) override { floats[name] = v; }
-    void field(const char* name, bool& v) override { bools[name] = v; }
-    void field(const char* name, std::string& v) override { strings[name] = v; }
-    void field(const char*, eng::Vec2&) override {}
-    void field(const char*, eng::Vec3&) override {}
-    void field(const char*, eng::Color&) override {}
-    void field(const char*, eng::ObjectRef&) override {}
-    void field(const char*, std::vector<int>&) override {}
-    void field(const char*, std::vector<float>&) override {}
-    void field(const char*, std::vector<std::string>&) override {}
-    void field(const char*, std::vector<eng::ObjectRef>&) override {}
-
-    std::map<std::string, float> floats;
-    std::map<std::string, bool> bools;
-    std::map<std::string, std::string> strings;
-};
-
 struct Screen {
     int w, h;
 };
@@ -99,6 +81,68 @@ std::u32string decode(const std::string& s) {
         i += static_cast<std::size_t>(n);
     }
     return out;
+}
+
+/// Where a label may go on each plate picture: left, top, right, bottom as fractions of the
+/// picture from its top left corner.
+using FreeArea = std::array<float, 4>;
+std::map<std::string, FreeArea> readPlates() {
+    std::map<std::string, FreeArea> plates;
+    json declared = readJson(kSource + "/assets/pictures/plates.json");
+    for (const auto& [picture, area] : declared.items()) plates[picture] = area.get<FreeArea>();
+    return plates;
+}
+
+/// A rectangle of an object's local units in screen pixels (origin top left, y down).
+eng::Rect onScreen(const eng::Object& o, eng::Rect local) {
+    eng::Affine m = o.toScreen();
+    eng::Vec2 a = m.apply({local.x, local.y}), b = m.apply({local.x + local.w, local.y + local.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// The free area of the plate as drawn (the picture stretched over its object's rectangle).
+eng::Rect freeAreaOnScreen(const eng::Object& plate, const FreeArea& free) {
+    eng::Rect r = plate.localRect();
+    float top = r.y + r.h;  // local y runs up
+    eng::Rect local{r.x + free[0] * r.w, top - free[3] * r.h, (free[2] - free[0]) * r.w,
+                    (free[3] - free[1]) * r.h};
+    return onScreen(plate, local);
+}
+
+/// The lines of a laid-out text on the screen: from the left of the leftmost line to the right
+/// of the rightmost, from the top of its highest glyph to the bottom of its lowest.
+eng::Rect textOnScreen(const eng::Object& o, const eng::TextLayout& layout, int w, int h) {
+    eng::Rect box = onScreen(o, o.localRect());
+    float sx = box.w / static_cast<float>(w), sy = box.h / static_cast<float>(h);
+    float left = box.x + box.w, right = box.x;
+    for (const eng::TextLine& line : layout.lines) {
+        if (line.width == 0) continue;
+        left = std::min(left, box.x + static_cast<float>(line.x) * sx);
+        right = std::max(right, box.x + static_cast<float>(line.x + line.width) * sx);
+    }
+    float top = box.y + static_cast<float>(layout.inkTop) * sy;
+    return {left, top, std::max(0.f, right - left),
+            static_cast<float>(layout.inkBottom - layout.inkTop) * sy};
+}
+
+bool within(eng::Rect inner, eng::Rect outer) {
+    constexpr float kSlack = 1;  // pixels lost to rounding the box to whole pixels
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+std::string describe(eng::Rect r) {
+    std::ostringstream out;
+    out << "x " << std::lround(r.x) << ".." << std::lround(r.x + r.w) << ", y " << std::lround(r.y) << ".."
+        << std::lround(r.y + r.h);
+    return out.str();
+}
+
+/// The picture a Text is laid on: its parent's, when the parent draws one.
+const eng::Image* plateOf(const eng::Object& label) {
+    const eng::Object* parent = label.parent();
+    const eng::Image* image = parent ? parent->get<eng::Image>() : nullptr;
+    return image && !image->picture().empty() ? image : nullptr;
 }
 
 /// Every Text below the test's roots, on one display class, in every language.
@@ -124,10 +168,29 @@ protected:
         return (*g)->templates().build(entry, parent, name);
     }
 
+    /// What is wrong with a label on a plate as laid out, or "".
+    std::string plateProblem(const eng::Text& text, const eng::TextLayout& layout, int w, int h) {
+        const eng::Image* plate = plateOf(text.object());
+        if (!plate) return "";
+        auto free = plates.find(plate->picture());
+        if (free == plates.end()) {
+            bool button = text.object().parent()->get<eng::Button>() != nullptr;
+            return button ? "a button's label on " + plate->picture() + ", whose free area is not declared"
+                          : "";
+        }
+        if (plate->preserveAspect()) return "a plate drawn with preserveAspect: " + plate->picture();
+        eng::Rect area = freeAreaOnScreen(plate->object(), free->second);
+        eng::Rect shown = textOnScreen(text.object(), layout, w, h);
+        if (within(shown, area)) return "";
+        return "drawn at " + describe(shown) + ", outside the free area of " + plate->picture() + " (" +
+               describe(area) + ")";
+    }
+
     std::unique_ptr<testing_support::GameEngine> g;
+    std::map<std::string, FreeArea> plates = readPlates();
 };
 
-TEST_P(LocalizedTexts, EveryTextOfEveryLanguageHasItsKeyItsGlyphsAndFitsItsBox) {
+TEST_P(LocalizedTexts, EveryTextOfEveryLanguageHasItsKeyItsGlyphsAndFitsItsBoxAndItsPlate) {
     // Each template where the game builds it: boards on the interface layer, pages inside
     // their boards, screens in the room.
     eng::Object* ui = at("/Canvas/UILayer");
@@ -163,9 +226,9 @@ TEST_P(LocalizedTexts, EveryTextOfEveryLanguageHasItsKeyItsGlyphsAndFitsItsBox) 
     eng::FontLibrary fonts(GHOSTROOM_ASSET_DIR, quiet);
     eng::TextRenderer renderer(fonts, quiet);
     eng::Localization& loc = (*g)->localization();
-    std::vector<std::string> missingKeys, tofu, overflow, arabic;
-    std::set<std::string> measured;
-    int arabicRuns = 0, numberRunsInArabic = 0;
+    std::vector<std::string> missingKeys, tofu, overflow, offPlate, arabic;
+    std::map<std::string, eng::TextLayout> measured;
+    int arabicRuns = 0, numberRunsInArabic = 0, labelsOnPlates = 0;
     for (const char* code : game::Const::Language::kCodes) {
         loc.setLanguage(code);
         for (eng::Text* text : texts) {
@@ -177,27 +240,24 @@ TEST_P(LocalizedTexts, EveryTextOfEveryLanguageHasItsKeyItsGlyphsAndFitsItsBox) 
             }
             std::string shown = text->shownText();
             if (shown.empty()) continue;
-            TextFields f;
-            text->reflect(f);
             eng::Object* top = &o;
             while (top->parent() && top->parent()->parent()) top = top->parent();
             float k = (*g)->display().rootToScreen(*top).a;
             eng::Rect r = o.localRect();
             int w = static_cast<int>(std::lround(r.w * k)), h = static_cast<int>(std::lround(r.h * k));
-            eng::TextStyle style;
-            style.family = f.strings["font"];
-            style.sizePx = f.floats["fontSize"] * k;
-            style.minSizePx = f.floats["minFontSize"] * k;
-            style.wrap = f.bools["wrap"];
-            style.bestFit = f.bools["bestFit"];
-            style.lineSpacing = f.floats["lineSpacing"];
-            style.language = text->shownLanguage();
+            eng::TextStyle style = text->layoutStyle(k);
             std::ostringstream id;
             id << shown << '|' << style.family << '|' << style.sizePx << '|' << style.minSizePx << '|'
-               << style.wrap << style.bestFit << '|' << style.lineSpacing << '|' << style.language << '|' << w
-               << 'x' << h;
-            if (!measured.insert(id.str()).second) continue;
-            eng::TextLayout layout = renderer.layout(shown, style, w, h);
+               << style.wrap << style.bestFit << '|' << style.lineSpacing << '|' << style.language << '|'
+               << static_cast<int>(style.hAlign) << static_cast<int>(style.vAlign) << '|' << w << 'x' << h;
+            auto [cached, laidOutNow] = measured.try_emplace(id.str());
+            if (laidOutNow) cached->second = renderer.layout(shown, style, w, h);
+            const eng::TextLayout& layout = cached->second;
+            if (plateOf(o)) ++labelsOnPlates;
+            if (std::string problem = plateProblem(*text, layout, w, h); !problem.empty())
+                offPlate.push_back(where + ": " + shown + ": " + problem);
+            // What follows depends on the text and its box only: once for each.
+            if (!laidOutNow) continue;
             for (char32_t c : layout.info.missingGlyphs) {
                 char hex[16];
                 std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
@@ -237,10 +297,13 @@ TEST_P(LocalizedTexts, EveryTextOfEveryLanguageHasItsKeyItsGlyphsAndFitsItsBox) 
     EXPECT_TRUE(missingKeys.empty()) << list(missingKeys);
     EXPECT_TRUE(tofu.empty()) << list(tofu);
     EXPECT_TRUE(overflow.empty()) << list(overflow);
+    EXPECT_TRUE(offPlate.empty()) << list(offPlate);
     EXPECT_TRUE(arabic.empty()) << list(arabic);
-    // The Arabic check saw Arabic text, and numbers inside it (codes in the answers).
+    // The Arabic check saw Arabic text, and numbers inside it (codes in the answers); the plate
+    // check saw the labels of the boards' buttons.
     EXPECT_GT(arabicRuns, 100);
     EXPECT_GT(numberRunsInArabic, 5);
+    EXPECT_GT(labelsOnPlates, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayClasses, LocalizedTexts, ::testing::ValuesIn(kScreens),

@@ -170,8 +170,8 @@ TEST(TitleLayout, EachShapeHasItsPlacesEveryTimeTheTitleShows) {
         float letteringY, groupY, rowY;
         bool promoShown;
     };
-    const Case cases[] = {{1536, 2048, 409, -170, -600, false},
-                          {1080, 2340, 560, -250, -350, true},
+    const Case cases[] = {{1536, 2048, 409, -380, -600, false},
+                          {1080, 2340, 560, -430, -600, true},
                           {1080, 1920, 560, -380, -600, true}};
     for (const auto& c : cases) {
         testing_support::EngineOptions o;

@@ -29,9 +29,9 @@ struct Entry {
     Vec3 entered;  // where the entry move ends (= placed when there is none)
 };
 const Entry kEntries[] = {
-    {1, {-446, 66, 0}, {-247, 66, 0}}, {2, {-446, -292, 0}, {-249, -292, 0}},
+    {1, {-446, 66, 0}, {-247, 66, 0}}, {2, {-446, -142, 0}, {-249, -142, 0}},
     {3, {400, -88, 0}, {400, -88, 0}}, {4, {446, 99, 0}, {221, 99, 0}},
-    {5, {0, -300, 0}, {0, -300, 0}},   {6, {457, 309, 0}, {-84, 32, 0}},
+    {5, {0, -30, 0}, {0, -30, 0}},   {6, {457, 309, 0}, {-84, 32, 0}},
 };
 
 float distance(Vec3 a, Vec3 b) {
@@ -273,8 +273,8 @@ TEST_F(TitleGhostTest, GhostTwoHopsWithASquashEverySixTenths) {
         }
         previous = sy;
     });
-    EXPECT_NEAR(lowest, -324, 0.5f);
-    EXPECT_NEAR(highest, -231, 0.5f);
+    EXPECT_NEAR(lowest, -174, 0.5f);
+    EXPECT_NEAR(highest, -81, 0.5f);
     EXPECT_NEAR(flattest, 0.6f, 0.01f);
     ASSERT_GE(squashes.size(), 4u);
     for (std::size_t i = 1; i < squashes.size(); ++i)
@@ -350,7 +350,7 @@ TEST_F(TitleGhostTest, GhostFiveAppearsWandersAndVanishesEveryThirteenSeconds) {
         runTo(base + 0.9f);
         EXPECT_NEAR(alpha(5), 0, 0.001f) << cycle;
         runTo(base + 1.5f);
-        expectNear(pos(5), {0, -300, 0}, 0.01f, "appearing where it starts");
+        expectNear(pos(5), {0, -30, 0}, 0.01f, "appearing where it starts");
         EXPECT_GT(alpha(5), 0.05f) << cycle;
         EXPECT_LT(alpha(5), 0.95f) << cycle;
         runTo(base + 2.1f);
@@ -394,7 +394,7 @@ struct Flight {
     Vec3 rotation;
 };
 const Flight kFlights[] = {
-    {1, {447, 302, 0}, {0, 0, 0}},       {2, {426, -292, 0}, {0, 0, 0}}, {3, {-442, 190, 0}, {0, 0, 0}},
+    {1, {447, 302, 0}, {0, 0, 0}},       {2, {426, -142, 0}, {0, 0, 0}}, {3, {-442, 190, 0}, {0, 0, 0}},
     {4, {-442, -266, 0}, {180, 180, 0}}, {5, {-442, 0, 0}, {0, 180, 0}}, {6, {425, 171, 0}, {0, 180, 0}},
 };
 
@@ -490,8 +490,8 @@ TEST_F(TitleGhostTest, CalledBackTheGhostsEnterAfresh) {
         for (int no : {1, 4, 6})
             expectNear(pos(no), kEntries[no - 1].entered, 1, "entered again " + std::to_string(no));
         EXPECT_FLOAT_EQ(pos(2).x, -249);  // hopping by now
-        EXPECT_GE(pos(2).y, -324.01f);
-        EXPECT_LE(pos(2).y, -230.99f);
+        EXPECT_GE(pos(2).y, -174.01f);
+        EXPECT_LE(pos(2).y, -80.99f);
         EXPECT_TRUE(ghost(4).get<game::TitleGhost4>()->turning_);
         // The loops run as on the first showing.
         runTo(10.5f);

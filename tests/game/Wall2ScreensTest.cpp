@@ -306,7 +306,35 @@ TEST_F(HatTest, CloseViewDrawsTheSolutionFromTheEventAloneAndHidesAnUnhungCap) {
                 picture(std::string("Image260") + names[static_cast<std::size_t>(k)]).back() - '0';
         EXPECT_EQ(drawn, c.places) << c.solved;
         EXPECT_EQ(alpha("Image260a"), c.capAlpha) << c.solved << c.capState;
+        EXPECT_EQ(node("BoardShut")->activeSelf(), !c.solved) << "the board below the hats, locked";
+        EXPECT_EQ(node("BoardOpen")->activeSelf(), c.solved) << "and open once the hats are in place";
         close();
+    }
+}
+
+// The close view already shows the board's two panels below the hats: a first tap on one opens
+// it, a tap on the hats the hat puzzle.
+TEST_F(HatTest, TheCloseViewsPanelsOpenTheirScreensAtTheFirstTap) {
+    MessageRecorder* wall = g.recorder("PanelWall2");
+    struct Case {
+        const char* spot;
+        const char* picture;  // what it shows, "" for the hats above it
+        int opens;
+    };
+    const Case cases[] = {
+        {"Spot280", "", 280},
+        {"Button270", "screens/280_to270", 270},
+        {"Button290", "screens/280_to290", 290},
+    };
+    open(260);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spot);
+        if (*c.picture) {
+            EXPECT_EQ(picture(c.spot), c.picture);
+        }
+        EXPECT_TRUE(node(c.spot)->activeInHierarchy());
+        node(c.spot)->get<eng::Button>()->click();
+        EXPECT_EQ(wall->take(), std::vector<std::string>{"OnScreenButton " + std::to_string(c.opens)});
     }
 }
 

@@ -151,6 +151,8 @@ TEST_F(Wall4Screens, PumpkinGhostRisesThenFliesOffWithItsVoice) {
     EXPECT_GT(ghost->localPosition().x, -202);
     seconds(0.5f);
     EXPECT_NEAR(ghost->localPosition().x, 500, 1e-3);
+    seconds(0.05f);
+    EXPECT_FALSE(ghost->activeSelf()) << "gone, not left half off the edge of the view";
 }
 
 // ---- the mirror ----

@@ -205,6 +205,8 @@ TEST_F(Wall5Test, CuttingTheRibbonFreesTheGhostAndUsesUpTheScissorsWithTheOtherR
         EXPECT_EQ(sounds->take(), Messages{"PlayObakeVoiceSound"});
         EXPECT_NEAR(ghost->localPosition().x, -500, 1e-3);
         EXPECT_NEAR(ghost->localPosition().y, 170, 1e-3);
+        g.frames(2);
+        EXPECT_FALSE(ghost->activeSelf()) << "gone, not left half off the edge of the view";
 
         tapButton("Pumpkin");  // never cut twice
         EXPECT_TRUE(controller->take().empty());

@@ -2,6 +2,9 @@
 // of the compartment and the box's left/right dial, built from their real templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Const.h"
@@ -122,6 +125,40 @@ TEST_F(WallOneTest, TheBookShakesAndOpensTheGhostPictureBookUntilItsGhostIsFound
     EXPECT_TRUE(ui->take().empty());
 }
 
+// ---- the trembling book on 110
+
+TEST_F(WallOneTest, OnTheShelfTheRedBookTremblesALittleUntilItsGhostIsFound) {
+    struct Case {
+        bool ghostFound;
+        bool trembles;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.ghostFound ? "ghost found" : "ghost still in the book");
+        g.state().eventInfo.fill(0);
+        if (c.ghostFound) setEvent(Const::Event::kPictureBookGhost);
+        open(110);
+        eng::Object* book = at("Book");
+        const eng::Vec3 rest = book->localPosition();
+        float farthest = 0;
+        int shakes = 0;
+        bool wasAtRest = true;
+        for (float t = 0; t < 6.5f; t += 0.02f) {
+            g.frames(1, 0.02f);
+            const float off = std::abs(book->localPosition().y - rest.y);
+            EXPECT_EQ(book->localPosition().x, rest.x);
+            farthest = std::max(farthest, off);
+            if (off > 0 && wasAtRest) ++shakes;
+            wasAtRest = off == 0;
+        }
+        EXPECT_EQ(farthest > 0, c.trembles);
+        EXPECT_LE(farthest, 8.f) << "a small shake: the book stays on its shelf";
+        if (c.trembles) {
+            EXPECT_GE(shakes, 2) << "a second after opening and again a few seconds later";
+        }
+        close();
+    }
+}
+
 // ---- the five-wheel lock on 130
 
 TEST_F(WallOneTest, WheelsTurnCheckTheCodeAndKeepTheirPositions) {
@@ -154,6 +191,36 @@ TEST_F(WallOneTest, WheelsTurnCheckTheCodeAndKeepTheirPositions) {
         EXPECT_EQ(picture("Lock"), c.opens ? "screens/130_lock_open" : "screens/130_lock") << c.start;
         close();
         EXPECT_EQ(g.state().bookshelfLockDigits, c.after);
+    }
+}
+
+// The lower half of each wheel turns it back, as on the other number locks.
+TEST_F(WallOneTest, LowerHalvesTurnTheirWheelBack) {
+    struct Case {
+        const char* start;
+        const char* button;
+        const char* after;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"00000", "Lock/Wheel1/Lower", "90000", false},
+        {"30626", "Lock/Wheel5/Lower", "30625", true},
+        {"31625", "Lock/Wheel2/Lower", "30625", true},
+        {"30625", "Lock/Wheel3/Lower", "30525", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.button);
+        g.state().eventInfo.fill(0);
+        g.state().bookshelfLockDigits = c.start;
+        open(130);
+        controller->take();
+        at(c.button)->get<eng::Button>()->click();
+        std::string shown;
+        for (int k = 1; k <= 5; ++k)
+            shown += at("Lock/Wheel" + std::to_string(k) + "/Text")->get<eng::Text>()->text();
+        EXPECT_EQ(shown, c.after);
+        EXPECT_EQ(controller->take(), c.opens ? Messages{"SaveEventInfo 3"} : Messages());
+        close();
     }
 }
 

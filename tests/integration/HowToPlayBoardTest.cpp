@@ -94,7 +94,8 @@ TEST(HowToPlayBoard, TabletInArabicPlacesButtonsAndTipsAndDrawsEveryPage) {
     ASSERT_EQ(run.exitCode, 0) << run.raw;
     EXPECT_EQ(run.answers[2]["node"]["position"], json::array({-310.0, -340.0, 0.0}));
     EXPECT_EQ(run.answers[3]["node"]["position"], json::array({0.0, -340.0, 0.0}));
-    EXPECT_EQ(run.answers[4]["node"]["position"], json::array({209.0, 160.0, 0.0}));
+    // The tip stays where the template puts it, on the board's middle line, in Arabic too.
+    EXPECT_EQ(run.answers[4]["node"]["position"], json::array({115.0, 178.0, 0.0}));
     EXPECT_EQ(run.answers[5]["node"]["position"], json::array({-340.0, 390.0, 0.0}));
     EXPECT_EQ(run.answers[run.answers.size() - 2]["node"]["activeSelf"],
               true);  // right from page 5 wraps to 1

@@ -84,3 +84,23 @@ TEST(RoomWalk, TurnAroundPickUpTheBroomAndFindItAfterARestart) {
 }
 
 }  // namespace
+
+// The walls change at once: a tap straight after a turn lands on the wall that is shown, never on
+// the one just left. Here the box's place on wall 1 is tapped in the frame after coming back.
+TEST(RoomWalk, ATapRightAfterATurnGoesToTheWallNowShown) {
+    TempDir dir;
+    const std::string box = std::string(kWalls) + "/PanelWall1/Screens/Screen100/Spot140";
+    const std::string arrows = "/Canvas/Game/PanelWallCanvas/MoveButtons/";
+    auto run = runScript("send UIController DispGamePlay\nwait 0.2\nwhere " + box + "\n", dir.str());
+    ASSERT_EQ(run.exitCode, 0) << run.raw;
+    const json& at = run.answers.back()["where"];
+    const std::string tapBox =
+        "tap " + std::to_string(at["x"].get<double>()) + " " + std::to_string(at["y"].get<double>()) + "\n";
+    auto again =
+        runScript("send UIController DispGamePlay\nwait 0.2\ntap-node " + arrows + "LeftButton\n" + tapBox +
+                      "state\ntap-node " + arrows + "RightButton\n" + tapBox + "wait 0.2\nstate\n",
+                  dir.str());
+    ASSERT_EQ(again.exitCode, 0) << again.raw;
+    EXPECT_EQ(again.answers[4]["state"]["nowScreenNo"], 410) << "the tap fell on wall 4 where nothing is";
+    EXPECT_EQ(again.answers.back()["state"]["nowScreenNo"], 140);
+}

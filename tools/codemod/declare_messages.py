@@ -36,6 +36,7 @@ MESSAGE_ARGUMENT = {
     "playSound": 1,
     "afterGhostsFlee": 1,
     "openAndClose": 0,
+    "openInstead": 1,
     "forwardToItemBar": 0,
 }
 # Functions that return a message name for their caller to send.

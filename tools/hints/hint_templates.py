@@ -50,12 +50,44 @@ def clamp(c, half_pic, half_view, s):
 ALWAYS_HIDDEN = {"BackButton", "PumpkinCut", "PumpkinGhost", "PumpkinOpen", "RibbonPieces"}
 # the wall view draws the rack's hats from the game state; a crop shows the bare rack
 HIDDEN_ON = {"walls/200": {"Hat1", "Hat2", "Hat3", "Hat4"}}
-def screen_parts(pic, s, hide, pics):
+SOLVED = "solution"  # a crop's wheels at the lock's solution, as an answer shows them
+
+def code_lock(tpl):
+    return next((c for c in tpl["components"] if c["type"] == "CodeLock"), None)
+
+def wheel_digits(tpl, wheels):
+    """The digit each wheel text of a code lock shows in a crop, by the text's path: the given
+    wheels, or the wheels as a new game sets them, all at 0."""
+    lock = code_lock(tpl)
+    if lock is None or "m_ButtonText" not in lock: return {}
+    texts = lock["m_ButtonText"]
+    if wheels == SOLVED: wheels = lock["m_Solution"]
+    wheels = list(wheels) if wheels is not None else [0] * len(texts)
+    assert len(wheels) == len(texts), f"{tpl['name']}: one digit per wheel"
+    return dict(zip(texts, wheels))
+
+def hidden_at_digits(tpl, digits):
+    """The objects a code lock shows only while their wheel reads 0 that the crop's digits hide."""
+    lock = code_lock(tpl)
+    if lock is None: return set()
+    values = [digits[t] for t in lock.get("m_ButtonText", [])]
+    return {o for o, v in zip(lock.get("m_ShownAtZero", []), values) if v != 0}
+
+def wheel_text(c, digit, s):
+    out = {"type": "Text", "key": f"hints.digit{digit}", "raycastTarget": False}
+    for k in ("font", "color"):
+        if k in c: out[k] = c[k]
+    out["fontSize"] = round(c.get("fontSize", 60) * s)
+    return out
+
+def screen_parts(pic, s, hide, pics, wheels=None):
     if not pic.startswith(("screens/", "walls/")): return []
     path = os.path.join(T, "screens", pic.split("/")[1] + ".json")
     if not os.path.exists(path): return []
     tpl = json.load(open(path))
     if tpl["components"][0].get("picture") != pic: return []
+    digits = wheel_digits(tpl, wheels)
+    hide = list(hide) + sorted(hidden_at_digits(tpl, digits))
     if pic == "screens/280" and not pics:
         # the hats as a new game hangs them, the cap not yet on its hook
         pics = {"Hat1": "screens/hat_bat_4", "Hat2": "screens/hat_silkhat_1", "Hat3": "screens/hat_ears_0",
@@ -79,6 +111,10 @@ def screen_parts(pic, s, hide, pics):
                                       "raycastTarget": False}]
                 for k in ("color", "preserveAspect"):
                     if k in c: out["components"][0][k] = c[k]
+            if c["type"] == "Text" and path in digits:
+                # a wheel's number: the lock draws it at run time, the crop draws it here
+                out.setdefault("components", []).append(wheel_text(c, digits[path], s))
+                if "size" not in o: out["stretch"] = True
         kids = [k for k in (copy(c, False, path + "/") for c in o.get("children", [])) if k]
         if kids: out["children"] = kids
         return out if ("components" in out or kids) else None
@@ -91,7 +127,7 @@ def view(crop, pos=(0, 190), vw=VIEW_W, vh=VIEW_H, extra_children=()):
     cx = clamp(cx, w / 2, vw / 2, s); cy = clamp(cy, h / 2, vh / 2, s)
     # sized rather than scaled, so the picture is drawn sharp at its zoomed size
     screen = img("Screen", (-cx * s, -cy * s), (w * s, h * s), pic)
-    screen["children"] = screen_parts(pic, s, crop.get("hide", ()), crop.get("pics", {})) + [
+    screen["children"] = screen_parts(pic, s, crop.get("hide", ()), crop.get("pics", {}), crop.get("wheels")) + [
         img(f"Overlay{i}", (o[1][0] * s, o[1][1] * s), (o[2][0] * s, o[2][1] * s), o[0])
         for i, o in enumerate(crop.get("overlays", []))]
     children = [screen]
@@ -134,9 +170,12 @@ def page_buttons(with_answer, y=190):
     return out
 
 W1, W2, W3 = "walls/100", "walls/200", "walls/300"
-def C(picture, focus=(0, 0), zoom=1.0, pointer=None, overlays=(), size=(1000, 860), hide=(), pics=None):
+def C(picture, focus=(0, 0), zoom=1.0, pointer=None, overlays=(), size=(1000, 860), hide=(), pics=None,
+      wheels=None):
+    """wheels: the digits a code lock's wheels show in the crop: SOLVED for its solution, unless
+    told 0 each, as a new game sets them."""
     d = {"picture": picture, "focus": focus, "zoom": zoom, "overlays": list(overlays), "size": size,
-         "hide": list(hide), "pics": pics or {}}
+         "hide": list(hide), "pics": pics or {}, "wheels": wheels}
     if pointer is not None: d["pointer"] = pointer
     return d
 
@@ -155,6 +194,7 @@ WEST_CLOSED = ["RibbonCutOpen", "RibbonCutClosed", "PumpkinGhost"]
 DARK_CANDLES = [f"Candle{k}/Lit" for k in (1, 2, 3)]
 EMPTY_BOX = [f"Crystal{c}" for c in ("Purple", "Blue", "Yellow", "White", "Red")]
 SHUT_DOORS = ["LeftDoor/Open", "RightDoor/Open"]
+PICTURE_GHOSTS = [f"Ghost{g}" for g in "CDEFGH"]
 # the tower's faces from the top pumpkin down, as the card of 141 draws them
 TOWER_FACES = [4, 2, 4, 4, 2]
 TOWER_SOLVED = {f"Pumpkin{k + 1}": f"screens/470_face{f}" for k, f in enumerate(TOWER_FACES)}
@@ -176,14 +216,16 @@ HINTS = {
     12: (220, 1, None, [C(W2, (346, -209), 1.4, (346, -209)), C("screens/220", (-213, -150), 1.1, (-213, -190))]),
     13: (480, 1, None, [C("screens/480", (60, -60), 0.75, (256, -190), hide=WEST_OPEN),
                              C("screens/480", (256, -190), 1.4, (256, -190), hide=WEST_OPEN)]),
-    18: (320, 1, None, [C("screens/320", (0, 60), 0.75, (0, 120)), C("screens/320", (0, -40), 0.9, (200, -230))]),
+    # the picture without its ghosts: which way each faces is the answer
+    18: (320, 1, None, [C("screens/320", (0, 60), 0.75, (0, 120), hide=PICTURE_GHOSTS),
+                        C("screens/320", (0, -40), 0.9, (200, -230), hide=PICTURE_GHOSTS)]),
     19: (211, 1, None, [C(W2, (-92, 58), 1.8, (-92, 58)), C("screens/211", (0, 10), 0.9, (-270, 10))]),
     20: (430, 1, 1, [C("screens/211", (0, 10), 0.9, pics=dict(BROKEN, EggC="screens/egg_c_broken")),
                                    C("screens/430", (0, 90), 0.8, (-240, -10))]),
     21: (310, 1, 1, [C("screens/310", (0, 40), 0.75, (0, 40), hide=["Image311"]),
                                     C("screens/310", (0, 40), 0.75)]),
     22: (280, 1, None, [C("screens/310", (0, 40), 0.8), C("screens/280", (0, 0), 0.85, (150, 130))]),
-    3: (130, 1, None, [C("screens/281", (0, 60), 0.9), C("screens/130", (0, -20), 0.9, (0, -20))]),
+    3: (130, 1, None, [C("screens/281", (0, 60), 0.9), C("screens/130", (0, -110), 0.9, (0, -150))]),
     4: (0, 0, None, [C(W2, (-315, -86), 1.1, (-315, -86))]),
     # the web has no close-up: the exit wall itself
     5: (300, 1, None, [C(W3, (-330, 310), 1.6, (-330, 310), hide=["Image300a"]),
@@ -260,7 +302,7 @@ SOLVED_HATS = {"Hat0": "screens/hat_cap_0", "Hat2": "screens/hat_silkhat_1", "Ha
                "Hat4": "screens/hat_witch_3", "Hat1": "screens/hat_bat_4"}
 # hint number: (view crop, row); the clue flag it records comes from the puzzle table
 ANSWERS = {
-    3: (C("screens/130", (0, -20), 0.8), digits([3, 0, 6, 2, 5])),
+    3: (C("screens/130", (0, -90), 0.8, wheels=SOLVED), digits([3, 0, 6, 2, 5])),
     6: (None, numbered(tiles([(f"hints/arrow_{a}", None) for a in "right left left right left".split()], 10, 130,
                              (120, 120)), gap=DIAL_COUNT_H + 12)),
     8: (C("screens/270", (0, 20), 0.8, hide=gauges([4, 1, 3, 2])), digits([4, 1, 3, 2])),
@@ -269,9 +311,10 @@ ANSWERS = {
     # the faces from the top pumpkin down
     14: (C("screens/470", (-60, 70), 0.5, pics=TOWER_SOLVED),
          numbered(tiles([(f"screens/470_face{f}", None) for f in TOWER_FACES], -20, 168, (160, 89)))),
-    16: (C("screens/250", (0, 60), 0.8), digits([4, 8, 2])),
+    16: (C("screens/250", (0, 60), 0.8, wheels=SOLVED), digits([4, 8, 2])),
     18: (C("screens/320", (0, 86), 1.0), numbered(arrows("RLLLRL"))),
-    20: (C("screens/430", (0, 90), 0.8), digits([3, 5, 1, 4])),
+    # the egg labels under the wheels read the digits by pattern
+    20: (C("screens/430", (0, 0), 0.7, wheels=SOLVED), digits([3, 5, 1, 4])),
     # hooks 1 to 4 numbered as the card behind the curtain numbers them; the bat's perch stands apart
     22: (C("screens/280", (0, 60), 0.8, pics=SOLVED_HATS),
          numbered(tiles([(f"screens/hat_{h}", None) for h in "cap silkhat ears witch".split()]

@@ -30,6 +30,7 @@ STORE_KEYS = {
     "AlbumPhoto": ("AlbumPhoto1 .. AlbumPhoto8: the photo album's ring of slots, each a photo's PNG as base64", None),
     "AlbumNewest": ("the album slot, 1 to 8, that holds the newest photo", None),
     "HapticsOn": ("the haptics switch (Const::Haptics); absent: on for a device held in the hand", "hapticsOn"),
+    "StorageKept": ("the browser's answer to keeping the saved game (Const::StorageKept); absent until it answered", None),
 }
 
 NAMESPACE_OF_KIND = {"event": "Event", "item": "Item", "item state": "ItemInfo", "language": "Language"}

@@ -96,6 +96,27 @@ TEST(JsonNesting, DeepDocumentsAreRefusedBeforeTheyAreParsed) {
     EXPECT_EQ(error, "not valid JSON");
 }
 
+TEST(Utf8Prefix, CutsTypedTextToASizeBeforeACharacterNeverInsideOne) {
+    struct Case {
+        std::string text;
+        std::size_t maxBytes;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"ABCD", 10, "ABCD"},
+        {"ABCD", 4, "ABCD"},
+        {"ABCD", 2, "AB"},
+        {"ABCD", 0, ""},
+        {"A\u00E9", 2, "A"},            // two-byte e acute: not half of it
+        {"\u65E5\u672C", 5, "\u65E5"},  // three-byte CJK
+        {"\xF0\x9F\x91\xBB!", 3, ""},   // a four-byte character cut anywhere in it
+        {"\xF0\x9F\x91\xBB!", 4, "\xF0\x9F\x91\xBB"},
+        {"\x80\x80\x80", 2, ""},  // stray continuation bytes are dropped, not kept
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8Prefix(c.text, c.maxBytes), c.kept) << c.text << " " << c.maxBytes;
+}
+
 TEST(BoundedFile, OnlyPlainFilesWithinTheLimitAreRead) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("ghostroom-bounded-" + std::to_string(::getpid()));

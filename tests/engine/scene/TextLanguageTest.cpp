@@ -1,9 +1,11 @@
 // Which language a Text is laid out in: the current one, followed at once when it changes,
-// unless the text says it is written in another (a language's own name on a language list).
+// unless the text says it is written in another (a language's own name on a language list);
+// and which side it is aligned to in that language.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -73,6 +75,36 @@ TEST(TextLanguage, KeyedTextsFollowTheSwitchAndOwnNamesKeepTheirLanguage) {
     name->setLanguage("");
     name->texture(r, 100, 40);
     EXPECT_EQ(r.language, "zh-TW");
+}
+
+struct AlignmentCase {
+    const char* hAlign;
+    const char* textLanguage;  // "": the current language
+    const char* current;
+    eng::HAlign shown;
+};
+
+// A text aligned to the start of its lines (left in the data) starts on the right in Arabic.
+TEST(TextAlignment, LeftAndRightFollowTheWritingDirectionOfTheShownLanguage) {
+    testing_support::TestEngine te;
+    const AlignmentCase cases[] = {
+        {"left", "", "en", eng::HAlign::Left},     {"left", "", "ar", eng::HAlign::Right},
+        {"right", "", "ar", eng::HAlign::Left},    {"right", "", "ja", eng::HAlign::Right},
+        {"center", "", "ar", eng::HAlign::Center}, {"left", "en", "ar", eng::HAlign::Left},
+        {"left", "ar", "en", eng::HAlign::Right},
+    };
+    for (const AlignmentCase& c : cases) {
+        SCOPED_TRACE(std::string(c.hAlign) + " " + c.textLanguage + " in " + c.current);
+        te->localization().setLanguage(c.current);
+        nlohmann::json entry = {
+            {"name", "Label"},
+            {"components",
+             {{{"type", "Text"}, {"text", "x"}, {"hAlign", c.hAlign}, {"language", c.textLanguage}}}}};
+        eng::Object* label = te->templates().build(entry, nullptr, "test");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->get<eng::Text>()->layoutStyle(1).hAlign, c.shown);
+        te->scene().destroy(label);
+    }
 }
 
 }  // namespace

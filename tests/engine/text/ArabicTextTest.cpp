@@ -128,5 +128,67 @@ TEST_F(ArabicText, FontChangesInsideAnRtlRunAreOrderedRightToLeft) {
     EXPECT_EQ(layout.lines[0].runs[1].face.file, "NotoSans-Regular.ttf");
 }
 
+struct SizeCase {
+    const char* name;
+    std::string text;
+    float sizePx;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ArabicSize : public ArabicText, public testing::WithParamInterface<SizeCase> {};
+
+// The game's Arabic texts in a box one latin line tall keep the size asked for, as English
+// does, and none of their ink is cut off at the top or bottom of the box.
+TEST_P(ArabicSize, FitsTheLineALatinTextOfTheSameSizeTakes) {
+    TextStyle fitting = arabic();
+    fitting.sizePx = GetParam().sizePx;
+    fitting.bestFit = true;
+    fitting.minSizePx = 8;
+    TextStyle latin = fitting;
+    latin.language = "en";
+    int boxH = renderer.layout("Music", latin, 2000, 2000).height;
+
+    TextLayout layout = renderer.layout(GetParam().text, fitting, 1000, boxH);
+    EXPECT_FALSE(layout.info.overflow);
+    EXPECT_EQ(layout.info.usedSizePx, GetParam().sizePx) << "box " << boxH << " px tall";
+    ASSERT_EQ(layout.lines.size(), 1u);
+    ASSERT_TRUE(layout.lines[0].runs.at(0).rightToLeft);
+
+    SurfacePtr surface = render(GetParam().text, fitting, 1000, boxH);
+    auto ink = inkBounds(surface.get());
+    ASSERT_TRUE(ink.any);
+    EXPECT_GT(ink.minY, 0);
+    EXPECT_LT(ink.maxY, boxH - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameTexts, ArabicSize,
+    testing::Values(SizeCase{"Music", "\u0627\u0644\u0645\u0648\u0633\u064A\u0642\u0649", 44},
+                    SizeCase{"SoundEffects",
+                             "\u0627\u0644\u0645\u0624\u062B\u0631\u0627\u062A \u0627\u0644\u0635\u0648"
+                             "\u062A\u064A\u0629",
+                             44},
+                    SizeCase{"AllSound", "\u0643\u0644 \u0627\u0644\u0623\u0635\u0648\u0627\u062A", 22},
+                    SizeCase{"ThankYouForPlaying",
+                             "\u0634\u0643\u0631\u064B\u0627 \u0644\u0643 \u0639\u0644\u0649 \u0627\u0644"
+                             "\u0644\u0639\u0628!",
+                             96}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ArabicText, LinesAreSpacedLikeLatinOnesWhereTheirLettersFit) {
+    TextStyle latin = arabic();
+    latin.language = "en";
+    TextLayout english = renderer.layout("Music\nSound", latin, 1000, 1000);
+    TextLayout arabicLines = renderer.layout("\u0643\u0644\n\u0627\u0644\u0645\u0648\u0633\u064A\u0642\u0649",
+                                             arabic(), 1000, 1000);
+    ASSERT_EQ(arabicLines.lines.size(), 2u);
+    // The letters reach lower than latin ones, by a little; not by the face's whole line gap.
+    EXPECT_GE(arabicLines.lineAdvance, english.lineAdvance);
+    EXPECT_LT(arabicLines.lineAdvance, english.lineAdvance * 5 / 4);
+}
+
 }  // namespace
 }  // namespace eng::test

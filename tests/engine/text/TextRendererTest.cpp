@@ -272,6 +272,40 @@ TEST_F(TextRendererTest, BestFitKeepsTheSizeWhenTheTextFitsAndStopsAtTheMinimum)
     EXPECT_TRUE(cramped.overflow);
 }
 
+struct OneLineFitCase {
+    const char* name;
+    int boxW, boxH;
+    int lines;
+    bool shrunk;
+};
+
+void PrintTo(const OneLineFitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OneLineLabel : public TextRendererTest, public testing::WithParamInterface<OneLineFitCase> {};
+
+// A label kept on one line shrinks first, down to its floor; too wide even there, it wraps at
+// the largest size that fits wrapped.
+TEST_P(OneLineLabel, ShrinksToItsFloorThenWraps) {
+    TextStyle s = style();
+    s.wrap = false;
+    s.bestFit = true;
+    s.minSizePx = 24;
+    TextLayoutInfo info = renderer.measure("Tap a selected item again", s, GetParam().boxW, GetParam().boxH);
+    EXPECT_FALSE(info.overflow);
+    EXPECT_EQ(info.lines, GetParam().lines);
+    EXPECT_EQ(info.usedSizePx < 32, GetParam().shrunk) << info.usedSizePx;
+    EXPECT_GE(info.usedSizePx, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OneLineLabel,
+                         testing::Values(OneLineFitCase{"FitsAsItIs", 800, 60, 1, false},
+                                         OneLineFitCase{"ShrinksOnOneLine", 340, 60, 1, true},
+                                         OneLineFitCase{"WrapsWhenTooWideEvenAtTheFloor", 200, 200, 3,
+                                                        false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(TextRendererTest, SizeIsRoundedToWholePixels) {
     TextStyle s = style();
     s.sizePx = 20.4f;
