@@ -2,6 +2,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
+#include "game/album/AlbumBoard.h"
+#include "game/album/AlbumButton.h"
+#include "game/album/CameraButton.h"
+#include "game/album/PhotoAlbum.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
@@ -92,6 +96,7 @@
 #include "game/screens/Screen470.h"
 #include "game/screens/Screen480.h"
 #include "game/sound/AudioMixerController.h"
+#include "game/sound/HapticsButton.h"
 #include "game/sound/MusicButton.h"
 #include "game/sound/SoundBoard.h"
 #include "game/ui/ClearButtons.h"
@@ -229,6 +234,10 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     registry.add<AudioMixerController>();
     registry.add<SoundBoard>();
     registry.add<MusicButton>();
+    registry.add<HapticsButton>();
+    registry.add<CameraButton>();
+    registry.add<AlbumButton>();
+    registry.add<AlbumBoard>();
     registry.add<TitleGhosts>();
     registry.add<TitleGhost1>();
     registry.add<TitleGhost2>();
@@ -260,6 +269,7 @@ void installGame(eng::Engine& engine) {
     registerGameComponents(engine.components());
     GameState& state = engine.services().emplace<GameState>();
     engine.services().emplace<SaveGame>(engine.store(), engine.log(), state);
+    engine.services().emplace<PhotoAlbum>();
     engine.services().emplace<PuzzleTable>(PuzzleTable::load(engine.assets(), engine.log()));
     engine.services().emplace<RoomLayouts>(RoomLayouts::load(engine.assets(), engine.log()));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/automation/Harness.h"
 #include "engine/scene/Engine.h"
+#include "game/album/PhotoAlbum.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -12,6 +13,7 @@ nlohmann::json describeGameState(const GameState& state) {
         {"versionNo", state.versionNo},
         {"buildNo", state.buildNo},
         {"soundOn", state.soundOn},
+        {"hapticsOn", state.hapticsOn},
         {"language", state.language},
         {"musicVolume", state.musicVolume},
         {"effectVolume", state.effectVolume},
@@ -45,7 +47,17 @@ nlohmann::json describeGameState(const GameState& state) {
     };
 }
 
+nlohmann::json describeAlbum(const PhotoAlbum& album) {
+    nlohmann::json photos = nlohmann::json::array();
+    for (const PhotoAlbum::Photo* photo : album.inOrder())
+        photos.push_back({{"width", photo->width}, {"height", photo->height}, {"bytes", photo->png.size()}});
+    return photos;
+}
+
 void extendHarness(eng::Engine& engine, eng::Harness& harness) {
+    harness.add("album", [&engine](const eng::Harness::Args&) {
+        return nlohmann::json{{"album", describeAlbum(photoAlbum(engine))}};
+    });
     harness.add("state", [&engine](const eng::Harness::Args&) {
         return nlohmann::json{{"state", describeGameState(gameState(engine))}};
     });

@@ -380,6 +380,7 @@ void Harness::addBuiltins() {
                     {"clips", engine_.audio().takePlayed()},
                     {"music", music}};
     });
+    add("haptics", [this](const Args&) { return json{{"haptics", engine_.haptics().takePulses()}}; });
     add("log", [this](const Args&) {
         json lines = json::array();
         for (const auto& l : engine_.log().since(logSerial_)) {

@@ -113,4 +113,8 @@ std::string detectSystemRegion() {
 
 #endif
 
+bool isHandheldPlatform(const std::string& platform) {
+    return platform == "Android" || platform == "iOS";
+}
+
 }  // namespace eng

@@ -1,5 +1,5 @@
 // What the game may ask about the device: screen size, system language, reachability,
-// platform, and whether it runs inside the development environment.
+// platform, whether it is held in the hand and whether it runs inside the development environment.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,8 @@ struct DeviceInfo {
     bool reachable = true;                   // network reachability
     std::string platform = "Linux";
     bool devEnvironment = false;
-    std::string region;  // ISO 3166 country code ("DE", "JP"); empty when the device has none
+    std::string region;     // ISO 3166 country code ("DE", "JP"); empty when the device has none
+    bool handheld = false;  // a phone or tablet (touch first), not a desktop with a mouse
 };
 
 class Device {
@@ -31,6 +32,7 @@ public:
     const std::string& platform() const { return info_.platform; }
     bool devEnvironment() const { return info_.devEnvironment; }
     const std::string& region() const { return info_.region; }
+    bool handheld() const { return info_.handheld; }
 
 private:
     DeviceInfo info_;
@@ -40,6 +42,8 @@ private:
 /// The English language name for a locale code such as "ja", "zh-Hans", "zh_TW", "pt-BR";
 /// "Unknown" for an empty or unrecognised code.
 std::string languageNameForLocale(const std::string& locale);
+/// Whether SDL's platform name is one of phones and tablets ("Android", "iOS").
+bool isHandheldPlatform(const std::string& platform);
 /// The system language from the OS (SDL's preferred locales), as an English name.
 std::string detectSystemLanguage();
 /// The country of the OS's first preferred locale, upper case ("DE"); empty when it has none.

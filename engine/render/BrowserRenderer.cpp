@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/PngHeader.h"
@@ -32,6 +33,7 @@ void gr_release(int id);
 void gr_draw(int id, float x0, float y0, float x1, float y1, float x3, float y3, float r, float g, float b,
              float a);
 void gr_read_pixel(int x, int y, unsigned char* rgba);
+unsigned char* gr_capture_png(int x, int y, int w, int h, int outW, int outH, int bits, int* length);
 void gr_register_fonts(const char* json);
 int gr_text_ready(const char* text, const char* family, const char* language);
 float gr_measure_text(const char* text, const char* family, const char* language, float sizePx);
@@ -340,6 +342,24 @@ void BrowserRenderer::drawQuad(const Texture& texture, const Vec2 corners[4], Co
 bool BrowserRenderer::screenshot(const std::string& /*path*/) {
     // The page takes screenshots itself (the browser's own tools); there is no file system.
     return false;
+}
+
+std::string BrowserRenderer::capturePng(const RectI& region, int width, int height, int bitsPerChannel) {
+    const Vec2 size = outputSize();
+    const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
+    const int x1 = std::min(region.x + region.w, static_cast<int>(size.x));
+    const int y1 = std::min(region.y + region.h, static_cast<int>(size.y));
+    if (x1 <= x0 || y1 <= y0 || width <= 0 || height <= 0) return {};
+    int length = 0;
+    unsigned char* bytes =
+        gr_capture_png(x0, y0, x1 - x0, y1 - y0, width, height, std::clamp(bitsPerChannel, 1, 8), &length);
+    if (!bytes) {
+        log_.error("cannot encode the captured frame: the page refused it");
+        return {};
+    }
+    std::string png(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    std::free(bytes);
+    return png;
 }
 
 Color BrowserRenderer::readPixel(int x, int y) {

@@ -42,6 +42,7 @@ public:
     const Texture* text(const std::string& utf8, const TextStyle& style, int w, int h) override;
     void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override;
     bool screenshot(const std::string& path) override;
+    std::string capturePng(const RectI& region, int width, int height, int bitsPerChannel) override;
     Color readPixel(int x, int y) override;
     RendererStats stats() const override { return stats_; }
 

@@ -39,6 +39,9 @@ public:
         real_.drawQuad(texture, corners, color);
     }
     bool screenshot(const std::string& path) override { return real_.screenshot(path); }
+    std::string capturePng(const RectI& region, int width, int height, int bitsPerChannel) override {
+        return real_.capturePng(region, width, height, bitsPerChannel);
+    }
     Color readPixel(int x, int y) override { return real_.readPixel(x, y); }
     RendererStats stats() const override { return real_.stats(); }
 

@@ -82,6 +82,14 @@ public:
 
     /// Writes the current frame as a PNG file.
     virtual bool screenshot(const std::string& path) = 0;
+    /// The part `region` (output pixels) of the frame drawn last, scaled to width x height
+    /// (averaged, not sampled), each colour channel kept to `bitsPerChannel` (1 to 8: fewer
+    /// shades compress better) and encoded as an opaque PNG; empty when the backend cannot read
+    /// its frame back or the region holds no pixel of the output.
+    virtual std::string capturePng(const RectI& /*region*/, int /*width*/, int /*height*/,
+                                   int /*bitsPerChannel*/) {
+        return {};
+    }
     /// RGBA8 of one output pixel of the current frame (tests).
     virtual Color readPixel(int x, int y) = 0;
 

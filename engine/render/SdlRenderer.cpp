@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/render/PictureBounds.h"
+#include "engine/render/PixelScale.h"
 #include "engine/render/SvgBands.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
@@ -42,6 +43,35 @@ SDL_Color toSdl(Color c) {
 
 bool isSvgName(const std::string& s) {
     return s.size() > 4 && s.compare(s.size() - 4, 4, ".svg") == 0;
+}
+
+RectI intersection(const RectI& a, const RectI& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+/// RGB rows as PNG bytes (empty, with SDL's reason in `why`, when they do not encode).
+std::string encodeRgbPng(std::vector<std::uint8_t>& rgb, int width, int height, std::string& why) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
+    if (!surface) {
+        why = SDL_GetError();
+        return {};
+    }
+    // Deflate never grows the rows by more than a small share; this room is always enough.
+    std::string png(rgb.size() + rgb.size() / 32 + static_cast<std::size_t>(height) + 4096, '\0');
+    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool saved = out && IMG_SavePNG_RW(surface, out, 0) == 0;
+    const Sint64 length = out ? SDL_RWtell(out) : -1;
+    if (out) SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    if (!saved || length <= 0) {
+        why = SDL_GetError();
+        return {};
+    }
+    png.resize(static_cast<std::size_t>(length));
+    return png;
 }
 
 }  // namespace
@@ -470,6 +500,25 @@ bool SdlRenderer::screenshot(const std::string& path) {
     SDL_FreeSurface(shot);
     if (!ok) log_.error("cannot write the screenshot " + path + ": " + SDL_GetError());
     return ok;
+}
+
+std::string SdlRenderer::capturePng(const RectI& region, int width, int height, int bitsPerChannel) {
+    Vec2 size = outputSize();
+    const RectI shown = intersection(region, {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    if (shown.w <= 0 || shown.h <= 0 || width <= 0 || height <= 0) return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect read{shown.x, shown.y, shown.w, shown.h};
+    if (SDL_RenderReadPixels(renderer_, &read, SDL_PIXELFORMAT_ARGB8888, pixels.data(), shown.w * 4) != 0) {
+        log_.error(std::string("cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    std::vector<std::uint8_t> rgb = scaleToRgb({pixels.data(), shown.w, shown.h, shown.w}, width, height);
+    keepShades(rgb, bitsPerChannel);
+    std::string why;
+    std::string png = encodeRgbPng(rgb, width, height, why);
+    if (png.empty()) log_.error("cannot encode the captured frame: " + why);
+    return png;
 }
 
 Color SdlRenderer::readPixel(int x, int y) {

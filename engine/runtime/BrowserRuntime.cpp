@@ -22,6 +22,7 @@
 #include "engine/runtime/Runtime.h"
 
 extern "C" void page_lock_data_folder(const char* name);
+extern "C" int page_is_handheld();
 
 namespace eng {
 
@@ -171,10 +172,12 @@ Backends browserBackends(WebGame& web, const std::string& dataDir) {
     b.http = std::make_unique<BrowserHttp>(HttpLimits{}, &web.log);
     b.store = KeyValueStore::open(dataDir + "/" + kStoreFile, web.log);
     b.urls = std::make_unique<SystemUrlOpener>();
+    b.haptics = makeDeviceHaptics();
     b.textEntry = std::make_unique<SystemTextEntry>();
     b.storageKeeping = std::make_unique<BrowserStoragePersistence>();
     b.device.reachable = true;
     b.device.platform = "Web";
+    b.device.handheld = page_is_handheld() != 0;
     return b;
 }
 

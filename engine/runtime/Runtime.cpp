@@ -274,10 +274,12 @@ Backends makeHeadlessBackends(int width, int height, const std::string& assetDir
     b.http = std::move(http);
     b.store = openStore(dataDir, log);
     b.urls = std::make_unique<RecordingUrlOpener>();
+    b.haptics = std::make_unique<RecordingHaptics>();
     b.textEntry = std::make_unique<RecordingTextEntry>();
     b.storageKeeping = std::make_unique<RecordingStoragePersistence>();
     b.device.reachable = settings.flag("reachable", false);
     b.device.platform = "Headless";
+    b.device.handheld = settings.flag("handheld", false);
     return b;
 }
 
@@ -343,10 +345,12 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
         backends.http = std::make_unique<CurlHttp>(hooks.version, HttpLimits{}, &log);
         backends.store = openStore(opt.dataDir, log);
         backends.urls = std::make_unique<SystemUrlOpener>();
+        backends.haptics = makeDeviceHaptics();
         backends.textEntry = std::make_unique<SystemTextEntry>();
         backends.storageKeeping = std::make_unique<DiskStoragePersistence>();
         backends.device.reachable = true;
         backends.device.platform = SDL_GetPlatform();
+        backends.device.handheld = isHandheldPlatform(backends.device.platform);
     }
     if (!backends.renderer) return 1;
     if (!opt.saveJournal.empty()) backends.store->watchWrites(journalWrites(opt.saveJournal, log));

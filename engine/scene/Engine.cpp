@@ -11,6 +11,7 @@ Engine::Engine(EngineConfig config, Backends backends, Log& log, Settings settin
       settings_(std::move(settings)),
       random_(config_.seed),
       backends_(std::move(backends)) {
+    if (!backends_.haptics) backends_.haptics = std::make_unique<RecordingHaptics>();
     if (!backends_.textEntry) backends_.textEntry = std::make_unique<RecordingTextEntry>();
     if (!backends_.storageKeeping) backends_.storageKeeping = std::make_unique<RecordingStoragePersistence>();
     registerBuiltinComponents(components_);
@@ -74,6 +75,11 @@ void Engine::render() {
     display_->render(*backends_.renderer);
 }
 
+std::string Engine::captureFrame(const RectI& region, int width, int height, int bitsPerChannel) {
+    render();
+    return backends_.renderer->capturePng(region, width, height, bitsPerChannel);
+}
+
 void Engine::reportRealFrameTime(float seconds) {
     if (seconds <= 0) return;
     float now = 1.f / seconds;
@@ -84,6 +90,7 @@ void Engine::keepSoundLog(bool on) {
     keepSoundLog_ = on;
     if (!on) soundRequests_.clear();
     backends_.audio->keepPlayed(on);
+    backends_.haptics->keepRecord(on);
 }
 
 std::vector<std::string> Engine::takeSoundRequests() {

@@ -17,6 +17,7 @@
 #include "engine/core/Services.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoragePersistence.h"
 #include "engine/platform/TextEntry.h"
@@ -41,6 +42,7 @@ struct Backends {
     std::unique_ptr<Http> http;
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<Haptics> haptics;  // none: pulses are only recorded
     /// Keyboard and clipboard; a recording one when none is given.
     std::unique_ptr<TextEntry> textEntry;
     /// Whether the storage is kept; a recording one when none is given.
@@ -89,6 +91,7 @@ public:
     Http& http() { return *backends_.http; }
     KeyValueStore& store() { return *backends_.store; }
     UrlOpener& urls() { return *backends_.urls; }
+    Haptics& haptics() { return *backends_.haptics; }
     TextEntry& textEntry() { return *backends_.textEntry; }
     StoragePersistence& storageKeeping() { return *backends_.storageKeeping; }
     Device& device() { return *device_; }
@@ -97,6 +100,10 @@ public:
 
     /// Work finished on other threads, handed to the main thread at the start of each frame.
     MainThreadQueue& mainThread() { return mainThread_; }
+
+    /// Draws the current state and returns the part `region` (output pixels) of it as PNG bytes,
+    /// as Renderer::capturePng makes them; empty when the renderer cannot read its frame back.
+    std::string captureFrame(const RectI& region, int width, int height, int bitsPerChannel);
 
     /// Decodes a downloaded picture away from the main loop and keeps it in the renderer under
     /// `key`; `done` runs on the main thread in a later frame, told whether it decoded.
@@ -112,8 +119,9 @@ public:
     void reportRealFrameTime(float seconds);
 
     /// Named sound requests ("PlayTapSound") made by the game since the last take, in order,
-    /// and the audio device's clips played, kept only while `keepSoundLog(true)` (the harness
-    /// and tests): a player's session keeps no list that grows with every sound.
+    /// the audio device's clips played and the haptic pulses asked for, kept only while
+    /// `keepSoundLog(true)` (the harness and tests): a player's session keeps no list that grows
+    /// with every sound.
     void keepSoundLog(bool on);
     void recordSoundRequest(std::string_view name) {
         if (keepSoundLog_) soundRequests_.emplace_back(name);

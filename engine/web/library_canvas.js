@@ -248,6 +248,36 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = 1;
   },
 
+  // The part x, y, w, h of the canvas scaled to outW x outH (the browser's smoothing averages
+  // what it shrinks), each channel kept to `bits` bits (spread over 0..255), as PNG bytes in
+  // memory the engine frees, their length at *length; 0 when the page cannot encode it.
+  gr_capture_png__deps: ['$GRCanvas', 'malloc'],
+  gr_capture_png: function(x, y, w, h, outW, outH, bits, length) {
+    var c = GRCanvas.surface(outW, outH);
+    try {
+      var ctx = c.getContext('2d', {alpha: false});
+      ctx.imageSmoothingEnabled = true;
+      ctx.imageSmoothingQuality = 'high';
+      ctx.drawImage(GRCanvas.canvas, x, y, w, h, 0, 0, outW, outH);
+      if (bits < 8) {
+        var image = ctx.getImageData(0, 0, outW, outH), px = image.data, top = (1 << bits) - 1;
+        for (var p = 0; p < px.length; p++)
+          if ((p & 3) !== 3) px[p] = Math.round(Math.round(px[p] * top / 255) * 255 / top);
+        ctx.putImageData(image, 0, 0);
+      }
+      var url = c.toDataURL('image/png');
+      var bytes = atob(url.substring(url.indexOf(',') + 1));
+      var out = _malloc(bytes.length);
+      for (var i = 0; i < bytes.length; i++) HEAPU8[out + i] = bytes.charCodeAt(i);
+      HEAP32[length >> 2] = bytes.length;
+      return out;
+    } catch (e) {
+      return 0;
+    } finally {
+      c.width = 0;
+    }
+  },
+
   gr_read_pixel__deps: ['$GRCanvas'],
   gr_read_pixel: function(x, y, out) {
     var data = GRCanvas.ctx.getImageData(x, y, 1, 1).data;

@@ -1,6 +1,17 @@
 // What the page tells the engine about the device, and what the engine asks of the page:
-// the browser's language, opening a link in a new tab, holding the data folder for one tab.
+// the browser's language, whether it is held in the hand, opening a link in a new tab, holding
+// the data folder for one tab.
 mergeInto(LibraryManager.library, {
+  // 1 when the page is used with a finger first (a phone's or tablet's browser): its primary
+  // pointer is coarse.
+  page_is_handheld: function() {
+    try {
+      return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
+
   // Starts the game (ghostroom_start) once this tab holds the lock `name`, kept until the tab
   // closes. While another tab holds it the page says the game is open elsewhere and the game
   // does not start, so it neither reads nor writes the store; it starts when that tab closes

@@ -1,6 +1,7 @@
 #include "game/core/ApplicationController.h"
 
 #include "engine/scene/Engine.h"
+#include "game/album/PhotoAlbum.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
@@ -51,10 +52,13 @@ void ApplicationController::loadSavedGame() {
                          [this](int event) {
                              scene().sendToTag("GameController", msg::SaveEventInfo, eng::MessageArg(event));
                          });
+    saveGame(*this).loadHapticsOn(engine().device().handheld());
+    saveGame(*this).loadAlbum(photoAlbum(*this));
 }
 
 void ApplicationController::eraseGameProgress() {
     saveGame(*this).erase();
+    saveGame(*this).eraseAlbum(photoAlbum(*this));
 }
 
 void ApplicationController::applyLanguage() {

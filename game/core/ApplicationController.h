@@ -1,5 +1,6 @@
 // The start-up sequence: the device's shape, the saved game loaded into the engine's GameState
-// (through SaveGame), the language, the title and the consent request; and a new game's erase.
+// (through SaveGame) with the photo album and the haptics switch, the language, the title and the
+// consent request; and a new game's erase, which empties the album too.
 #pragma once
 
 #include <functional>

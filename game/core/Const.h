@@ -32,6 +32,12 @@ inline constexpr const char* SaveTamagoStatus = "SaveTamagoStatus";
 inline constexpr const char* SaveMinamiCurtainOpen = "SaveMinamiCurtainOpen";
 inline constexpr const char* SaveNishiCurtainOpen = "SaveNishiCurtainOpen";
 inline constexpr const char* SaveCandleStatus = "SaveCandleStatus";
+/// The photo album: a ring of slots, each a photo's PNG as base64, and the slot of the newest.
+inline constexpr std::array<const char*, 8> AlbumPhoto = {"AlbumPhoto1", "AlbumPhoto2", "AlbumPhoto3",
+                                                          "AlbumPhoto4", "AlbumPhoto5", "AlbumPhoto6",
+                                                          "AlbumPhoto7", "AlbumPhoto8"};
+inline constexpr const char* AlbumNewest = "AlbumNewest";
+inline constexpr const char* HapticsOn = "HapticsOn";
 inline constexpr const char* StorageKept = "StorageKept";
 }  // namespace StoreKey
 
@@ -44,6 +50,11 @@ namespace Sound {
 inline constexpr int kSoundOff = 0;
 inline constexpr int kSoundOn = 1;
 }  // namespace Sound
+
+namespace Haptics {
+inline constexpr int kHapticsOff = 0;
+inline constexpr int kHapticsOn = 1;
+}  // namespace Haptics
 
 namespace SaveGame {
 inline constexpr int kNoSavedGame = 0;

@@ -21,6 +21,7 @@ struct GameState {
     int versionNo = 0;
     int buildNo = 0;
     int soundOn = 0;
+    int hapticsOn = 0;  // short vibrations on taps
     int language = 0;
     float musicVolume = 0;
     float effectVolume = 0;

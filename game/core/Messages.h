@@ -24,6 +24,7 @@ inline constexpr std::string_view DispSoundBoard = "DispSoundBoard";
 inline constexpr std::string_view DispTestSkipBoard = "DispTestSkipBoard";
 inline constexpr std::string_view DispNewGameKakuninBoard = "DispNewGameKakuninBoard";
 inline constexpr std::string_view DispHintBoard = "DispHintBoard";
+inline constexpr std::string_view DispAlbumBoard = "DispAlbumBoard";
 inline constexpr std::string_view DispAnswerBoard = "DispAnswerBoard";
 inline constexpr std::string_view DispZoomItemBoard = "DispZoomItemBoard";
 inline constexpr std::string_view DispZoomObakeBookBoard = "DispZoomObakeBookBoard";
@@ -154,6 +155,7 @@ inline constexpr Route kRoutes[] = {
     {"UIController", DispTestSkipBoard},
     {"UIController", DispNewGameKakuninBoard},
     {"UIController", DispHintBoard},
+    {"UIController", DispAlbumBoard},
     {"UIController", DispAnswerBoard},
     {"UIController", DispZoomItemBoard},
     {"UIController", DispZoomObakeBookBoard},

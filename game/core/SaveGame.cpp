@@ -5,10 +5,12 @@
 #include <optional>
 #include <variant>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/album/PhotoAlbum.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
@@ -119,6 +121,32 @@ void restoreInt(eng::KeyValueStore& store, const char* snapshot, const char* sav
                 int fallback) {
     value = store.hasKey(snapshot) ? store.getInt(snapshot, fallback) : fallback;
     store.setInt(saved, value);
+}
+
+/// The PNG a stored album slot holds, or none (with the reason in `why`).
+std::optional<std::string> storedPhoto(const eng::KeyValueStore& store, const char* key, std::string& why) {
+    const std::optional<eng::StoredValue> value = store.value(key);
+    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    if (!text) {
+        why = "it is no text";
+        return std::nullopt;
+    }
+    std::optional<std::string> png = eng::decodeBase64(*text, PhotoAlbum::kMaxPhotoBytes);
+    if (!png) {
+        why = "it is no base64 of at most " + std::to_string(PhotoAlbum::kMaxPhotoBytes) + " bytes";
+        return std::nullopt;
+    }
+    why = PhotoAlbum::refusal(*png);
+    if (!why.empty()) return std::nullopt;
+    return png;
+}
+
+/// The stored newest slot (0-based), or none when it is absent or no slot.
+std::optional<std::size_t> storedNewestSlot(const eng::KeyValueStore& store) {
+    const std::optional<eng::StoredValue> value = store.value(Key::AlbumNewest);
+    const int* number = value ? std::get_if<int>(&*value) : nullptr;
+    if (!number || *number < 1 || *number > static_cast<int>(PhotoAlbum::kCapacity)) return std::nullopt;
+    return static_cast<std::size_t>(*number - 1);
 }
 
 /// The flags, item states and item bar into their keys (saved by the caller).
@@ -322,6 +350,61 @@ void SaveGame::saveVolumes() {
 void SaveGame::saveSaveGameOn() {
     store_.setInt(Key::SaveGameOn, state_.saveGameOn);
     store_.save();
+}
+
+void SaveGame::loadHapticsOn(bool handheld) {
+    state_.hapticsOn =
+        store_.getInt(Key::HapticsOn, handheld ? Const::Haptics::kHapticsOn : Const::Haptics::kHapticsOff);
+}
+
+void SaveGame::saveHapticsOn() {
+    store_.setInt(Key::HapticsOn, state_.hapticsOn);
+    store_.save();
+}
+
+void SaveGame::loadAlbum(PhotoAlbum& album) {
+    album.clear();
+    bool written = false;
+    for (std::size_t slot = 0; slot < PhotoAlbum::kCapacity; ++slot) {
+        const char* key = Key::AlbumPhoto[slot];
+        if (!store_.hasKey(key)) continue;
+        std::string why;
+        if (std::optional<std::string> png = storedPhoto(store_, key, why)) {
+            album.put(slot, std::move(*png));
+            continue;
+        }
+        log_.error(std::string("stored ") + key + " is damaged (" + why + "); the photo is dropped");
+        store_.deleteKey(key);
+        written = true;
+    }
+    const bool newestStored = store_.hasKey(Key::AlbumNewest);
+    const std::optional<std::size_t> newest = storedNewestSlot(store_);
+    album.setNewest(newest);
+    if (album.newestSlot() != newest || (newestStored && !newest)) {
+        if (newestStored)
+            log_.error(std::string("stored ") + Key::AlbumNewest +
+                       " names no photo; the last one kept counts as newest");
+        if (album.newestSlot())
+            store_.setInt(Key::AlbumNewest, static_cast<int>(*album.newestSlot()) + 1);
+        else
+            store_.deleteKey(Key::AlbumNewest);
+        written = true;
+    }
+    if (written) store_.save();
+}
+
+void SaveGame::saveNewestPhoto(const PhotoAlbum& album) {
+    const std::optional<std::size_t> newest = album.newestSlot();
+    if (!newest) return;
+    store_.setString(Key::AlbumPhoto[*newest], eng::encodeBase64(album.slot(*newest)->png));
+    store_.setInt(Key::AlbumNewest, static_cast<int>(*newest) + 1);
+    store_.save();
+}
+
+void SaveGame::eraseAlbum(PhotoAlbum& album) {
+    album.clear();
+    for (const char* key : Key::AlbumPhoto) store_.deleteKey(key);
+    store_.deleteKey(Key::AlbumNewest);
 }
 
 void SaveGame::saveDebugSnapshot() {

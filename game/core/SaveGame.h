@@ -21,6 +21,7 @@ namespace game {
 
 struct CarriedGame;
 struct GameState;
+class PhotoAlbum;
 
 class SaveGame {
 public:
@@ -46,6 +47,18 @@ public:
     void saveSoundOn();
     void saveVolumes();
     void saveSaveGameOn();
+    /// Start-up: the haptics switch, on by default when the device is held in the hand.
+    void loadHapticsOn(bool handheld);
+    void saveHapticsOn();
+
+    /// Start-up: the album's photos from the store. A photo that does not read (damaged, too
+    /// large, not a picture) is logged and goes from the store with the other repairs, in one save.
+    void loadAlbum(PhotoAlbum& album);
+    /// The album's newest photo and which slot holds it, in one save.
+    void saveNewestPhoto(const PhotoAlbum& album);
+    /// A new game: the photos go from the album and from the store (saved with the next save).
+    void eraseAlbum(PhotoAlbum& album);
+
     /// Debug mode: the progress copied to the snapshot keys, and back from them.
     void saveDebugSnapshot();
     void loadDebugSnapshot();

@@ -26,6 +26,8 @@ RoomLayout readLayout(const json& row) {
     read(row, "topBarFromTop", l.topBarFromTop);
     read(row, "topBarFromTopShare", l.topBarFromTopShare);
     if (row.contains("topBarX")) l.topBarX = row.at("topBarX").get<std::array<float, 3>>();
+    read(row, "albumX", l.albumX);
+    read(row, "cameraX", l.cameraX);
     read(row, "itemBarFromBottom", l.itemBarFromBottom);
     read(row, "itemBarFromBottomShare", l.itemBarFromBottomShare);
     read(row, "itemBarScale", l.itemBarScale);

@@ -1,8 +1,8 @@
 // Where the room and its controls stand on each kind of screen, read from assets/layout.json:
 // the wall view (its centre, scale and the row under it for the back button and the turn
-// arrows), the top bar and the item bar. Standard phones keep the room as it was drawn; tall
-// phones put the top bar under the status bar and the item bar within the thumb's reach; tablets
-// grow the room. Everything that must meet the wall view (the ceiling and floor bands, the boards
+// arrows), the top bar (with the album and the camera) and the item bar. Standard phones keep the room as it
+// was drawn; tall phones put the top bar under the status bar and the item bar within the thumb's reach;
+// tablets grow the room. Everything that must meet the wall view (the ceiling and floor bands, the boards
 // over the room) takes its place from here.
 #pragma once
 
@@ -32,6 +32,8 @@ struct RoomLayout {
     float topBarFromTop = 269;     // the top bar's centre below the canvas top...
     float topBarFromTopShare = 0;  // ...plus this share of the canvas height (notch, status bar)
     std::array<float, 3> topBarX{-420, -290, 420};  // menu, sound, hint
+    float albumX = 160;                             // the top bar's album button...
+    float cameraX = 290;                            // ...and camera, between sound and hint
     float itemBarFromBottom = 469;                  // the item bar's origin above the canvas bottom...
     float itemBarFromBottomShare = 0;               // ...plus this share of the canvas height
     float itemBarScale = 1;

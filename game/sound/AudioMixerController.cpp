@@ -4,6 +4,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/GameplayController.h"
+#include "game/sound/TapPulse.h"
 
 namespace game {
 
@@ -116,15 +117,18 @@ void AudioMixerController::playEffect(const char* request, const std::string& cl
 
 void AudioMixerController::playTapSound() {
     playEffect("PlayTapSound", tapSound_);
+    tapPulse(engine());
 }
 void AudioMixerController::playSystemButtonTapSound() {
     playEffect("PlaySystemButtonTapSound", tapSystemButtonSound_);
+    tapPulse(engine());
 }
 void AudioMixerController::playGetItemSound() {
     playEffect("PlayGetItemSound", getItemSound_);
 }
 void AudioMixerController::playButtonTapSound() {
     playEffect("PlayButtonTapSound", buttonTapSound_);
+    tapPulse(engine());
 }
 void AudioMixerController::playUnlockKeySound() {
     playEffect("PlayUnlockKeySound", unlockKeySound_);

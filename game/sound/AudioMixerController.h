@@ -1,6 +1,7 @@
 // The sound player: every effect the game asks for plays on one effect source (a new request
 // cuts off the last), the ghost's voice on a source of its own, and the sound switch and the two
-// volumes are applied to the effects and to the music source of the gameplay controller.
+// volumes are applied to the effects and to the music source of the gameplay controller. The tap
+// sounds carry the taps' haptic pulse (TapPulse.h).
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
-// The top bar above the room: the menu, sound and hint buttons, placed for the screen.
+// The top bar above the room: the menu, sound, album, camera and hint buttons, placed for the
+// screen.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -12,11 +13,15 @@ public:
         r.field("m_MenuButtonObj", menuButton_);
         r.field("m_MusicButtonObj", musicButton_);
         r.field("m_HintButtonObj", hintButton_);
+        r.field("m_AlbumButtonObj", albumButton_);
+        r.field("m_CameraButtonObj", cameraButton_);
     }
 
     eng::ObjectRef menuButton_;
     eng::ObjectRef musicButton_;
     eng::ObjectRef hintButton_;
+    eng::ObjectRef albumButton_;
+    eng::ObjectRef cameraButton_;
 
 protected:
     void onEnable() override;

@@ -23,6 +23,7 @@ void UIController::handlers(eng::HandlerTable<UIController>& t) {
     t.on("DispAnswerBoard", &U::showAnswerBoard).on("DispZoomItemBoard", &U::showZoomItemBoard);
     t.on("DispZoomMemoBoard", &U::showZoomMemoBoard).on("DispZoomBookBoard", &U::showZoomBookBoard);
     t.on("DispZoomObakeBookBoard", &U::showGhostBookBoard).on("DispDebugUI", &U::showDebugUi);
+    t.on("DispAlbumBoard", &U::showAlbumBoard);
     t.on("DispTransferBoard", &U::showTransferBoard).on("DispTransferCodeBoard", &U::showTransferCodeBoard);
     t.on("DispEnterCodeBoard", &U::showEnterCodeBoard);
 }
@@ -56,6 +57,7 @@ void UIController::reflect(eng::Reflector& r) {
     r.field("m_NewGameKakuninBoard", newGameConfirmBoard_);
     r.field("m_HintBoard", hintBoard_);
     r.field("m_AnswerBoard", answerBoard_);
+    r.field("m_AlbumBoard", albumBoard_);
     r.field("m_DebugUI", debugUi_);
     r.field("m_TransferBoard", transferBoard_);
     r.field("m_TransferCodeBoard", transferCodeBoard_);

@@ -48,6 +48,7 @@ public:
     std::string newGameConfirmBoard_ = "boards/NewGameKakuninBoard";
     std::string hintBoard_ = "boards/HintBoard";
     std::string answerBoard_ = "boards/AnswerBoard";
+    std::string albumBoard_ = "boards/AlbumBoard";
     std::string debugUi_ = "boards/DebugUI";
     std::string transferBoard_ = "boards/TransferBoard";
     std::string transferCodeBoard_ = "boards/TransferCodeBoard";
@@ -68,6 +69,7 @@ public:
     void showTestSkipBoard() { interfaceBoard(testSkipBoard_); }
     void showNewGameConfirmBoard() { interfaceBoard(newGameConfirmBoard_); }
     void showHintBoard() { interfaceBoard(hintBoard_); }
+    void showAlbumBoard() { interfaceBoard(albumBoard_); }
     void showAnswerBoard();
     void showZoomItemBoard(const ZoomItemInfo& info);
     void showZoomMemoBoard() { roomBoard(zoomMemoBoard_); }

@@ -116,8 +116,11 @@ protected:
 
     std::vector<Box> controls() {
         std::vector<Box> out;
-        const std::string paths[] = {"/Canvas/Game/MenuObj/MenuButton", "/Canvas/Game/MenuObj/MusicButton",
+        const std::string paths[] = {"/Canvas/Game/MenuObj/MenuButton",
+                                     "/Canvas/Game/MenuObj/MusicButton",
                                      "/Canvas/Game/MenuObj/HintButton",
+                                     "/Canvas/Game/MenuObj/AlbumButton",
+                                     "/Canvas/Game/MenuObj/CameraButton",
                                      std::string(kWallView) + "/MoveButtons/LeftButton",
                                      std::string(kWallView) + "/MoveButtons/RightButton"};
         for (const auto& p : paths)

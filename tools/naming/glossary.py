@@ -27,6 +27,9 @@ STORE_KEYS = {
     "SaveMinamiCurtainOpen": ("debug snapshot of MinamiCurtainOpen", None),
     "SaveNishiCurtainOpen": ("debug snapshot of NishiCurtainOpen", None),
     "SaveCandleStatus": ("debug snapshot of CandleStatus", None),
+    "AlbumPhoto": ("AlbumPhoto1 .. AlbumPhoto8: the photo album's ring of slots, each a photo's PNG as base64", None),
+    "AlbumNewest": ("the album slot, 1 to 8, that holds the newest photo", None),
+    "HapticsOn": ("the haptics switch (Const::Haptics); absent: on for a device held in the hand", "hapticsOn"),
     "StorageKept": ("the browser's answer to keeping the saved game (Const::StorageKept); absent until it answered", None),
 }
 
