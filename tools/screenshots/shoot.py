@@ -18,6 +18,7 @@ CLASSES = ["1080x1920", "1080x2340", "1536x2048", "1080x2160", "1080x2400"]
 SKIPPED = {391}  # the way out is shot with the clear view over it
 
 
+ANSWERED_CHECKPOINT = 21  # after the yellow crystal: the crystal box, a step with an answer
 SOLVED_CHECKPOINT = 20  # the solved views are shot from here: most locks open, the crystal box not yet
 
 
@@ -118,14 +119,18 @@ def shoot_class(exe, assets, screen, folder, screens):
               ["/Canvas/Game/RoomLayer/ZoomObakeBookBoard/CloseButton"])
         skip_to(game, SOLVED_CHECKPOINT)
         room(game, folder, "solved-", [s for s in screens if s in solved_views(assets, SOLVED_CHECKPOINT)], shots)
-        # The answer board of the step the hint board chose here: at the start the first hint has
-        # no answer, and the board would be shot empty.
-        board(game, folder, "board-hint-late", shots, "DispHintBoard", ["/Canvas/UILayer/HintBoard/CloseButton"])
-        board(game, folder, "board-answer", shots, "DispAnswerBoard", ["/Canvas/UILayer/AnswerBoard/CloseButton"])
         game.ask("tap-node /Canvas/Game/ItemObj/Slot1")
         game.ask("tap-node /Canvas/Game/ItemObj/Slot1")
         shoot(game, folder, "board-item", shots)
         game.ask("tap-node /Canvas/Game/RoomLayer/ZoomItemBoard/CloseButton")
+        # The hint and answer boards where the next step has an answer (the crystal box): the
+        # answer board is offered only for such steps, and would be shot empty elsewhere.
+        game.ask("wait 0.5")
+        skip_to(game, ANSWERED_CHECKPOINT)
+        # The skip board leaves the keyhole's event to the next start's repair: set it as that would.
+        game.ask("send GameController SaveEventInfo 17")
+        board(game, folder, "board-hint-late", shots, "DispHintBoard", ["/Canvas/UILayer/HintBoard/CloseButton"])
+        board(game, folder, "board-answer", shots, "DispAnswerBoard", ["/Canvas/UILayer/AnswerBoard/CloseButton"])
         game.ask("wait 1")
         skip_to(game, 24)
         turn_to(game, 3)
