@@ -12,7 +12,7 @@ namespace Motion = TitleGhostMotion;
 namespace {
 // Above the title sign, so the ghost never fades in behind it.
 constexpr eng::Vec3 kStart{0, -30, 0};
-}
+}  // namespace
 
 void TitleGhost5::handlers(eng::HandlerTable<TitleGhost5>& t) {
     t.on("DispObake", &TitleGhost5::showGhost).on("RunawayObake", &TitleGhost5::fleeGhost);
