@@ -44,7 +44,8 @@ struct WebGame {
     bool exposed = true;
     std::uint64_t shown = 0;
     long sleepTimer = 0;  // the timeout that ends the loop's sleep; 0 while it runs
-    std::string answer;   // the last harness answer, alive until the next command
+    std::uint64_t framesRun = 0;
+    std::string answer;  // the last harness answer, alive until the next command
 };
 
 WebGame* game = nullptr;
@@ -163,6 +164,7 @@ void draw() {
 /// One animation frame: the game runs and draws only when something shows or moves, as the
 /// native loop does; in automation the harness runs the game and this only shows it.
 void animationFrame() {
+    ++game->framesRun;
     Engine& engine = *game->engine;
     bool redraw = game->renderer->takeRedraw();
     if (game->harness) {
@@ -285,6 +287,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ghostroom_start() {
 /// A load the page finished (a picture, a font, a download): the loop runs again if it sleeps.
 extern "C" EMSCRIPTEN_KEEPALIVE void ghostroom_wake() {
     eng::wake();
+}
+
+/// How many times the main loop has run, for the page's tests: while nothing moves it sleeps.
+extern "C" EMSCRIPTEN_KEEPALIVE double ghostroom_frames_run() {
+    return eng::game ? static_cast<double>(eng::game->framesRun) : 0;
 }
 
 /// Runs one harness command and answers its JSON line; the answer stays valid until the next

@@ -50,22 +50,29 @@ mergeInto(LibraryManager.library, {
       return c;
     },
 
+    // The page may have started loading a picture before the game ran (window.earlyPictures).
     loadPicture: function(file) {
       var entry = {state: 'loading', image: null};
       GRCanvas.pictures[file] = entry;
       var url = 'assets/' + file;
-      var image = new Image();
-      image.decoding = 'async';
-      image.onload = function() {
+      var early = window.earlyPictures && window.earlyPictures[url];
+      var image = early ? early.image : new Image();
+      var ready = function() {
         entry.state = 'ready';
         entry.image = image;
         GRCanvas.loaded();
       };
-      image.onerror = function() {
+      var failed = function() {
         entry.state = 'failed';
         GRCanvas.loaded();
       };
-      image.src = url;
+      if (early && early.state !== 'loading') return early.state === 'ready' ? ready() : failed();
+      image.onload = ready;
+      image.onerror = failed;
+      if (!early) {
+        image.decoding = 'async';
+        image.src = url;
+      }
     },
 
     // Something finished loading: the next frame draws, and the loop wakes if it sleeps.

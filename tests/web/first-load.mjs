@@ -26,7 +26,7 @@ const { values, positionals } = parseArgs({
   },
 });
 const site = positionals[0] || SITE;
-const installWaitMs = 15 * 60 * 1000;
+const installWaitMs = 15 * 60 * 1000;  // once the first title is complete
 
 function diskSize(path) {
   try {
@@ -44,7 +44,8 @@ async function visit(page, url) {
   return page.evaluate(() => Module.wholeFrameAt);
 }
 
-/// Waits until the service worker is active, which it is once it holds every file it keeps.
+/// Waits until the service worker is active, which it is once it holds every file it keeps;
+/// false when it is not within the wait.
 async function installed(page) {
   const until = Date.now() + installWaitMs;
   while (Date.now() < until) {
@@ -52,10 +53,10 @@ async function installed(page) {
       const registration = await navigator.serviceWorker.getRegistration();
       return !!(registration && registration.active && registration.active.state === 'activated');
     });
-    if (active) return;
+    if (active) return true;
     await page.waitForTimeout(500);
   }
-  throw new Error('the service worker did not install');
+  return false;
 }
 
 const sent = [];
@@ -73,16 +74,7 @@ try {
   const firstMs = await visit(page, server.url);
   if (values.screenshot) await page.screenshot({ path: values.screenshot });
   const beforeTitle = sent.filter((r) => r.finishedAt <= firstStart + firstMs);
-  await installed(page);
-  const installedMs = Date.now() - firstStart;
-  const firstVisitRequests = sent.length;
-
-  const returnStart = Date.now();
-  const returningMs = await visit(page, server.url);
-  const returningRequests = sent.slice(firstVisitRequests).filter((r) => r.finishedAt <= returnStart + returningMs);
-
-  beforeTitle.sort((a, b) => b.bytes - a.bytes);
-  for (const r of beforeTitle) {
+  for (const r of [...beforeTitle].sort((a, b) => b.bytes - a.bytes)) {
     console.log(`${String(r.bytes).padStart(9)} ${String(diskSize(r.path)).padStart(9)} ${(r.encoding || '').padEnd(4)} ${r.path}`);
   }
   const sum = (rows, size) => rows.reduce((total, r) => total + size(r), 0);
@@ -91,10 +83,20 @@ try {
     cpuSlowdown: Number(values.cpu),
     firstVisit: { titleMs: Math.round(firstMs), requests: beforeTitle.length, wire: sum(beforeTitle, (r) => r.bytes),
       disk: sum(beforeTitle, (r) => diskSize(r.path)) },
-    installed: { afterMs: installedMs, requests: firstVisitRequests, wire: sum(sent.slice(0, firstVisitRequests), (r) => r.bytes) },
-    returningVisit: { titleMs: Math.round(returningMs), requests: returningRequests.length,
-      wire: sum(returningRequests, (r) => r.bytes) },
   };
+  if (await installed(page)) {
+    const firstVisitRequests = sent.length;
+    report.installed = { afterMs: Date.now() - firstStart, requests: firstVisitRequests,
+      wire: sum(sent, (r) => r.bytes) };
+    const returnStart = Date.now();
+    const returningMs = await visit(page, server.url);
+    const returning = sent.slice(firstVisitRequests).filter((r) => r.finishedAt <= returnStart + returningMs);
+    report.returningVisit = { titleMs: Math.round(returningMs), requests: returning.length,
+      wire: sum(returning, (r) => r.bytes) };
+  } else {
+    report.installed = { afterMs: null, requests: sent.length, wire: sum(sent, (r) => r.bytes),
+      note: `not installed ${installWaitMs / 60000} min after the first visit began` };
+  }
 } finally {
   await phone.context.close();
   await server.close();

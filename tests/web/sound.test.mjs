@@ -55,13 +55,13 @@ test('the sounds play as our synthesizer wrote them', () => withPhone(SITE, asyn
     if (c.loop) {
       const [start, seam] = await render((n + 2 * SEAM) / wav.rate, [[0, SEAM], [n - SEAM, n + SEAM]]);
       const across = [...wav.samples.slice(n - SEAM), ...wav.samples.slice(0, SEAM)];
-      assert.ok(errorOf(start, wav.samples.slice(0, SEAM)) < 0.25, `${c.name}: it starts on the first sample`);
-      assert.ok(errorOf(seam, across) < 0.25, `${c.name}: the end runs into the start`);
+      assert.ok(errorOf(start, wav.samples.slice(0, SEAM)) < 0.1, `${c.name}: it starts on the first sample`);
+      assert.ok(errorOf(seam, across) < 0.1, `${c.name}: the end runs into the start`);
       const turn = seam.slice(SEAM - 16, SEAM + 16);
       assert.ok(largestStep(turn) <= 2 * largestStep(across) + 0.01, `${c.name}: no click at the turn`);
     } else {
       const [whole, after] = await render((n + 2 * SEAM) / wav.rate, [[0, n], [n, n + SEAM]]);
-      assert.ok(errorOf(whole, wav.samples) < 0.25, `${c.name}: the sound is its WAV`);
+      assert.ok(errorOf(whole, wav.samples) < 0.1, `${c.name}: the sound is its WAV`);
       assert.ok(rms(after) < 0.01 * rms(wav.samples), `${c.name}: nothing sounds after its end`);
     }
   }

@@ -217,14 +217,14 @@ def sizes(site, files):
 
 
 def precompress(site, files):
-    """A brotli and a gzip file beside each file that compresses, for hosts that serve them."""
+    """A brotli and a gzip file beside each file of a type that compresses, for hosts that
+    serve them as they are."""
     for name in files:
         if not name.endswith(COMPRESSIBLE):
             continue
         data = (site / name).read_bytes()
-        for suffix, packed in (('.br', brotli.compress(data, quality=11)), ('.gz', gzip.compress(data, 9, mtime=0))):
-            if len(packed) < len(data):
-                (site / (name + suffix)).write_bytes(packed)
+        (site / (name + '.br')).write_bytes(brotli.compress(data, quality=11))
+        (site / (name + '.gz')).write_bytes(gzip.compress(data, 9, mtime=0))
 
 
 def scene_pictures(node, assets, found):
@@ -308,6 +308,7 @@ def assemble(args):
               'wasm': sizes(site, ['ghostroom.wasm']), 'script': sizes(site, ['ghostroom.js']),
               'data': sizes(site, ['ghostroom.data']), 'sounds': sizes(site, sounds)}
     (site / 'sizes.json').write_text(json.dumps(report, indent=1))
+    precompress(site, ['sizes.json'])
     mib = 1048576
     print('site: %d files, %.2f MiB (%.2f MiB brotli); page, script, wasm and data %.2f MiB (%.2f MiB brotli)' % (
         len(every), report['site']['bytes'] / mib, report['site']['brotliBytes'] / mib,
