@@ -95,7 +95,7 @@ try {
       wire: sum(returning, (r) => r.bytes) };
   } else {
     report.installed = { afterMs: null, requests: sent.length, wire: sum(sent, (r) => r.bytes),
-      note: `not installed ${installWaitMs / 60000} min after the first visit began` };
+      note: `not installed ${installWaitMs / 60000} min after the first title` };
   }
 } finally {
   await phone.context.close();
