@@ -5,12 +5,13 @@ set(GHOSTROOM_NATIVE_ASSETS "${CMAKE_SOURCE_DIR}/build/release/assets" CACHE PAT
 if(NOT EXISTS ${GHOSTROOM_NATIVE_ASSETS}/sounds)
   message(FATAL_ERROR "no native assets at ${GHOSTROOM_NATIVE_ASSETS}: build the native game first")
 endif()
-# The site's script splits font collections with fontTools: Debian's python3 has it.
+# The site's script splits font collections with fontTools and writes brotli files: Debian's
+# python3 has both (python3-fonttools, python3-brotli); it encodes the sounds with lame.
 set(web_python_found FALSE)
 foreach(candidate /usr/bin/python3 python3)
   find_program(web_python ${candidate})
   if(web_python)
-    execute_process(COMMAND ${web_python} -c "import fontTools.ttLib" RESULT_VARIABLE no_fonttools
+    execute_process(COMMAND ${web_python} -c "import fontTools.ttLib, brotli" RESULT_VARIABLE no_fonttools
       OUTPUT_QUIET ERROR_QUIET)
     if(no_fonttools EQUAL 0)
       set(Python3_EXECUTABLE ${web_python})
@@ -21,8 +22,9 @@ foreach(candidate /usr/bin/python3 python3)
   unset(web_python CACHE)
 endforeach()
 if(NOT web_python_found)
-  message(FATAL_ERROR "no python3 with fontTools (Debian: python3-fonttools)")
+  message(FATAL_ERROR "no python3 with fontTools and brotli (Debian: python3-fonttools python3-brotli)")
 endif()
+find_program(web_mp3_encoder lame REQUIRED)
 
 # JSON for Modern C++ is header-only; the compiler sees Debian's copy and nothing else of /usr.
 set(web_include ${CMAKE_BINARY_DIR}/web-include)
@@ -64,7 +66,7 @@ target_link_options(ghostroom PRIVATE
 
 add_custom_target(site ALL
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/make_site.py assemble
-          --assets ${GHOSTROOM_NATIVE_ASSETS} --build ${CMAKE_BINARY_DIR}/out
+          --assets ${GHOSTROOM_NATIVE_ASSETS} --packed ${packed} --build ${CMAKE_BINARY_DIR}/out
           --web ${CMAKE_SOURCE_DIR}/web --out ${site} --version ${PROJECT_VERSION}
   DEPENDS ghostroom ${web_files} ${CMAKE_SOURCE_DIR}/tools/web/make_site.py
   COMMENT "Assembling the site in ${site}" VERBATIM)

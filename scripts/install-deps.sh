@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfribidi-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-core fonts-noto-cjk python3-fonttools fonttools
+  fonts-noto-core fonts-noto-cjk python3-fonttools fonttools python3-brotli lame
   python3 xvfb xauth openssl
   clang-14 libclang-rt-14-dev clang-format
   emscripten chromium

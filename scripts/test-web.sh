@@ -8,6 +8,8 @@ native=${1:-ci}
 ./scripts/build-web.sh "$native"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 export GHOSTROOM_SITE="$PWD/build-web/site"
+# The sound test compares what the page plays with the WAVs the native build synthesized.
+export GHOSTROOM_ASSETS="$PWD/build/$native/assets"
 echo "== web: the phone test"
 node --test tests/web/
 echo "== web: the whole game, driven through the page"

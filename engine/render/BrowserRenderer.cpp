@@ -14,6 +14,7 @@
 
 extern "C" {
 void gr_begin_frame();
+void gr_end_frame();
 void gr_output_size(int* w, int* h);
 int gr_take_redraw();
 void gr_set_clip(int on, int x, int y, int w, int h);
@@ -150,7 +151,9 @@ void BrowserRenderer::beginFrame() {
     gr_begin_frame();
 }
 
-void BrowserRenderer::endFrame() {}
+void BrowserRenderer::endFrame() {
+    gr_end_frame();
+}
 
 bool BrowserRenderer::takeRedraw() {
     return gr_take_redraw() != 0;

@@ -1,10 +1,13 @@
 // Starting the game in the browser: the page's address gives the options (the command line's
 // names, "?device-language=Japanese&debug"), the browser backends serve the engine, and the
-// page's animation frames run the main loop. With "?script=-" the page is driven by the
-// automation harness (ghostroom_command) and frames advance only when a command runs them.
+// page's animation frames run the main loop, and while nothing moves the loop leaves them and
+// sleeps as the native one does: until input, a finished load or the next timer, at most the
+// native idle wait. With "?script=-" the page is driven by the automation harness
+// (ghostroom_command) and frames advance only when a command runs them.
 // One data folder is one game here too: the game starts once its tab holds the folder's lock,
 // and a second tab on the same folder tells the player the game is open elsewhere.
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -41,6 +44,8 @@ struct WebGame {
     double lastTime = 0;
     bool exposed = true;
     std::uint64_t shown = 0;
+    long sleepTimer = 0;  // the timeout that ends the loop's sleep; 0 while it runs
+    std::uint64_t framesRun = 0;
     std::string answer;  // the last harness answer, alive until the next command
 };
 
@@ -74,9 +79,28 @@ Vec2 toPixels(double cssX, double cssY) {
             static_cast<float>(cssY * out.y / std::max(1.0, cssH))};
 }
 
+/// Back to animation frames after a sleep; nothing when the loop runs.
+void wake() {
+    if (!game || game->sleepTimer == 0) return;
+    emscripten_clear_timeout(game->sleepTimer);
+    game->sleepTimer = 0;
+    emscripten_resume_main_loop();
+}
+
+void sleepFor(int ms) {
+    emscripten_pause_main_loop();
+    game->sleepTimer = emscripten_set_timeout(
+        [](void*) {
+            game->sleepTimer = 0;
+            emscripten_resume_main_loop();
+        },
+        ms, nullptr);
+}
+
 void pointer(PointerPhase phase, Vec2 pixel, int finger) {
     game->engine->input().handle({phase, pixel, finger});
     game->exposed = true;
+    wake();
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
@@ -118,6 +142,7 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
     if (e->repeat || std::string(e->key) != "Escape") return EM_FALSE;
     pressCloseOfTopBoard(game->engine->scene());
     game->exposed = true;
+    wake();
     return EM_TRUE;
 }
 
@@ -140,6 +165,7 @@ void draw() {
 /// One animation frame: the game runs and draws only when something shows or moves, as the
 /// native loop does; in automation the harness runs the game and this only shows it.
 void animationFrame() {
+    ++game->framesRun;
     Engine& engine = *game->engine;
     bool redraw = game->renderer->takeRedraw();
     if (game->harness) {
@@ -159,6 +185,8 @@ void animationFrame() {
         draw();
         game->shown = signature;
         game->exposed = false;
+    } else if (decision.waitMs > kTweenWaitMs) {
+        sleepFor(decision.waitMs);
     }
 }
 
@@ -257,6 +285,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ghostroom_start() {
     if (!pendingStart || eng::game) return;
     std::unique_ptr<eng::PendingStart> start(std::exchange(pendingStart, nullptr));
     eng::startGame(start->options, start->hooks);
+}
+
+/// A load the page finished (a picture, a font, a download): the loop runs again if it sleeps.
+extern "C" EMSCRIPTEN_KEEPALIVE void ghostroom_wake() {
+    eng::wake();
+}
+
+/// How many times the main loop has run, for the page's tests: while nothing moves it sleeps.
+extern "C" EMSCRIPTEN_KEEPALIVE double ghostroom_frames_run() {
+    return eng::game ? static_cast<double>(eng::game->framesRun) : 0;
 }
 
 /// Runs one harness command and answers its JSON line; the answer stays valid until the next

@@ -1,15 +1,21 @@
 // Web Audio for the game's clips. Browsers let a page make sound only after the player
 // touches it, so the audio context starts on the first touch, click or key; music asked for
 // before that starts then, short sounds asked for before it are not heard.
+// The clips are MP3 files (web-files.json's "soundFiles" says where each sound lies in its
+// file): only the sound itself is played, and a loop turns exactly at its ends.
 mergeInto(LibraryManager.library, {
+  $GRAudio__deps: ['$FS'],
   $GRAudio__postset: 'GRAudio.init();' +
-    // What the page hears, for its tests: the context's state and the voices sounding.
+    // What the page hears, for its tests: the context's state and the voices sounding, and a
+    // clip played as the game plays it, rendered off-line.
     'Module["audioState"] = function() { return {context: GRAudio.ctx ? GRAudio.ctx.state : "none", ' +
-    'sounding: GRAudio.voices.filter(function(v) { return v && v.node; }).length}; };',
+    'sounding: GRAudio.voices.filter(function(v) { return v && v.node; }).length}; };' +
+    'Module["renderClip"] = GRAudio.render;',
   $GRAudio: {
     ctx: null,
     voices: [null],
     freeVoices: [],
+    soundFiles: null,  // clip -> {file, rate, priming, start, samples}
     files: {},    // clip -> Promise of the file's bytes
     buffers: {},  // clip -> Promise of the decoded AudioBuffer
 
@@ -37,23 +43,75 @@ mergeInto(LibraryManager.library, {
       voice.gainNode.connect(GRAudio.ctx.destination);
     },
 
+    soundFile: function(clip) {
+      if (!GRAudio.soundFiles) {
+        try {
+          GRAudio.soundFiles = JSON.parse(FS.readFile('/assets/web-files.json', {encoding: 'utf8'})).soundFiles;
+        } catch (e) {}
+        GRAudio.soundFiles = GRAudio.soundFiles || {};
+      }
+      return GRAudio.soundFiles[clip];
+    },
+
     bytes: function(clip) {
       if (!GRAudio.files[clip]) {
-        GRAudio.files[clip] = fetch('assets/sounds/' + clip + '.wav').then(function(response) {
-          if (!response.ok) throw new Error('clip ' + clip + ': ' + response.status);
-          return response.arrayBuffer();
-        });
+        var file = GRAudio.soundFile(clip);
+        GRAudio.files[clip] = !file ? Promise.reject(new Error('no clip ' + clip)) :
+          fetch('assets/' + file.file).then(function(response) {
+            if (!response.ok) throw new Error('clip ' + clip + ': ' + response.status);
+            return response.arrayBuffer();
+          });
       }
       return GRAudio.files[clip];
     },
 
+    decode: function(ctx, clip) {
+      return GRAudio.bytes(clip).then(function(data) {
+        return ctx.decodeAudioData(data.slice(0));
+      });
+    },
+
     buffer: function(clip) {
-      if (!GRAudio.buffers[clip]) {
-        GRAudio.buffers[clip] = GRAudio.bytes(clip).then(function(data) {
-          return GRAudio.ctx.decodeAudioData(data.slice(0));
-        });
-      }
+      if (!GRAudio.buffers[clip]) GRAudio.buffers[clip] = GRAudio.decode(GRAudio.ctx, clip);
       return GRAudio.buffers[clip];
+    },
+
+    // Where the sound lies in its decoded buffer, in seconds. A decoder that reads the encoder's
+    // tag drops the samples it primed with; one that does not hands them over first.
+    region: function(buffer, file) {
+      var encoded = file.samples + 2 * file.start;
+      var primed = buffer.duration > (encoded + file.priming / 2) / file.rate;
+      var from = ((primed ? file.priming : 0) + file.start) / file.rate;
+      return {from: from, to: from + file.samples / file.rate};
+    },
+
+    // A source node playing `clip`'s sound from `offset` seconds into it, looping when asked.
+    source: function(ctx, clip, buffer, loop, offset) {
+      var region = GRAudio.region(buffer, GRAudio.soundFile(clip));
+      var node = ctx.createBufferSource();
+      node.buffer = buffer;
+      if (loop) {
+        node.loop = true;
+        node.loopStart = region.from;
+        node.loopEnd = region.to;
+        node.start(0, region.from);
+      } else {
+        node.start(0, region.from + offset, region.to - region.from - offset);
+      }
+      return node;
+    },
+
+    // Renders `clip` as a voice plays it for `seconds` at `rate` samples a second (looping when
+    // asked) and answers the first channel's samples in each [from, to) of `windows`.
+    render: function(clip, loop, seconds, rate, windows) {
+      var ctx = new OfflineAudioContext(1, Math.ceil(seconds * rate), rate);
+      return GRAudio.decode(ctx, clip).then(function(buffer) {
+        GRAudio.source(ctx, clip, buffer, loop, 0).connect(ctx.destination);
+        return ctx.startRendering();
+      }).then(function(rendered) {
+        var samples = rendered.getChannelData(0);
+        return windows.map(function(w) { return Array.from(samples.subarray(w[0], w[1])); });
+      });
     },
 
     halt: function(voice) {
@@ -74,12 +132,10 @@ mergeInto(LibraryManager.library, {
       GRAudio.buffer(request.clip).then(function(buffer) {
         if (token !== voice.token) return;
         var late = (performance.now() - request.at) / 1000;
-        if (!request.loop && late > Math.min(0.5, buffer.duration)) return;
-        var node = GRAudio.ctx.createBufferSource();
-        node.buffer = buffer;
-        node.loop = !!request.loop;
+        var region = GRAudio.region(buffer, GRAudio.soundFile(request.clip));
+        if (!request.loop && late > Math.min(0.5, region.to - region.from)) return;
+        var node = GRAudio.source(GRAudio.ctx, request.clip, buffer, !!request.loop, request.loop ? 0 : late);
         node.connect(voice.gainNode);
-        node.start(0, request.loop ? 0 : Math.min(late, buffer.duration));
         voice.node = node;
       }, function() {});
     },

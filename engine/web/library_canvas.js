@@ -15,6 +15,9 @@ mergeInto(LibraryManager.library, {
     fonts: null,        // family -> {latin, arabic, cjk: {lang: face}}
     redraw: false,      // something finished loading since the last frame
     clipped: false,
+    frameMissed: false,  // this frame asked for a picture or a text that was still loading
+    framePictures: 0,    // pictures this frame drew
+    wholeFrameAt: null,  // when the first frame with every picture and text it asked for was drawn
 
     init: function() {
       GRCanvas.tinted = new Map();
@@ -47,22 +50,35 @@ mergeInto(LibraryManager.library, {
       return c;
     },
 
+    // The page may have started loading a picture before the game ran (window.earlyPictures).
     loadPicture: function(file) {
       var entry = {state: 'loading', image: null};
       GRCanvas.pictures[file] = entry;
       var url = 'assets/' + file;
-      var image = new Image();
-      image.decoding = 'async';
-      image.onload = function() {
+      var early = window.earlyPictures && window.earlyPictures[url];
+      var image = early ? early.image : new Image();
+      var ready = function() {
         entry.state = 'ready';
         entry.image = image;
-        GRCanvas.redraw = true;
+        GRCanvas.loaded();
       };
-      image.onerror = function() {
+      var failed = function() {
         entry.state = 'failed';
-        GRCanvas.redraw = true;
+        GRCanvas.loaded();
       };
-      image.src = url;
+      if (early && early.state !== 'loading') return early.state === 'ready' ? ready() : failed();
+      image.onload = ready;
+      image.onerror = failed;
+      if (!early) {
+        image.decoding = 'async';
+        image.src = url;
+      }
+    },
+
+    // Something finished loading: the next frame draws, and the loop wakes if it sleeps.
+    loaded: function() {
+      GRCanvas.redraw = true;
+      _ghostroom_wake();
     },
 
     tint: function(id, r, g, b) {
@@ -105,6 +121,18 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, GRCanvas.canvas.width, GRCanvas.canvas.height);
+    GRCanvas.frameMissed = false;
+    GRCanvas.framePictures = 0;
+  },
+
+  // The first frame that drew pictures and missed none tells the page (Module.onWholeFrame):
+  // the screen is complete, and the page may start what would compete with its loading.
+  gr_end_frame__deps: ['$GRCanvas'],
+  gr_end_frame: function() {
+    if (GRCanvas.wholeFrameAt !== null || GRCanvas.frameMissed || GRCanvas.framePictures === 0) return;
+    GRCanvas.wholeFrameAt = performance.now();
+    Module['wholeFrameAt'] = GRCanvas.wholeFrameAt;
+    if (Module['onWholeFrame']) Module['onWholeFrame']();
   },
 
   gr_output_size__deps: ['$GRCanvas'],
@@ -152,9 +180,13 @@ mergeInto(LibraryManager.library, {
     var entry = GRCanvas.pictures[file];
     if (!entry) {
       GRCanvas.loadPicture(file);
+      GRCanvas.frameMissed = true;
       return 0;
     }
-    if (entry.state === 'loading') return 0;
+    if (entry.state === 'loading') {
+      GRCanvas.frameMissed = true;
+      return 0;
+    }
     if (entry.state === 'failed') return -1;
     var c = GRCanvas.surface(w, h);
     c.getContext('2d').drawImage(entry.image, 0, 0, c.width, c.height);
@@ -184,7 +216,7 @@ mergeInto(LibraryManager.library, {
     var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: 'image/png'});
     var answer = function(id) {
       GRCanvas.decoding--;
-      GRCanvas.redraw = true;
+      GRCanvas.loaded();
       _ghostroom_picture_decoded(ticket, id);
     };
     GRCanvas.decoding++;
@@ -200,7 +232,10 @@ mergeInto(LibraryManager.library, {
     var text = UTF8ToString(textPtr);
     var family = UTF8ToString(familyPtr);
     var lang = UTF8ToString(langPtr);
-    if (!GRFonts.ready(family, lang, text)) return 0;
+    if (!GRFonts.ready(family, lang, text)) {
+      GRCanvas.frameMissed = true;
+      return 0;
+    }
     var c = GRCanvas.surface(w, h);
     var ctx = c.getContext('2d');
     var layout = GRText.layout(ctx, text, {
@@ -238,6 +273,7 @@ mergeInto(LibraryManager.library, {
   gr_draw: function(id, x0, y0, x1, y1, x3, y3, r, g, b, a) {
     var source = GRCanvas.textures[id];
     if (!source || a <= 0) return;
+    GRCanvas.framePictures++;
     var w = source.width, h = source.height;
     var ri = Math.round(r * 255), gi = Math.round(g * 255), bi = Math.round(b * 255);
     if (ri !== 255 || gi !== 255 || bi !== 255) source = GRCanvas.tint(id, ri, gi, bi);

@@ -41,6 +41,7 @@ mergeInto(LibraryManager.library, {
         HEAPU8.set(bytes, body);
       }
       _ghostroom_http_finished(id, status, errorPtr, body, length);
+      _ghostroom_wake();
       if (errorPtr) _free(errorPtr);
       if (body) _free(body);
     },

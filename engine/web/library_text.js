@@ -56,10 +56,10 @@ mergeInto(LibraryManager.library, {
       var key = font + '|' + text;
       if (GRFonts.failed[key] || document.fonts.check(font, text)) return true;
       document.fonts.load(font, text).then(function() {
-        GRCanvas.redraw = true;
+        GRCanvas.loaded();
       }, function() {
         GRFonts.failed[key] = true;
-        GRCanvas.redraw = true;
+        GRCanvas.loaded();
       });
       return false;
     },
