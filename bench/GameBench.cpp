@@ -145,7 +145,7 @@ void BM_TurnAround(benchmark::State& state) {
     }
     state.counters["rasterised/lap"] =
         static_cast<double>(game.renderer().stats().rasterised - before) / static_cast<double>(laps);
-    state.counters["cacheMB"] = static_cast<double>(game.renderer().stats().cachedBytes) / 1048576.0;
+    state.counters["cacheMiB"] = static_cast<double>(game.renderer().stats().cachedBytes) / 1048576.0;
 }
 BENCHMARK(BM_TurnAround)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     }
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove_all(pattern);
-    std::printf("whole game at %s, every frame drawn: peak resident %.1f MB, at the end %.1f MB (%.0f s)\n",
+    std::printf("whole game at %s, every frame drawn: peak resident %.1f MiB, at the end %.1f MiB (%.0f s)\n",
                 screen.c_str(), static_cast<double>(peakKb) / 1024.0, static_cast<double>(endKb) / 1024.0, s);
     return 0;
 }

@@ -22,7 +22,7 @@ echo "== memory"
 echo
 echo "== installed size"
 strip -o "$out/ghostroom.stripped" "$out/ghostroom"
-size() { du -sb "$@" | awk '{s += $1} END {printf "%.2f MB", s / 1048576}'; }
+size() { du -sb "$@" | awk '{s += $1} END {printf "%.2f MiB", s / 1048576}'; }
 printf 'binary (stripped) %s, pictures and data %s, fonts %s, sounds %s, total %s\n' \
   "$(size "$out/ghostroom.stripped")" \
   "$(size --exclude=fonts --exclude=sounds "$out/assets")" \
