@@ -4,6 +4,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Messages.h"
+#include "game/screens/Screen391.h"
 
 namespace game {
 
@@ -49,6 +50,10 @@ bool PanelWall3::route(int& n) {
 void PanelWall3::followUp(int requested, int chosen) {
     if (eng::Object* arrows = turnButtons_.get()) arrows->setActive(!(chosen >= 380 && chosen <= 384));
     if (chosen != 391) return;
+    // Built while the room is hidden, so it never starts by itself.
+    if (eng::Object* parent = canvasParent_.get())
+        for (eng::Object* screen : parent->children())
+            if (auto* outside = screen->get<Screen391>()) outside->showOutside();
     if (requested == 380) scene().sendToTag("UIController", msg::UnDispGamePlay);
     scene().sendToTag("UIController", msg::DispGameClear);
 }

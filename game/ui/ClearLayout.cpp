@@ -1,6 +1,7 @@
 #include "game/ui/ClearLayout.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
 #include "game/display/GetAspect.h"
 
 namespace game {
@@ -11,6 +12,11 @@ void ClearLayout::onEnable() {
         {&clearButton_, -380}, {&promoBannerButton_, 470}, {&halvoBannerButton_, -500}};
     for (const auto& [ref, y] : moves)
         if (eng::Object* o = ref->get()) o->setLocalPosition({0, y, 0});
+}
+
+void ClearLayout::onDisable() {
+    if (eng::Object* holder = outside_.get())
+        for (eng::Object* view : holder->children()) scene().destroy(view);
 }
 
 }  // namespace game
