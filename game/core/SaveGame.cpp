@@ -449,14 +449,7 @@ void SaveGame::replaceGame(const CarriedGame& game) {
     eng::KeyValueStore& store = store_;
     GameState& s = state_;
     erase();
-    s.eventInfo = game.eventInfo;
-    s.hintInfo = game.hintInfo;
-    s.itemInfo = game.itemInfo;
-    s.itemSlots = game.itemSlots;
-    s.eggStatus = game.eggStatus;
-    s.southCurtainOpen = game.southCurtainOpen;
-    s.westCurtainOpen = game.westCurtainOpen;
-    s.candleStatus = game.candleStatus;
+    game.applyTo(s);
     s.saveGameOn = Const::SaveGame::kSavedGame;
     writeFlagsAndItems(store, s);
     store.setString(Key::TamagoStatus, toDigitString(s.eggStatus));

@@ -337,4 +337,15 @@ CarriedGame CarriedGame::fresh() {
     return g;
 }
 
+void CarriedGame::applyTo(GameState& state) const {
+    state.eventInfo = eventInfo;
+    state.hintInfo = hintInfo;
+    state.itemInfo = itemInfo;
+    state.itemSlots = itemSlots;
+    state.eggStatus = eggStatus;
+    state.southCurtainOpen = southCurtainOpen;
+    state.westCurtainOpen = westCurtainOpen;
+    state.candleStatus = candleStatus;
+}
+
 }  // namespace game

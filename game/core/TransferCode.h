@@ -31,6 +31,8 @@ struct CarriedGame {
     static CarriedGame of(const GameState& state);
     /// The game a new game starts with.
     static CarriedGame fresh();
+    /// Puts the carried part into `state`, leaving the rest of it as it is.
+    void applyTo(GameState& state) const;
 };
 
 namespace TransferCode {

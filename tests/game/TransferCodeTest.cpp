@@ -31,15 +31,7 @@ std::vector<CarriedGame> checkpointGames() {
     std::vector<CarriedGame> games;
     for (int n = 0; n <= static_cast<int>(table.puzzles().size()); ++n) {
         game::GameState state = g.state();
-        game::CarriedGame fresh = CarriedGame::fresh();
-        state.eventInfo = fresh.eventInfo;
-        state.hintInfo = fresh.hintInfo;
-        state.itemInfo = fresh.itemInfo;
-        state.itemSlots = fresh.itemSlots;
-        state.eggStatus = fresh.eggStatus;
-        state.southCurtainOpen = fresh.southCurtainOpen;
-        state.westCurtainOpen = fresh.westCurtainOpen;
-        state.candleStatus = fresh.candleStatus;
+        CarriedGame::fresh().applyTo(state);
         game::applyCheckpointSteps(n, table, state, nullptr);
         games.push_back(CarriedGame::of(state));
     }
