@@ -14,6 +14,10 @@
 
 extern "C" {
 void gr_begin_frame();
+double gr_output_generation();
+int gr_pictures_put_off();
+void gr_set_raster_budget(float ms);
+int gr_picture_ready(const char* file);
 void gr_end_frame();
 void gr_output_size(int* w, int* h);
 int gr_take_redraw();
@@ -49,6 +53,9 @@ namespace {
 BrowserRenderer* activeRenderer = nullptr;
 // Counted across renderers, so a decode a gone renderer asked for never answers its successor.
 int nextDecodeTicket = 1;
+
+// gr_picture's answer for a picture left to a later frame.
+constexpr int kPutOff = -2;
 
 int idOf(const Texture& texture) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(texture.handle));
@@ -155,6 +162,42 @@ void BrowserRenderer::endFrame() {
     gr_end_frame();
 }
 
+std::uint64_t BrowserRenderer::outputGeneration() const {
+    return static_cast<std::uint64_t>(gr_output_generation());
+}
+
+bool BrowserRenderer::picturesPutOff() const {
+    return gr_pictures_put_off() != 0;
+}
+
+void BrowserRenderer::setRasterBudget(float ms) {
+    gr_set_raster_budget(ms);
+}
+
+std::size_t BrowserRenderer::warmPictures(const std::vector<PictureRequest>& requests) {
+    // Pictures still on their way are asked for and left: the one that arrives wakes the loop,
+    // whose next frame finds what is left to warm. Those here are rasterised while the
+    // frame's time for it lasts, and only into room the cache has.
+    std::size_t done = 0;
+    for (const PictureRequest& r : requests) {
+        auto it = pictures_.find(r.name);
+        if (it == pictures_.end() || !gr_picture_ready(it->second.file.c_str())) {
+            if (it != pictures_.end()) gr_prefetch_picture(it->second.file.c_str());
+            ++done;
+            continue;
+        }
+        const std::size_t bytes = static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+        if (stats_.cachedBytes + bytes > budget_) {
+            ++done;
+            continue;
+        }
+        picture(r.name, r.width, r.height);
+        if (picturesPutOff()) break;
+        ++done;
+    }
+    return done;
+}
+
 bool BrowserRenderer::takeRedraw() {
     return gr_take_redraw() != 0;
 }
@@ -181,7 +224,7 @@ const Texture* BrowserRenderer::cached(const std::string& key) {
 }
 
 const Texture* BrowserRenderer::store(const std::string& key, int id) {
-    Texture texture{reinterpret_cast<void*>(static_cast<std::intptr_t>(id)), 0, 0};
+    Texture texture{reinterpret_cast<void*>(static_cast<std::intptr_t>(id)), 0, 0, ++lastSerial_};
     gr_texture_size(id, &texture.width, &texture.height);
     std::size_t bytes =
         static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
@@ -234,6 +277,7 @@ const Texture* BrowserRenderer::picture(const std::string& name, int w, int h) {
     int tw = w, th = h;
     fitted(it->second.size, tw, th);
     int id = gr_picture(it->second.file.c_str(), tw, th);
+    if (id == kPutOff) return nullptr;  // this frame's time for rasterising is spent
     if (id < 0) {
         if (!reported_[name]) log_.error("picture does not load: " + it->second.file);
         reported_[name] = true;

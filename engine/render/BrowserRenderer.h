@@ -26,6 +26,10 @@ public:
     Vec2 outputSize() const override;
     void beginFrame() override;
     void endFrame() override;
+    bool keepsFrames() const override { return true; }
+    std::uint64_t outputGeneration() const override;
+    bool picturesPutOff() const override;
+    std::size_t warmPictures(const std::vector<PictureRequest>& requests) override;
     void setClip(const RectI* pixels) override;
     void fillRect(const RectI& pixels, Color color) override;
     const Texture* picture(const std::string& name, int w, int h) override;
@@ -49,6 +53,10 @@ public:
     /// True when a picture or font finished loading (or the page resized) since the last
     /// call: the frame must be drawn again.
     bool takeRedraw();
+    /// Milliseconds a frame may spend rasterising pictures before it leaves the rest to the
+    /// next frames (at least one picture a frame); 0: no limit (automation, whose frames are
+    /// stepped and must be whole).
+    void setRasterBudget(float ms);
 
 private:
     struct PictureFile {
@@ -81,6 +89,7 @@ private:
     std::map<std::string, bool> reported_;
     std::size_t budget_ = 64u << 20;
     std::uint64_t frame_ = 1;
+    std::uint64_t lastSerial_ = 0;
     std::map<int, PendingDecode> decoding_;  // by ticket
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     RendererStats stats_;

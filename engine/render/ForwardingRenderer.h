@@ -9,13 +9,17 @@
 
 namespace eng {
 
-/// Everything but preparePictures goes to `real`: a wrapper that should rasterise ahead says so.
+/// Everything but preparePictures and warmPictures goes to `real`: a wrapper that should rasterise ahead says
+/// so.
 class ForwardingRenderer : public Renderer {
 public:
     explicit ForwardingRenderer(Renderer& real) : real_(real) {}
     Vec2 outputSize() const override { return real_.outputSize(); }
     void beginFrame() override { real_.beginFrame(); }
     void endFrame() override { real_.endFrame(); }
+    bool keepsFrames() const override { return real_.keepsFrames(); }
+    std::uint64_t outputGeneration() const override { return real_.outputGeneration(); }
+    bool picturesPutOff() const override { return real_.picturesPutOff(); }
     void setClip(const RectI* pixels) override { real_.setClip(pixels); }
     void fillRect(const RectI& pixels, Color color) override { real_.fillRect(pixels, color); }
     const Texture* picture(const std::string& name, int w, int h) override {

@@ -21,6 +21,9 @@ struct Texture {
     void* handle = nullptr;  // backend-specific
     int width = 0;
     int height = 0;
+    // Never the same for two textures made by one renderer, so a frame that names the same
+    // serials at the same places draws the same pixels (a handle may be reused once freed).
+    std::uint64_t serial = 0;
 };
 
 /// A picture at a drawn size, for preparing many at once.
@@ -43,8 +46,24 @@ public:
 
     /// Output size in pixels (the window's drawable size, or the headless surface's).
     virtual Vec2 outputSize() const = 0;
+    /// Starts a frame; what the last frame drew stays in the output (nothing is cleared).
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
+    /// Whether the output keeps what a frame drew until the next draws over it (a surface in
+    /// memory, a page's canvas), so a frame may draw only where it differs from the last.
+    virtual bool keepsFrames() const { return false; }
+    /// Counts the times the output was made anew (resized): what was drawn before is gone.
+    virtual std::uint64_t outputGeneration() const { return 0; }
+    /// Whether this frame left pictures for later frames to keep the frame short (the backend
+    /// rasterises on the drawing thread): they come back null until their turn.
+    virtual bool picturesPutOff() const { return false; }
+    /// Rasterises some of `requests` (pictures not on screen yet, nearest first) ahead of
+    /// their first draw, as many as the backend can without holding up the frame; answers
+    /// how many requests from the front it took care of (rasterised, or not loadable).
+    virtual std::size_t warmPictures(const std::vector<PictureRequest>& requests) {
+        preparePictures(requests);
+        return requests.size();
+    }
 
     virtual void setClip(const RectI* pixels) = 0;
     virtual void fillRect(const RectI& pixels, Color color) = 0;

@@ -16,6 +16,7 @@
 
 #include "engine/render/PictureBounds.h"
 #include "engine/render/PixelScale.h"
+#include "engine/render/ScaledBlit.h"
 #include "engine/render/SvgBands.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
@@ -103,7 +104,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::headless(int w, int h, const Assets& a
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer,
                          const Assets& assets, Log& log)
-    : window_(window), surface_(surface), renderer_(renderer), assets_(assets), log_(log) {
+    : window_(window),
+      surface_(surface),
+      renderer_(renderer),
+      assets_(assets),
+      log_(log),
+      // A surface in memory (the window's for the software renderer) keeps its pixels from
+      // one frame to the next; a GPU's back buffer is undefined after it is presented.
+      keepsFrames_(drawsInMemory(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_ = std::make_unique<FontLibrary>(assets_.root(), log_);
     textRenderer_ = std::make_unique<TextRenderer>(*fonts_, log_);
@@ -128,6 +136,7 @@ void SdlRenderer::resizeHeadless(int w, int h) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++outputGeneration_;
 }
 
 Vec2 SdlRenderer::outputSize() const {
@@ -140,8 +149,6 @@ void SdlRenderer::beginFrame() {
     ++frame_;
     stats_.quads = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::endFrame() {
@@ -149,7 +156,14 @@ void SdlRenderer::endFrame() {
     evict();
 }
 
+bool SdlRenderer::drawsInMemory(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void SdlRenderer::setClip(const RectI* pixels) {
+    clipped_ = pixels != nullptr;
+    if (pixels) clip_ = *pixels;
     if (!pixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -177,9 +191,28 @@ const Texture* SdlRenderer::cached(const std::string& key) {
     return &it->second.texture;
 }
 
+bool SdlRenderer::stretchesItself(Uint32 format) const {
+    return keepsFrames_ && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888);
+}
+
+SDL_Texture* SdlRenderer::makeTexture(Uint32 format, int w, int h) {
+    // Pictures this renderer stretches itself are read back from their textures.
+    const int access = stretchesItself(format) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    return SDL_CreateTexture(renderer_, format, access, w, h);
+}
+
 const Texture* SdlRenderer::store(const std::string& key, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* t = nullptr;
+    if (stretchesItself(surface->format->format)) {
+        t = makeTexture(surface->format->format, surface->w, surface->h);
+        if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    } else {
+        t = SDL_CreateTextureFromSurface(renderer_, surface);
+    }
     int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);
     return remember(key, t, w, h);
@@ -188,8 +221,7 @@ const Texture* SdlRenderer::store(const std::string& key, SDL_Surface* surface) 
 const Texture* SdlRenderer::storeBands(const std::string& key, const SvgBandPlan& plan,
                                        const std::vector<SDL_Surface*>& bands) {
     // Each band goes straight into the texture: no whole picture is put together first.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, bands.front()->format->format, SDL_TEXTUREACCESS_STATIC,
-                                       plan.width, plan.height);
+    SDL_Texture* t = makeTexture(bands.front()->format->format, plan.width, plan.height);
     for (std::size_t i = 0; t && i < bands.size(); ++i) {
         SDL_Rect rows{0, plan.bands[i].top, plan.width, std::min(bands[i]->h, plan.bands[i].height)};
         if (bands[i]->w < plan.width || SDL_UpdateTexture(t, &rows, bands[i]->pixels, bands[i]->pitch) != 0) {
@@ -208,7 +240,7 @@ const Texture* SdlRenderer::remember(const std::string& key, SDL_Texture* t, int
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     lru_.push_front(key);
     Entry& e = cache_[key];
-    e.texture = {t, w, h};
+    e.texture = {t, w, h, ++lastSerial_};
     e.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     e.lastFrame = frame_;
     e.order = lru_.begin();
@@ -400,6 +432,22 @@ void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
     }
 }
 
+std::size_t SdlRenderer::warmPictures(const std::vector<PictureRequest>& requests) {
+    // A few at a time, on every core, and only into room the cache has: warming up must
+    // never push out what the screen draws, or the two would take turns for ever.
+    const std::size_t batch = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<PictureRequest> fitting;
+    std::size_t incoming = 0;
+    for (std::size_t i = 0; i < requests.size() && i < batch; ++i) {
+        const std::size_t bytes = static_cast<std::size_t>(requests[i].width) * requests[i].height * 4;
+        if (stats_.cachedBytes + incoming + bytes > budget_) continue;
+        incoming += bytes;
+        fitting.push_back(requests[i]);
+    }
+    preparePictures(fitting);
+    return std::min(batch, requests.size());
+}
+
 const Texture* SdlRenderer::picture(const std::string& name, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     std::string key = pictureKey(name, w, h);
@@ -477,9 +525,47 @@ const Texture* SdlRenderer::text(const std::string& utf8, const TextStyle& asked
     return store(key.str(), textRenderer_->render(utf8, style, w, h));
 }
 
+bool SdlRenderer::drawStretchedQuad(const Texture& texture, const Vec2 corners[4], SDL_Color color) {
+    auto same = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
+    const bool upright = same(corners[0].y, corners[1].y) && same(corners[2].y, corners[3].y) &&
+                         same(corners[0].x, corners[3].x) && same(corners[1].x, corners[2].x);
+    const float w = corners[1].x - corners[0].x, h = corners[3].y - corners[0].y;
+    // A picture drawn at its own size is copied by SDL pixel for pixel, cut or not.
+    const bool stretched = !same(std::abs(w), static_cast<float>(texture.width)) ||
+                           !same(std::abs(h), static_cast<float>(texture.height));
+    if (!keepsFrames_ || !upright || !stretched) return false;
+    auto* t = static_cast<SDL_Texture*>(texture.handle);
+    Uint32 format = 0;
+    if (SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || !stretchesItself(format))
+        return false;
+    SDL_Surface* target = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+    if (!target || (target->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                    target->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);  // what was queued before lands first
+    StretchedQuad quad{{static_cast<const std::uint32_t*>(pixels), texture.width, texture.height, pitch / 4},
+                       format == SDL_PIXELFORMAT_ABGR8888,
+                       corners[0],
+                       corners[2],
+                       {color.r, color.g, color.b, color.a}};
+    const RectI all{0, 0, target->w, target->h};
+    drawStretched(quad,
+                  {static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4},
+                  clipped_ ? clip_ : all, columns_);
+    SDL_UnlockTexture(t);
+    return true;
+}
+
 void SdlRenderer::drawQuad(const Texture& texture, const Vec2 corners[4], Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0) return;
+    if (drawStretchedQuad(texture, corners, c)) {
+        ++stats_.quads;
+        return;
+    }
     const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {uv[i][0], uv[i][1]}};

@@ -36,6 +36,9 @@ public:
     Vec2 outputSize() const override;
     void beginFrame() override;
     void endFrame() override;
+    bool keepsFrames() const override { return keepsFrames_; }
+    std::uint64_t outputGeneration() const override { return outputGeneration_; }
+    std::size_t warmPictures(const std::vector<PictureRequest>& requests) override;
     void setClip(const RectI* pixels) override;
     void fillRect(const RectI& pixels, Color color) override;
     const Texture* picture(const std::string& name, int w, int h) override;
@@ -77,6 +80,14 @@ private:
     const Texture* remember(const std::string& key, SDL_Texture* texture, int w, int h);
     SDL_Surface* loadPictureSurface(const std::string& name, int w, int h);
     static std::string pictureKey(const std::string& name, int w, int h);
+    static bool drawsInMemory(SDL_Renderer* renderer);
+    /// Whether pictures of this pixel format are stretched by drawStretched instead of SDL:
+    /// SDL's software renderer cuts a stretched picture to the clip before sampling it, so a
+    /// frame redrawn in parts would show its edges a pixel off where the parts meet.
+    bool stretchesItself(Uint32 format) const;
+    SDL_Texture* makeTexture(Uint32 format, int w, int h);
+    /// Draws a picture stretched onto an upright quad itself; false when it is SDL's to draw.
+    bool drawStretchedQuad(const Texture& texture, const Vec2 corners[4], SDL_Color color);
     /// The asset file of a picture (svg preferred), or "" when there is none.
     std::string pictureFile(const std::string& name) const;
     const std::string& fileBytesOf(const std::string& file);
@@ -103,6 +114,12 @@ private:
     // the title and screens left behind are evicted first.
     std::size_t budget_ = 48u << 20;
     std::uint64_t frame_ = 0;
+    std::uint64_t lastSerial_ = 0;
+    bool keepsFrames_ = false;
+    std::uint64_t outputGeneration_ = 0;
+    RectI clip_;
+    bool clipped_ = false;
+    std::vector<int> columns_;  // drawStretched's scratch
     RendererStats stats_;
     PngLimits downloadLimits_;
     // Gone with the renderer, so decodings that report back later find it missing.

@@ -34,6 +34,8 @@ namespace {
 constexpr const char* kAssetDir = "/assets";
 constexpr const char* kDataDir = "/data";
 constexpr const char* kStoreFile = "ghostroom.db";
+// A frame's time for rasterising new pictures before it leaves the rest to the next frames.
+constexpr float kRasterBudgetMs = 40;
 
 /// Everything the page keeps alive after main() returns.
 struct WebGame {
@@ -185,9 +187,14 @@ void animationFrame() {
         draw();
         game->shown = signature;
         game->exposed = false;
-    } else if (decision.waitMs > kTweenWaitMs) {
-        sleepFor(decision.waitMs);
     }
+    // The walls beside the one shown are rasterised a few pictures a frame after it, so the
+    // room's first frame does not wait for all five and a turn finds them ready.
+    if (engine.display().warmUpPending()) {
+        engine.display().warmUp(engine.renderer());
+        return;
+    }
+    if (!decision.draw && decision.waitMs > kTweenWaitMs) sleepFor(decision.waitMs);
 }
 
 Backends browserBackends(WebGame& web, const std::string& dataDir) {
@@ -254,6 +261,9 @@ void startGame(const RunOptions& opt, const GameHooks& hooks) {
         if (hooks.extendHarness) hooks.extendHarness(engine, *game->harness);
     }
     listen();
+    // A free-running page keeps its frames short by spreading the rasterising of a screen's
+    // new pictures over several frames; a script's stepped frames are each drawn whole.
+    if (!game->harness) game->renderer->setRasterBudget(kRasterBudgetMs);
     game->lastTime = emscripten_get_now() / 1000.0;
     emscripten_set_main_loop(animationFrame, 0, false);
     EM_ASM({

@@ -409,6 +409,11 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
                     shown = signature;
                     exposed = false;
                 }
+                // The walls beside the one shown are rasterised a few pictures a frame after it.
+                if (engine.display().warmUpPending()) {
+                    engine.display().warmUp(engine.renderer());
+                    decision.waitMs = 0;
+                }
                 if (!window) SDL_Delay(16);
             }
         }

@@ -55,6 +55,23 @@ private:
     std::vector<PictureRequest>& misses_;
 };
 
+/// Asked for the texture of a graphic off the screen: notes a picture not cached yet and
+/// makes nothing (no text laid out, no download decoded).
+class SoonCollector final : public ForwardingRenderer {
+public:
+    SoonCollector(Renderer& real, std::vector<PictureRequest>& soon)
+        : ForwardingRenderer(real), soon_(soon) {}
+    const Texture* picture(const std::string& name, int w, int h) override {
+        if (w > 0 && h > 0 && !real_.cachedPicture(name, w, h)) soon_.push_back({name, w, h});
+        return nullptr;
+    }
+    const Texture* text(const std::string&, const TextStyle&, int, int) override { return nullptr; }
+    const Texture* pictureFromBytes(const std::string&, const std::string&) override { return nullptr; }
+
+private:
+    std::vector<PictureRequest>& soon_;
+};
+
 /// Stands in for the renderer during a signature walk: textures come from the real one's
 /// caches (so the digest sees what would be drawn), drawing only feeds the digest.
 class DigestRenderer final : public ForwardingRenderer {
@@ -84,7 +101,7 @@ public:
         return picture(name, w, h);
     }
     void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override {
-        mix(reinterpret_cast<std::uintptr_t>(texture.handle));
+        mixAll(texture.serial, reinterpret_cast<std::uintptr_t>(texture.handle));
         for (int i = 0; i < 4; ++i) mixAll(bits(corners[i].x), bits(corners[i].y));
         mixColor(color);
     }
@@ -166,17 +183,69 @@ Affine Display::rootToScreen(const Object& top) const {
 
 void Display::render(Renderer& renderer) {
     layout();
+    renderer.beginFrame();
     // Pictures missing from the cache are rasterised all at once before the frame is drawn:
     // a screen opening with a dozen new pictures waits for the slowest, not the sum.
     misses_.clear();
+    soon_.clear();
     MissCollector collector(renderer, misses_);
+    SoonCollector soon(renderer, soonRequests_);
+    offscreen_ = &soon;
     drawFrame(collector);
+    offscreen_ = nullptr;
+    std::stable_sort(soon_.begin(), soon_.end(),
+                     [](const SoonPicture& a, const SoonPicture& b) { return a.distance < b.distance; });
     if (!misses_.empty()) renderer.preparePictures(misses_);
-    drawFrame(renderer);
+    frame_.clear();
+    DrawRecorder recorder(renderer, frame_);
+    drawFrame(recorder);
+    present(renderer);
+}
+
+void Display::present(Renderer& renderer) {
+    const RectI all{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
+    // A frame whose pictures the backend put off keeps the last one on screen until they are
+    // there, so a screen appears whole, not piece by piece.
+    const bool kept = hasShown_ && renderer.keepsFrames() &&
+                      shownGeneration_ == renderer.outputGeneration() && shownOutput_ == output_;
+    if (kept && renderer.picturesPutOff()) {
+        redrawn_.clear();
+        return;
+    }
+    if (kept)
+        redrawn_ = changedAreas(shown_, frame_, all);
+    else
+        redrawn_.assign(1, all);
+    for (const RectI& area : redrawn_) redrawArea(renderer, frame_, area);
+    renderer.setClip(nullptr);
+    std::swap(shown_, frame_);
+    shownGeneration_ = renderer.outputGeneration();
+    shownOutput_ = output_;
+    hasShown_ = true;
+}
+
+void Display::noteSoon(Graphic& graphic, int w, int h, const RectI& box, const RectI& clip) {
+    soonRequests_.clear();
+    graphic.texture(*offscreen_, w, h);
+    if (soonRequests_.empty()) return;
+    auto gap = [](int lo, int hi, int from, int to) {
+        return static_cast<float>(std::max({0, from - hi, lo - to}));
+    };
+    const float distance = std::hypot(gap(box.x, box.x + box.w, clip.x, clip.x + clip.w),
+                                      gap(box.y, box.y + box.h, clip.y, clip.y + clip.h));
+    for (PictureRequest& r : soonRequests_) soon_.push_back({std::move(r), distance});
+}
+
+void Display::warmUp(Renderer& renderer) {
+    if (soon_.empty()) return;
+    std::vector<PictureRequest> requests;
+    requests.reserve(soon_.size());
+    for (const SoonPicture& s : soon_) requests.push_back(s.request);
+    const std::size_t done = std::min(renderer.warmPictures(requests), soon_.size());
+    soon_.erase(soon_.begin(), soon_.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void Display::drawFrame(Renderer& renderer) {
-    renderer.beginFrame();
     order_.assign(cameras_.begin(), cameras_.end());
     std::stable_sort(order_.begin(), order_.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
@@ -207,8 +276,9 @@ void Display::drawFrame(Renderer& renderer) {
 }
 
 std::uint64_t Display::pictureSignature(Renderer& renderer) {
+    layout();
     DigestRenderer digest(renderer);
-    render(digest);
+    drawFrame(digest);
     return digest.digest();
 }
 
@@ -237,11 +307,17 @@ void Display::drawTree(Renderer& renderer, Object& object, float rootScale, cons
         int w = static_cast<int>(std::lround(r.w * rootScale));
         int h = static_cast<int>(std::lround(r.h * rootScale));
         if (auto* text = dynamic_cast<Text*>(g)) text->setPixelScale(rootScale);
-        const Texture* t = g->texture(renderer, w, h);
-        if (!t) continue;
         Affine m = object.toScreen();
         Vec2 corners[4] = {m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h}),
                            m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y})};
+        // What lies outside its clip (the walls beside the one shown) is neither drawn nor
+        // rasterised now; its pictures are warmed up after the frame.
+        if (const RectI box = quadBounds(corners); overlap(box, clip).w <= 0 || overlap(box, clip).h <= 0) {
+            if (offscreen_) noteSoon(*g, w, h, box, clip);
+            continue;
+        }
+        const Texture* t = g->texture(renderer, w, h);
+        if (!t) continue;
         renderer.drawQuad(*t, corners, g->drawColor());
     }
     RectI inner = maskedClip(object, clip);

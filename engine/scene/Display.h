@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 
@@ -23,7 +24,19 @@ public:
 
     /// Recomputes viewports and canvas sizes for the current output size.
     void layout();
+    /// Draws the scene: where the output still holds the last frame, only the rectangles
+    /// where this frame differs are drawn again.
     void render(Renderer& renderer);
+    /// The rectangles the last render() drew (output pixels; the whole output, or none when
+    /// nothing changed).
+    const std::vector<RectI>& redrawnAreas() const { return redrawn_; }
+    /// The next render() draws the whole output, as if nothing of the last frame were left.
+    void redrawWholeNext() { hasShown_ = false; }
+    /// Pictures of things outside the screen (the walls beside the one shown) not rasterised
+    /// yet, as the last render() found them.
+    bool warmUpPending() const { return !soon_.empty(); }
+    /// Rasterises the next few of those, nearest first, so a turn finds them ready.
+    void warmUp(Renderer& renderer);
     /// A digest of what render() would draw now (textures, corners, colours, clips), without
     /// drawing; equal digests mean an unchanged picture, so the frame need not be drawn.
     std::uint64_t pictureSignature(Renderer& renderer);
@@ -53,7 +66,22 @@ public:
 private:
     std::vector<Camera*> order_;  // kept to draw without allocating
     std::vector<PictureRequest> misses_;
+    struct SoonPicture {
+        PictureRequest request;
+        float distance = 0;  // output pixels from the clip it lies outside
+    };
+    std::vector<SoonPicture> soon_;
+    std::vector<PictureRequest> soonRequests_;
+    std::vector<DrawCommand> frame_, shown_;
+    std::uint64_t shownGeneration_ = 0;
+    Vec2 shownOutput_;
+    bool hasShown_ = false;
+    std::vector<RectI> redrawn_;
     void drawFrame(Renderer& renderer);
+    /// Draws the recorded frame_ where it differs from what the output shows.
+    void present(Renderer& renderer);
+    /// Notes the picture of a graphic lying outside its clip, for warmUp.
+    void noteSoon(Graphic& graphic, int w, int h, const RectI& box, const RectI& clip);
     void drawTree(Renderer& renderer, Object& object, float canvasScale, const RectI& clip);
     /// Walks as drawTree does and finds the last graphic that hides all drawn before it.
     void findCover(const Object& object, const RectI& clip, const RectI& area);
@@ -62,6 +90,7 @@ private:
     static RectI maskedClip(const Object& object, const RectI& clip);
 
     Engine& engine_;
+    Renderer* offscreen_ = nullptr;  // while walking for missing pictures: takes note of soon ones
     std::vector<Camera*> cameras_;
     Vec2 output_;
     RectI viewport_;

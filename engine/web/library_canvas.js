@@ -14,6 +14,10 @@ mergeInto(LibraryManager.library, {
     tinted: null,       // "id:rgb" -> canvas (a Map), most recently used last
     fonts: null,        // family -> {latin, arabic, cjk: {lang: face}}
     redraw: false,      // something finished loading since the last frame
+    generation: 0,      // times the canvas was resized (which clears it)
+    rasterBudgetMs: 0,  // a frame's time for rasterising pictures; 0: no limit
+    rasterMs: 0,        // spent by this frame
+    putOff: false,      // this frame left pictures to later ones
     clipped: false,
     frameMissed: false,  // this frame asked for a picture or a text that was still loading
     framePictures: 0,    // pictures this frame drew
@@ -34,6 +38,7 @@ mergeInto(LibraryManager.library, {
       if (c.width === w && c.height === h) return false;
       c.width = w;
       c.height = h;
+      GRCanvas.generation++;
       return true;
     },
 
@@ -112,6 +117,7 @@ mergeInto(LibraryManager.library, {
   },
 
   gr_begin_frame__deps: ['$GRCanvas'],
+  // The canvas keeps the last frame: the engine draws again only where this one differs.
   gr_begin_frame: function() {
     GRCanvas.fit();
     var ctx = GRCanvas.ctx;
@@ -119,17 +125,41 @@ mergeInto(LibraryManager.library, {
     if (GRCanvas.clipped) ctx.restore();
     GRCanvas.clipped = false;
     ctx.globalAlpha = 1;
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, GRCanvas.canvas.width, GRCanvas.canvas.height);
     GRCanvas.frameMissed = false;
     GRCanvas.framePictures = 0;
+    GRCanvas.rasterMs = 0;
+    GRCanvas.putOff = false;
+  },
+
+  gr_output_generation__deps: ['$GRCanvas'],
+  gr_output_generation: function() {
+    GRCanvas.fit();
+    return GRCanvas.generation;
+  },
+
+  gr_pictures_put_off__deps: ['$GRCanvas'],
+  gr_pictures_put_off: function() {
+    return GRCanvas.putOff ? 1 : 0;
+  },
+
+  gr_set_raster_budget__deps: ['$GRCanvas'],
+  gr_set_raster_budget: function(ms) {
+    GRCanvas.rasterBudgetMs = ms;
+  },
+
+  // Whether the picture file has arrived (rasterising it costs no wait for the network).
+  gr_picture_ready__deps: ['$GRCanvas'],
+  gr_picture_ready: function(filePtr) {
+    var entry = GRCanvas.pictures[UTF8ToString(filePtr)];
+    return entry && entry.state === 'ready' ? 1 : 0;
   },
 
   // The first frame that drew pictures and missed none tells the page (Module.onWholeFrame):
   // the screen is complete, and the page may start what would compete with its loading.
   gr_end_frame__deps: ['$GRCanvas'],
   gr_end_frame: function() {
-    if (GRCanvas.wholeFrameAt !== null || GRCanvas.frameMissed || GRCanvas.framePictures === 0) return;
+    if (GRCanvas.wholeFrameAt !== null || GRCanvas.frameMissed || GRCanvas.putOff || GRCanvas.framePictures === 0)
+      return;
     GRCanvas.wholeFrameAt = performance.now();
     Module['wholeFrameAt'] = GRCanvas.wholeFrameAt;
     if (Module['onWholeFrame']) Module['onWholeFrame']();
@@ -173,7 +203,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // The picture file (under assets/) rasterised at w x h: its texture id, 0 while it loads,
-  // -1 when it cannot load.
+  // -1 when it cannot load, -2 when this frame's time for rasterising is spent (the frame has
+  // rasterised one picture at least).
   gr_picture__deps: ['$GRCanvas'],
   gr_picture: function(filePtr, w, h) {
     var file = UTF8ToString(filePtr);
@@ -188,8 +219,14 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     if (entry.state === 'failed') return -1;
+    if (GRCanvas.rasterBudgetMs > 0 && GRCanvas.rasterMs > 0 && GRCanvas.rasterMs >= GRCanvas.rasterBudgetMs) {
+      GRCanvas.putOff = true;
+      return -2;
+    }
+    var started = performance.now();
     var c = GRCanvas.surface(w, h);
     c.getContext('2d').drawImage(entry.image, 0, 0, c.width, c.height);
+    GRCanvas.rasterMs += Math.max(performance.now() - started, 0.01);
     return GRCanvas.store(c);
   },
 
