@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the optimised game with its benchmarks and runs them: the engine's hot paths
-# (Google Benchmark), the cold start, a whole playthrough's peak memory and the installed
-# size, printed as tables. Not part of the test command: the figures depend on the machine.
+# (Google Benchmark), the cold start, a whole playthrough's peak memory, the window's CPU share
+# with the candles burning and the installed size, printed as tables. Not part of the test command: the figures depend on the machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -19,6 +19,9 @@ echo "== start-up"
 echo
 echo "== memory"
 "$out/bench/ghostroom_playthrough" 1080x2340
+echo
+echo "== a real window, software renderer (Xvfb): share of one core"
+python3 bench/window_cpu.py "$out/ghostroom" "$out/assets" --screen 1080x2340
 echo
 echo "== installed size"
 strip -o "$out/ghostroom.stripped" "$out/ghostroom"

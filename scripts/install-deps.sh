@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libfribidi-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk python3-fonttools fonttools python3-brotli lame
-  python3 xvfb xauth openssl
+  python3 xvfb xauth openssl xdotool
   clang-14 libclang-rt-14-dev clang-format
   emscripten chromium
 )

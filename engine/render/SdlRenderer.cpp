@@ -78,12 +78,20 @@ std::string encodeRgbPng(std::vector<std::uint8_t>& rgb, int width, int height, 
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, const Assets& assets, Log& log) {
+    // Without a GPU the frame is drawn in memory: SDL would put that memory on the screen
+    // through a GL texture made anew each frame (on a software GL, most of the time a frame
+    // takes); the window's shared memory shows it as it is. Only frames drawn in memory use it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
         log.error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0)
+        log.info(std::string("renderer: ") + info.name +
+                 ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? ", waits for the display" : ""));
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, nullptr, r, assets, log));
 }
 

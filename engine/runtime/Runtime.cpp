@@ -175,6 +175,22 @@ bool waitEvents(Engine& engine, SDL_Window* window, int waitMs, bool& exposed) {
     return true;
 }
 
+/// The shortest time between two drawn frames: nothing when presenting waits for the display
+/// itself, else the display's refresh (a renderer without vsync would draw as fast as it can;
+/// the software renderer says it waits when asked to, but does not).
+int frameIntervalMs(SDL_Window* window) {
+    if (!window) return 0;
+    SDL_RendererInfo info{};
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return 0;
+    SDL_DisplayMode mode{};
+    const int hz =
+        SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    return 1000 / hz;
+}
+
 /// Feeds window events to the engine; false when the window was closed.
 bool pumpEvents(Engine& engine, SDL_Window* window) {
     bool exposed = false;
@@ -394,6 +410,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
             bool exposed = true;
             std::uint64_t shown = 0;
             PaceDecision decision;
+            const int frameMs = frameIntervalMs(window);
             while (stopSignal() == 0 && waitEvents(engine, window, decision.waitMs, exposed)) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
@@ -410,9 +427,12 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
                     exposed = false;
                 }
                 // The walls beside the one shown are rasterised a few pictures a frame after it.
-                if (engine.display().warmUpPending()) {
-                    engine.display().warmUp(engine.renderer());
-                    decision.waitMs = 0;
+                const bool warming = engine.display().warmUpPending();
+                if (warming) engine.display().warmUp(engine.renderer());
+                if (decision.draw || warming) {
+                    const auto spentMs = static_cast<int>((SDL_GetPerformanceCounter() - now) * 1000 /
+                                                          SDL_GetPerformanceFrequency());
+                    decision.waitMs = std::max(0, frameMs - spentMs);
                 }
                 if (!window) SDL_Delay(16);
             }
