@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the optimised game with its benchmarks and runs them: the engine's hot paths
 # (Google Benchmark), the cold start, a whole playthrough's peak memory, the window's CPU share
-# with the candles burning and the installed size, printed as tables. Not part of the test command: the figures depend on the machine.
+# with the candles burning and the installed size, printed as tables. Not part of the test
+# command: the figures depend on the machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
