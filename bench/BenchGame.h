@@ -66,10 +66,12 @@ public:
     }
     int state(const std::string& field) { return run("state")["state"][field].get<int>(); }
 
-    /// One frame of logic, then drawn.
+    /// One frame of logic, then drawn, and the pictures beside the screen warmed up as the
+    /// game's loop does.
     void drawnFrame() {
         engine->frame(1.f / 60.f);
         draw();
+        if (engine->display().warmUpPending()) engine->display().warmUp(engine->renderer());
     }
     void draw() {
         engine->render();

@@ -19,6 +19,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
+#include "game/core/GameState.h"
 
 namespace {
 
@@ -131,6 +132,43 @@ BENCHMARK(BM_OpenScreen)
     ->ArgNames({"screen", "cached"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(12);
+
+/// A drawn frame in steady state, logic and drawing, where things move: range(0) 0 the title
+/// (its ghosts), 410 the wall view with the three candles burning, 445 their close-up, 1 the
+/// frame that turns to the next wall (the walls change at once: all of the wall view is new);
+/// range(1) the screen's width. `redrawn` is the share of the screen drawn again per frame.
+void BM_DrawnFrame(benchmark::State& state) {
+    const int where = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1));
+    const int height = width == 1080 ? 2340 : width == 1440 ? 3120 : 2732;
+    bench::BenchGame game(width, height);
+    if (where != 0) {
+        game::gameState(*game.engine).candleStatus = {1, 1, 1};
+        game.enterRoomAt(where == 1 ? 1 : positionOfWall(4));
+    }
+    if (where == 445) game.run("send PanelWall4 OnScreenButton 445");
+    game.engine->keepSoundLog(false);
+    for (int i = 0; i < 240; ++i) game.drawnFrame();
+    double redrawn = 0;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        if (where == 1) {
+            state.PauseTiming();
+            for (int i = 0; i < 40; ++i) game.drawnFrame();
+            game.run("tap-node /Canvas/Game/PanelWallCanvas/MoveButtons/RightButton");
+            state.ResumeTiming();
+        }
+        game.drawnFrame();
+        for (const eng::RectI& r : game.engine->display().redrawnAreas()) redrawn += double(r.w) * r.h;
+        ++frames;
+    }
+    state.counters["redrawn"] = redrawn / (double(width) * height * static_cast<double>(frames));
+}
+BENCHMARK(BM_DrawnFrame)
+    ->ArgsProduct({{0, 410, 445, 1}, {1080, 1440, 2048}})
+    ->ArgNames({"at", "width"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 /// A full lap of the room after a first one: pictures rasterised while turning.
 void BM_TurnAround(benchmark::State& state) {
