@@ -311,7 +311,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ghostroom_frames_drawn() {
 }
 
 /// Runs one harness command and answers its JSON line; the answer stays valid until the next
-/// call. Without "?script=-" in the address the page takes no commands.
+/// call. Without "?script=-" or "?script=live" in the address the page takes no commands.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ghostroom_command(const char* line) {
     using eng::game;
     if (game && game->observer) {

@@ -14,8 +14,7 @@
 // Each takes --cpu RATE (4) and --runs N (1): every run on a fresh profile, then the medians.
 // Prints one JSON line per run and one of the medians.
 import { spawnSync } from 'node:child_process';
-import { readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -136,7 +135,7 @@ const round = (x, digits = 0) => Number(x.toFixed(digits));
 // ---- candles ----
 
 async function candles() {
-  return withPhone(site, async ({ page, context }, url) => {
+  return withPhone(site, async ({ page, context, problems }, url) => {
     const cdp = await throttle(context, page);
     await openLive(page, url);
     // The match in the bar, as a player has it at the candles.
@@ -149,12 +148,12 @@ async function candles() {
       `${WALL4}/Screen445/Candle2`, 1, `${WALL4}/Screen445/BackButton`, 3]);
     const views = {};
     for (const [view, back] of [['446', `${WALL4}/Screen446/BackButton`], ['440', `${WALL4}/Screen440/BackButton`], ['410', null]]) {
-      const flames = (await ask(page, 'tags CandleEffect')).tags.length;
+      const flames = (await ask(page, 'tags CandleEffect')).tags.length;  // the stand's; none close up
       if (values.screenshot) await page.screenshot({ path: join(values.screenshot, `candles-${view}.png`) });
       views[view] = { flames, ...(await busyOver(page, cdp, Number(values.seconds))) };
       if (back) await play(page, [back, 3]);
     }
-    return { measure: 'candles', cpuSlowdown: cpu, seconds: Number(values.seconds), views };
+    return { measure: 'candles', cpuSlowdown: cpu, seconds: Number(values.seconds), views, problems };
   }, PHONE);
 }
 
@@ -164,7 +163,7 @@ async function playthrough() {
   const reportFile = join(mkdtempSync(join(tmpdir(), 'ghostroom-frames-')), 'report.json');
   const self = new URL(import.meta.url).pathname;
   const run = spawnSync(values.tests, [`--gtest_filter=Devices/WholeGame.*/${values.device}`], {
-    env: { ...process.env, GHOSTROOM_GAME: `node ${self} --as-game --site ${site} --cpu ${cpu} --report ${reportFile}` },
+    env: { ...process.env, GHOSTROOM_GAME: `node '${self}' --as-game --site '${site}' --cpu ${cpu} --report '${reportFile}'` },
     encoding: 'utf8',
     maxBuffer: 64 * MiB,
   });
@@ -347,11 +346,15 @@ async function memory() {
     const blank = await memoryOf(page, cdp, profileDir);
     await openLive(page, server.url);
     await play(page, [3, START, 4]);
-    for (let wall = 0; wall < 5; ++wall) await play(page, [`${WALLS}/MoveButtons/RightButton`, 2]);
+    const lap = [];
+    for (let wall = 0; wall < 5; ++wall) {
+      await play(page, [`${WALLS}/MoveButtons/RightButton`, 2]);
+      lap.push((await ask(page, 'state')).state.panelWallNo);
+    }
     await page.waitForTimeout(3000);
-    const room = await memoryOf(page, cdp, profileDir);
+    const room = { lap, ...(await memoryOf(page, cdp, profileDir)) };
     if (values.screenshot) await page.screenshot({ path: join(values.screenshot, 'memory-room.png') });
-    return { measure: 'memory', cpuSlowdown: cpu, screen: '1170x2532', room, blankCanvasPage: blank };
+    return { measure: 'memory', cpuSlowdown: cpu, screen: '1170x2532', room, blankCanvasPage: blank, problems: phone.problems };
   } finally {
     await phone.context.close();
     await server.close();
