@@ -3,7 +3,9 @@
 // page's animation frames run the main loop, and while nothing moves the loop leaves them and
 // sleeps as the native one does: until input, a finished load or the next timer, at most the
 // native idle wait. With "?script=-" the page is driven by the automation harness
-// (ghostroom_command) and frames advance only when a command runs them.
+// (ghostroom_command) and frames advance only when a command runs them; with "?script=live" the
+// page's own frames run the game as for a player, and commands only look at it (measuring runs,
+// which touch the page as a player does).
 // One data folder is one game here too: the game starts once its tab holds the folder's lock,
 // and a second tab on the same folder tells the player the game is open elsewhere.
 #include <emscripten.h>
@@ -42,12 +44,14 @@ struct WebGame {
     Log log;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Harness> harness;
+    std::unique_ptr<Harness> observer;  // "?script=live": answers commands, runs no frames
     BrowserRenderer* renderer = nullptr;
     double lastTime = 0;
     bool exposed = true;
     std::uint64_t shown = 0;
     long sleepTimer = 0;  // the timeout that ends the loop's sleep; 0 while it runs
     std::uint64_t framesRun = 0;
+    std::uint64_t framesDrawn = 0;
     std::string answer;  // the last harness answer, alive until the next command
 };
 
@@ -160,6 +164,7 @@ void listen() {
 }
 
 void draw() {
+    ++game->framesDrawn;
     game->engine->render();
     game->engine->renderer().endFrame();
 }
@@ -259,6 +264,9 @@ void startGame(const RunOptions& opt, const GameHooks& hooks) {
     if (opt.script == "-") {
         game->harness = std::make_unique<Harness>(engine, opt.fixedDt);
         if (hooks.extendHarness) hooks.extendHarness(engine, *game->harness);
+    } else if (opt.script == "live") {
+        game->observer = std::make_unique<Harness>(engine, opt.fixedDt);
+        if (hooks.extendHarness) hooks.extendHarness(engine, *game->observer);
     }
     listen();
     // A free-running page keeps its frames short by spreading the rasterising of a screen's
@@ -307,10 +315,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ghostroom_frames_run() {
     return eng::game ? static_cast<double>(eng::game->framesRun) : 0;
 }
 
+/// How many frames the loop has drawn, for the page's measuring scripts.
+extern "C" EMSCRIPTEN_KEEPALIVE double ghostroom_frames_drawn() {
+    return eng::game ? static_cast<double>(eng::game->framesDrawn) : 0;
+}
+
 /// Runs one harness command and answers its JSON line; the answer stays valid until the next
-/// call. Without "?script=-" in the address the page takes no commands.
+/// call. Without "?script=-" or "?script=live" in the address the page takes no commands.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ghostroom_command(const char* line) {
     using eng::game;
+    if (game && game->observer) {
+        // Only the page's frames run the game here: a command that runs frames would step it
+        // twice, so the caller sends only those that look (state, rect, tags, store-set, send).
+        game->answer = game->observer->execute(line ? line : "").dump();
+        return game->answer.c_str();
+    }
     if (!game || !game->harness) return R"({"error": "the page was not opened for automation"})";
     // Answers the network gave since the last command reach the game first, as if they had
     // arrived in the frame before: the page's network keeps real time, a script game time.
