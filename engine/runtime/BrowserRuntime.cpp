@@ -163,10 +163,14 @@ void listen() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
 }
 
-void draw() {
+void draw(bool recorded = false) {
     ++game->framesDrawn;
-    game->engine->render();
-    game->engine->renderer().endFrame();
+    Engine& engine = *game->engine;
+    if (recorded)
+        engine.display().renderRecorded(engine.renderer());
+    else
+        engine.render();
+    engine.renderer().endFrame();
 }
 
 /// One animation frame: the game runs and draws only when something shows or moves, as the
@@ -189,7 +193,7 @@ void animationFrame() {
                                   engine.tweens().activeCount() > 0, engine.scene().nextDelayIn()});
     if (decision.draw) {
         engine.reportRealFrameTime(dt);
-        draw();
+        draw(true);
         game->shown = signature;
         game->exposed = false;
     }

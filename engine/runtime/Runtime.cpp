@@ -421,7 +421,7 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
                                  engine.scene().nextDelayIn()});
                 if (decision.draw) {
                     engine.reportRealFrameTime(dt);
-                    engine.render();
+                    engine.display().renderRecorded(engine.renderer());
                     engine.renderer().endFrame();
                     shown = signature;
                     exposed = false;

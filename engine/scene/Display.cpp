@@ -72,66 +72,6 @@ private:
     std::vector<PictureRequest>& soon_;
 };
 
-/// Stands in for the renderer during a signature walk: textures come from the real one's
-/// caches (so the digest sees what would be drawn), drawing only feeds the digest.
-class DigestRenderer final : public ForwardingRenderer {
-public:
-    explicit DigestRenderer(Renderer& real) : ForwardingRenderer(real) {}
-    std::uint64_t digest() const { return hash_; }
-
-    void beginFrame() override {}
-    void endFrame() override {}
-    void setClip(const RectI* pixels) override {
-        mix(0xC1);
-        if (pixels) mixAll(pixels->x, pixels->y, pixels->w, pixels->h);
-    }
-    void fillRect(const RectI& pixels, Color color) override {
-        mix(0xF1);
-        mixAll(pixels.x, pixels.y, pixels.w, pixels.h);
-        mixColor(color);
-    }
-    const Texture* picture(const std::string& name, int w, int h) override {
-        // A picture not rasterised yet is left to the drawing pass, which rasterises all
-        // missing ones together; such a frame never matches the last drawn one.
-        if (const Texture* t = real_.cachedPicture(name, w, h)) return t;
-        mix(++uncached_ + 0x9E3779B97F4A7C15ull);
-        return &placeholder_;
-    }
-    const Texture* cachedPicture(const std::string& name, int w, int h) override {
-        return picture(name, w, h);
-    }
-    void drawQuad(const Texture& texture, const Vec2 corners[4], Color color) override {
-        mixAll(texture.serial, reinterpret_cast<std::uintptr_t>(texture.handle));
-        for (int i = 0; i < 4; ++i) mixAll(bits(corners[i].x), bits(corners[i].y));
-        mixColor(color);
-    }
-    bool screenshot(const std::string&) override { return false; }
-    Color readPixel(int, int) override { return {}; }
-
-private:
-    static std::uint32_t bits(float f) {
-        std::uint32_t u = 0;
-        std::memcpy(&u, &f, sizeof u);
-        return u;
-    }
-    void mix(std::uint64_t v) {
-        // FNV-1a over the value's bytes.
-        for (int i = 0; i < 8; ++i) {
-            hash_ ^= (v >> (i * 8)) & 0xFF;
-            hash_ *= 0x100000001B3ull;
-        }
-    }
-    template <class... T>
-    void mixAll(T... values) {
-        (mix(static_cast<std::uint64_t>(values)), ...);
-    }
-    void mixColor(Color c) { mixAll(bits(c.r), bits(c.g), bits(c.b), bits(c.a)); }
-
-    std::uint64_t hash_ = 0xCBF29CE484222325ull;
-    Texture placeholder_;
-    static inline std::uint64_t uncached_ = 0;
-};
-
 }  // namespace
 
 Display::Display(Engine& engine) : engine_(engine) {
@@ -181,28 +121,43 @@ Affine Display::rootToScreen(const Object& top) const {
     return {k, 0, 0, -k, cx, cy};
 }
 
-void Display::render(Renderer& renderer) {
+void Display::recordCached(Renderer& renderer) {
     layout();
     renderer.beginFrame();
-    // Pictures missing from the cache are rasterised all at once before the frame is drawn:
-    // a screen opening with a dozen new pictures waits for the slowest, not the sum.
     misses_.clear();
     soon_.clear();
+    frame_.clear();
     MissCollector collector(renderer, misses_);
+    DrawRecorder recorder(collector, frame_);
     SoonCollector soon(renderer, soonRequests_);
     offscreen_ = &soon;
-    drawFrame(collector);
+    drawFrame(recorder);
     offscreen_ = nullptr;
     std::stable_sort(soon_.begin(), soon_.end(),
                      [](const SoonPicture& a, const SoonPicture& b) { return a.distance < b.distance; });
-    if (!misses_.empty()) renderer.preparePictures(misses_);
-    frame_.clear();
-    DrawRecorder recorder(renderer, frame_);
-    drawFrame(recorder);
+}
+
+void Display::render(Renderer& renderer) {
+    recordCached(renderer);
+    if (!misses_.empty()) {
+        // Pictures missing from the cache are rasterised all at once before the frame is
+        // drawn: a screen opening with a dozen new pictures waits for the slowest, not the sum.
+        renderer.preparePictures(misses_);
+        frame_.clear();
+        DrawRecorder recorder(renderer, frame_);
+        drawFrame(recorder);
+    }
+    present(renderer);
+}
+
+void Display::renderRecorded(Renderer& renderer) {
+    if (!recorded_ || !misses_.empty()) return render(renderer);
+    recorded_ = false;
     present(renderer);
 }
 
 void Display::present(Renderer& renderer) {
+    recorded_ = false;
     const RectI all{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
     // A frame whose pictures the backend put off keeps the last one on screen until they are
     // there, so a screen appears whole, not piece by piece.
@@ -276,10 +231,13 @@ void Display::drawFrame(Renderer& renderer) {
 }
 
 std::uint64_t Display::pictureSignature(Renderer& renderer) {
-    layout();
-    DigestRenderer digest(renderer);
-    drawFrame(digest);
-    return digest.digest();
+    recordCached(renderer);
+    recorded_ = true;
+    // A frame with pictures not rasterised yet never matches the one on screen.
+    static std::uint64_t unready = 0;
+    std::uint64_t signature = misses_.empty() ? 0xCBF29CE484222325ull : ++unready;
+    for (const DrawCommand& c : frame_) signature = (signature ^ c.key) * 0x100000001B3ull;
+    return signature;
 }
 
 RectI Display::maskedClip(const Object& object, const RectI& clip) {

@@ -38,8 +38,12 @@ public:
     /// Rasterises the next few of those, nearest first, so a turn finds them ready.
     void warmUp(Renderer& renderer);
     /// A digest of what render() would draw now (textures, corners, colours, clips), without
-    /// drawing; equal digests mean an unchanged picture, so the frame need not be drawn.
+    /// drawing or rasterising; equal digests mean an unchanged picture, so the frame need not
+    /// be drawn.
     std::uint64_t pictureSignature(Renderer& renderer);
+    /// Draws the frame pictureSignature() just took down, when nothing was missing from it
+    /// (else as render() does). Only right after pictureSignature(), with nothing changed since.
+    void renderRecorded(Renderer& renderer);
 
     void addCamera(Camera* camera);
     void removeCamera(Camera* camera);
@@ -76,8 +80,12 @@ private:
     std::uint64_t shownGeneration_ = 0;
     Vec2 shownOutput_;
     bool hasShown_ = false;
+    bool recorded_ = false;  // frame_ is pictureSignature()'s
     std::vector<RectI> redrawn_;
     void drawFrame(Renderer& renderer);
+    /// Takes the frame down into frame_ with the pictures the cache has, noting those it has
+    /// not (misses_) and those outside the screen (soon_).
+    void recordCached(Renderer& renderer);
     /// Draws the recorded frame_ where it differs from what the output shows.
     void present(Renderer& renderer);
     /// Notes the picture of a graphic lying outside its clip, for warmUp.
