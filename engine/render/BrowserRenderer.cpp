@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/PngHeader.h"
+#include "engine/render/TextureBudget.h"
 #include "engine/text/LineBreak.h"
 #include "engine/text/TextFit.h"
 #include "engine/text/Utf8.h"
@@ -194,7 +195,9 @@ const Texture* BrowserRenderer::store(const std::string& key, int id) {
 }
 
 void BrowserRenderer::evict(std::size_t incoming) {
-    while (stats_.cachedBytes + incoming > budget_ && !lru_.empty()) {
+    const Vec2 output = outputSize();
+    const std::size_t budget = textureBudgetFor(static_cast<int>(output.x), static_cast<int>(output.y));
+    while (stats_.cachedBytes + incoming > budget && !lru_.empty()) {
         auto it = cache_.find(lru_.back());
         if (it->second.lastFrame == frame_) break;
         stats_.cachedBytes -= it->second.bytes;

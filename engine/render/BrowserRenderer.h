@@ -79,7 +79,6 @@ private:
     std::unordered_map<std::string, Entry> cache_;
     std::list<std::string> lru_;  // most recently used first
     std::map<std::string, bool> reported_;
-    std::size_t budget_ = 64u << 20;
     std::uint64_t frame_ = 1;
     std::map<int, PendingDecode> decoding_;  // by ticket
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
