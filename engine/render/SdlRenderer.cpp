@@ -212,16 +212,21 @@ std::size_t SdlRenderer::cacheBudget() const {
     return textureBudgetFor(static_cast<int>(output.x), static_cast<int>(output.y));
 }
 
-void SdlRenderer::evict(std::size_t incoming, std::uint64_t keepFrom) {
-    // Drop the least recently drawn textures, never one still wanted.
+void SdlRenderer::evict(std::size_t incoming, std::uint64_t keepPicturesFrom) {
+    // Drop the least recently drawn textures, never one still wanted. Texts and downloaded
+    // pictures are looked up without a walk ahead of the frame, so what the last frame drew
+    // of them is kept too.
     const std::size_t budget = cacheBudget();
-    while (stats_.cachedBytes + incoming > budget && !lru_.empty()) {
-        auto it = cache_.find(lru_.back());
-        if (it->second.lastFrame >= keepFrom) break;
+    const std::uint64_t keepOthersFrom = std::min(keepPicturesFrom, frame_);
+    for (auto at = lru_.end(); stats_.cachedBytes + incoming > budget && at != lru_.begin();) {
+        --at;
+        auto it = cache_.find(*at);
+        const bool picture = at->rfind("p:", 0) == 0;
+        if (it->second.lastFrame >= (picture ? keepPicturesFrom : keepOthersFrom)) continue;
         stats_.cachedBytes -= it->second.bytes;
         SDL_DestroyTexture(static_cast<SDL_Texture*>(it->second.texture.handle));
         cache_.erase(it);
-        lru_.pop_back();
+        at = lru_.erase(at);
     }
 }
 

@@ -98,9 +98,9 @@ private:
     void reportLoadFailure(const std::string& name, const std::string& file, const std::string& why);
     /// Keeps a decoded download under `key` (null surface: logged with `why`).
     const Texture* keepDownloaded(const std::string& key, SDL_Surface* surface, const std::string& why);
-    /// Evicts until `incoming` more bytes fit in the budget, keeping what was drawn in
-    /// `keepFrom` or later.
-    void evict(std::size_t incoming, std::uint64_t keepFrom);
+    /// Evicts until `incoming` more bytes fit in the budget, keeping the pictures drawn in
+    /// `keepPicturesFrom` or later and everything else drawn in the last frame or later.
+    void evict(std::size_t incoming, std::uint64_t keepPicturesFrom);
     void evict() { evict(0, frame_); }
 
     SDL_Window* window_;

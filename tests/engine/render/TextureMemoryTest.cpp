@@ -105,23 +105,28 @@ TEST_F(RendererMemory, ABatchHoldsAtMostOneOutputOfPiecesAndMakesEveryPicture) {
     EXPECT_EQ(log.errorCount(), 0u);
 }
 
-TEST_F(RendererMemory, RoomIsMadeFirstFromWhatTheNextFrameDoesNotDraw) {
+TEST_F(RendererMemory, RoomIsMadeFirstFromThePicturesTheNextFrameDoesNotDraw) {
     auto renderer = headless(300, 300);
     ASSERT_NE(renderer, nullptr);
-    // Room for two of these pictures.
-    renderer->setCacheBudget(2 * eng::textureBytes(200, 200));
     renderer->beginFrame();
+    ASSERT_NE(renderer->text("Hello", eng::TextStyle{}, 200, 50), nullptr);
     ASSERT_NE(renderer->picture("ui/turn_left", 200, 200), nullptr);
     ASSERT_NE(renderer->picture("ui/turn_right", 200, 200), nullptr);
     renderer->endFrame();
+    // Room for the label and two of these pictures.
+    renderer->setCacheBudget(eng::textureBytes(200, 50) + 2 * eng::textureBytes(200, 200));
     // The next frame is walked before it is drawn: it keeps the right arrow and wants a new
-    // picture, so the left arrow, drawn last, goes to make room.
+    // picture, so the left arrow, drawn last, goes to make room. The label, drawn longest ago,
+    // stays: texts are not looked up ahead of the frame.
     ASSERT_NE(renderer->cachedPicture("ui/turn_right", 200, 200), nullptr);
     renderer->preparePictures({{"menu/hint_button", 200, 200}});
     EXPECT_EQ(renderer->stats().cachedBytes, renderer->cacheBudget());
     EXPECT_NE(renderer->cachedPicture("menu/hint_button", 200, 200), nullptr);
     EXPECT_NE(renderer->cachedPicture("ui/turn_right", 200, 200), nullptr);
     EXPECT_EQ(renderer->cachedPicture("ui/turn_left", 200, 200), nullptr);
+    const std::uint64_t hits = renderer->stats().cacheHits;
+    EXPECT_NE(renderer->text("Hello", eng::TextStyle{}, 200, 50), nullptr);
+    EXPECT_EQ(renderer->stats().cacheHits, hits + 1) << "the label was laid out again";
 }
 
 }  // namespace
