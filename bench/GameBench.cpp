@@ -170,9 +170,10 @@ BENCHMARK(BM_DrawnFrame)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 
-/// A full lap of the room after a first one: pictures rasterised while turning.
+/// A full lap of the room after a first one at a screen size (range(0) x range(1)): pictures
+/// rasterised while turning, and what the cache holds against its budget.
 void BM_TurnAround(benchmark::State& state) {
-    bench::BenchGame game(kTallW, kTallH);
+    bench::BenchGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     game.enterRoomAt(1);
     for (int i = 0; i < 5; ++i) game.turnRight();
     std::uint64_t before = game.renderer().stats().rasterised;
@@ -184,8 +185,20 @@ void BM_TurnAround(benchmark::State& state) {
     state.counters["rasterised/lap"] =
         static_cast<double>(game.renderer().stats().rasterised - before) / static_cast<double>(laps);
     state.counters["cacheMiB"] = static_cast<double>(game.renderer().stats().cachedBytes) / 1048576.0;
+    state.counters["budgetMiB"] = static_cast<double>(game.renderer().cacheBudget()) / 1048576.0;
 }
-BENCHMARK(BM_TurnAround)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The five display classes, then a large tall phone and a large tablet.
+BENCHMARK(BM_TurnAround)
+    ->Args({1080, 1920})
+    ->Args({1080, 2340})
+    ->Args({1536, 2048})
+    ->Args({1080, 2160})
+    ->Args({1080, 2400})
+    ->Args({1440, 3120})
+    ->Args({2048, 2732})
+    ->ArgNames({"w", "h"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 std::string readAsset(const std::string& relative) {
     std::ifstream in(std::string(GHOSTROOM_ASSET_DIR) + "/" + relative, std::ios::binary);

@@ -1,5 +1,6 @@
-// The whole game played by taps (the integration test's stages) in the game binary at
-// 1080x2340 with every frame drawn, reporting the peak resident memory of the game process.
+// The whole game played by taps (the integration test's stages) in the game binary at a screen
+// size (1080x2340 unless given) with every frame drawn, reporting the peak resident memory of
+// the game process.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>

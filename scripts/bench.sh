@@ -19,7 +19,15 @@ echo "== start-up"
 "$out/bench/ghostroom_startup" 15
 echo
 echo "== memory"
-"$out/bench/ghostroom_playthrough" 1080x2340
+# A tall phone, a large tall phone and a large tablet, side by side (minutes each).
+memory_screens=(1080x2340 1440x3120 2048x2732)
+players=()
+for screen in "${memory_screens[@]}"; do
+  "$out/bench/ghostroom_playthrough" "$screen" >"$out/memory-$screen.txt" &
+  players+=($!)
+done
+for player in "${players[@]}"; do wait "$player"; done
+for screen in "${memory_screens[@]}"; do cat "$out/memory-$screen.txt"; done
 echo
 echo "== a real window, software renderer (Xvfb): share of one core"
 python3 bench/window_cpu.py "$out/ghostroom" "$out/assets" --screen 1080x2340

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/PngHeader.h"
+#include "engine/render/TextureBudget.h"
 #include "engine/text/LineBreak.h"
 #include "engine/text/TextFit.h"
 #include "engine/text/Utf8.h"
@@ -187,7 +188,7 @@ std::size_t BrowserRenderer::warmPictures(const std::vector<PictureRequest>& req
             continue;
         }
         const std::size_t bytes = static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
-        if (stats_.cachedBytes + bytes > budget_) {
+        if (stats_.cachedBytes + bytes > cacheBudget()) {
             ++done;
             continue;
         }
@@ -236,8 +237,14 @@ const Texture* BrowserRenderer::store(const std::string& key, int id) {
     return &entry.texture;
 }
 
+std::size_t BrowserRenderer::cacheBudget() const {
+    const Vec2 output = outputSize();
+    return textureBudgetFor(static_cast<int>(output.x), static_cast<int>(output.y));
+}
+
 void BrowserRenderer::evict(std::size_t incoming) {
-    while (stats_.cachedBytes + incoming > budget_ && !lru_.empty()) {
+    const std::size_t budget = cacheBudget();
+    while (stats_.cachedBytes + incoming > budget && !lru_.empty()) {
         auto it = cache_.find(lru_.back());
         if (it->second.lastFrame == frame_) break;
         stats_.cachedBytes -= it->second.bytes;

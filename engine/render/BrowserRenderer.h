@@ -78,6 +78,8 @@ private:
     const Texture* cached(const std::string& key);
     const Texture* store(const std::string& key, int id);
     void evict(std::size_t incoming);
+    /// Texture memory kept for pictures and texts, by the output's size.
+    std::size_t cacheBudget() const;
     bool keepDecoded(const PendingDecode& decode, int textureId);
     /// Texture size of a picture drawn at w x h: its aspect kept, as the native backend does.
     static void fitted(Vec2 size, int& w, int& h);
@@ -87,7 +89,6 @@ private:
     std::unordered_map<std::string, Entry> cache_;
     std::list<std::string> lru_;  // most recently used first
     std::map<std::string, bool> reported_;
-    std::size_t budget_ = 64u << 20;
     std::uint64_t frame_ = 1;
     std::uint64_t lastSerial_ = 0;
     std::map<int, PendingDecode> decoding_;  // by ticket

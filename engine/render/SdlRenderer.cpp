@@ -9,15 +9,20 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <utility>
 
+#include "engine/render/BytesInFlight.h"
 #include "engine/render/PictureBounds.h"
 #include "engine/render/PixelScale.h"
 #include "engine/render/ScaledBlit.h"
 #include "engine/render/SvgBands.h"
+#include "engine/render/TextureBudget.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
 
@@ -190,11 +195,11 @@ void SdlRenderer::fillRect(const RectI& pixels, Color color) {
     SDL_RenderFillRect(renderer_, &r);
 }
 
-const Texture* SdlRenderer::cached(const std::string& key) {
+const Texture* SdlRenderer::cached(const std::string& key, std::uint64_t frame) {
     auto it = cache_.find(key);
     if (it == cache_.end()) return nullptr;
     lru_.splice(lru_.begin(), lru_, it->second.order);
-    it->second.lastFrame = frame_;
+    it->second.lastFrame = std::max(it->second.lastFrame, frame);
     ++stats_.cacheHits;
     return &it->second.texture;
 }
@@ -226,20 +231,6 @@ const Texture* SdlRenderer::store(const std::string& key, SDL_Surface* surface) 
     return remember(key, t, w, h);
 }
 
-const Texture* SdlRenderer::storeBands(const std::string& key, const SvgBandPlan& plan,
-                                       const std::vector<SDL_Surface*>& bands) {
-    // Each band goes straight into the texture: no whole picture is put together first.
-    SDL_Texture* t = makeTexture(bands.front()->format->format, plan.width, plan.height);
-    for (std::size_t i = 0; t && i < bands.size(); ++i) {
-        SDL_Rect rows{0, plan.bands[i].top, plan.width, std::min(bands[i]->h, plan.bands[i].height)};
-        if (bands[i]->w < plan.width || SDL_UpdateTexture(t, &rows, bands[i]->pixels, bands[i]->pitch) != 0) {
-            SDL_DestroyTexture(t);
-            t = nullptr;
-        }
-    }
-    return remember(key, t, plan.width, plan.height);
-}
-
 const Texture* SdlRenderer::remember(const std::string& key, SDL_Texture* t, int w, int h) {
     if (!t) {
         log_.error("cannot make a texture for " + key + ": " + SDL_GetError());
@@ -256,15 +247,27 @@ const Texture* SdlRenderer::remember(const std::string& key, SDL_Texture* t, int
     return &e.texture;
 }
 
-void SdlRenderer::evict(std::size_t incoming) {
-    // Drop the least recently drawn textures, never one drawn this frame.
-    while (stats_.cachedBytes + incoming > budget_ && !lru_.empty()) {
-        auto it = cache_.find(lru_.back());
-        if (it->second.lastFrame == frame_) break;
+std::size_t SdlRenderer::cacheBudget() const {
+    if (pinnedBudget_) return *pinnedBudget_;
+    const Vec2 output = outputSize();
+    return textureBudgetFor(static_cast<int>(output.x), static_cast<int>(output.y));
+}
+
+void SdlRenderer::evict(std::size_t incoming, std::uint64_t keepPicturesFrom) {
+    // Drop the least recently drawn textures, never one still wanted. Texts and downloaded
+    // pictures are looked up without a walk ahead of the frame, so what the last frame drew
+    // of them is kept too.
+    const std::size_t budget = cacheBudget();
+    const std::uint64_t keepOthersFrom = std::min(keepPicturesFrom, frame_);
+    for (auto at = lru_.end(); stats_.cachedBytes + incoming > budget && at != lru_.begin();) {
+        --at;
+        auto it = cache_.find(*at);
+        const bool picture = at->rfind("p:", 0) == 0;
+        if (it->second.lastFrame >= (picture ? keepPicturesFrom : keepOthersFrom)) continue;
         stats_.cachedBytes -= it->second.bytes;
         SDL_DestroyTexture(static_cast<SDL_Texture*>(it->second.texture.handle));
         cache_.erase(it);
-        lru_.pop_back();
+        at = lru_.erase(at);
     }
 }
 
@@ -317,24 +320,72 @@ std::string SdlRenderer::pictureKey(const std::string& name, int w, int h) {
 
 const Texture* SdlRenderer::cachedPicture(const std::string& name, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
-    return cached(pictureKey(name, w, h));
+    // Asked while the frame is walked before it is drawn: kept through that frame.
+    return cached(pictureKey(name, w, h), frame_);
 }
 
-void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
-    struct Job {
-        std::string key;
-        const PictureRequest* request;
-        std::string file;
-        const std::string* bytes;
-        SDL_Surface* surface = nullptr;
-        std::string error;
-    };
-    std::vector<Job> jobs;
+struct SdlRenderer::PictureJob {
+    std::string key;
+    const PictureRequest* request;
+    std::string file;
+    const std::string* bytes;
+    SvgBandPlan plan;                // no bands: rasterised whole
+    SDL_Texture* texture = nullptr;  // a banded picture's, made when its first band arrives
+    std::size_t piecesLeft = 0;
+    std::string error;
+
+    std::size_t pixelBytes() const {
+        return plan.bands.empty() ? eng::textureBytes(request->width, request->height)
+                                  : eng::textureBytes(plan.width, plan.height);
+    }
+};
+
+/// A whole picture or one band of it, rasterised on a helper thread.
+struct SdlRenderer::RasterPiece {
+    std::size_t job = 0;
+    int band = -1;  // -1: the whole picture
+    std::size_t bytes = 0;
+    double cost = 0;
+    SDL_Surface* surface = nullptr;
+    std::string error;
+};
+
+namespace {
+
+/// Pieces handed from the helper threads to the main thread, which makes the textures.
+template <class Piece>
+class HandOff {
+public:
+    void push(Piece* piece) {
+        {
+            std::lock_guard lock(mutex_);
+            ready_.push_back(piece);
+        }
+        arrived_.notify_one();
+    }
+    Piece* pop() {
+        std::unique_lock lock(mutex_);
+        arrived_.wait(lock, [&] { return !ready_.empty(); });
+        Piece* piece = ready_.front();
+        ready_.pop_front();
+        return piece;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Piece*> ready_;
+};
+
+}  // namespace
+
+std::vector<SdlRenderer::PictureJob> SdlRenderer::jobsFor(const std::vector<PictureRequest>& requests) {
+    std::vector<PictureJob> jobs;
     for (const PictureRequest& r : requests) {
         if (r.width <= 0 || r.height <= 0 || reportedMissing_.count(r.name)) continue;
         std::string key = pictureKey(r.name, r.width, r.height);
         if (cache_.count(key) ||
-            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+            std::any_of(jobs.begin(), jobs.end(), [&](const PictureJob& j) { return j.key == key; }))
             continue;
         std::string file = pictureFile(r.name);
         if (file.empty()) {
@@ -351,93 +402,121 @@ void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
         }
         jobs.push_back({std::move(key), &r, std::move(file), bytes});
     }
+    return jobs;
+}
+
+void SdlRenderer::preparePictures(const std::vector<PictureRequest>& requests) {
+    std::vector<PictureJob> jobs = jobsFor(requests);
     if (jobs.empty()) return;
-    // Decoding touches only its own memory, so pictures rasterise side by side, large ones
-    // cut into bands; the textures are made afterwards on this thread, as SDL's renderer wants.
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    struct Unit {
-        Job* job;
-        int band;  // -1: the whole picture
-    };
-    std::vector<Unit> units;
-    std::vector<SvgBandPlan> plans(jobs.size());
-    std::vector<std::vector<SDL_Surface*>> bandSurfaces(jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        Job& j = jobs[i];
+    std::size_t incoming = 0;
+    for (PictureJob& j : jobs) {
         if (isSvgName(j.file)) {
-            plans[i] = planSvgBands(*j.bytes, j.request->width, j.request->height, int(cores));
-            if (plans[i].badViewBox) log_.error("picture has a bad viewBox: " + escapeForLog(j.file));
+            j.plan = planSvgBands(*j.bytes, j.request->width, j.request->height, int(cores));
+            if (j.plan.badViewBox) log_.error("picture has a bad viewBox: " + escapeForLog(j.file));
         }
-        bandSurfaces[i].assign(plans[i].bands.size(), nullptr);
-        if (plans[i].bands.empty()) units.push_back({&j, -1});
-        for (std::size_t b = 0; b < plans[i].bands.size(); ++b) units.push_back({&j, static_cast<int>(b)});
+        incoming += j.pixelBytes();
     }
-    // The costliest units go first, so no large picture starts last and holds up the frame;
-    // the cost grows with the picture's pixels and with how much it draws.
-    auto cost = [&](const Unit& u) {
-        std::size_t i = static_cast<std::size_t>(u.job - jobs.data());
-        double pixels = u.band >= 0
-                            ? double(plans[i].width) * plans[i].bands[static_cast<std::size_t>(u.band)].height
-                            : double(u.job->request->width) * u.job->request->height;
-        return pixels * static_cast<double>(u.job->bytes->size());
-    };
-    std::stable_sort(units.begin(), units.end(),
-                     [&](const Unit& a, const Unit& b) { return cost(a) > cost(b); });
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t u; (u = next.fetch_add(1)) < units.size();) {
-            Job& j = *units[u].job;
-            std::size_t i = static_cast<std::size_t>(&j - jobs.data());
-            if (units[u].band >= 0) {
-                const SvgBand& band = plans[i].bands[static_cast<std::size_t>(units[u].band)];
-                SDL_RWops* rw = SDL_RWFromConstMem(band.svg.data(), static_cast<int>(band.svg.size()));
-                bandSurfaces[i][static_cast<std::size_t>(units[u].band)] =
-                    IMG_LoadSizedSVG_RW(rw, plans[i].width, band.height);
-                SDL_RWclose(rw);
-                continue;
-            }
-            j.surface = decodePicture(j.file, *j.bytes, j.request->width, j.request->height, j.error);
-        }
-    };
-    std::size_t helpers = std::min<std::size_t>(units.size() - 1, cores - 1);
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
+    // Room is made before the pictures are rasterised, so the old textures, the new ones and
+    // the pieces on their way are never all held at once. What the last frame drew and this
+    // one does not (the title, once the room opens) goes first.
+    evict(incoming, frame_);
+    rasteriseJobs(jobs);
 #ifdef __GLIBC__
     // The helpers' parsing leaves free memory in their own malloc arenas; give it back.
     malloc_trim(0);
 #endif
-    std::size_t incoming = 0;
+}
+
+void SdlRenderer::rasteriseJobs(std::vector<PictureJob>& jobs) {
+    // Decoding touches only its own memory, so pictures rasterise side by side, large ones cut
+    // into bands; the main thread makes each piece a texture as it arrives, as SDL's renderer
+    // wants, and frees it, so at most about one output's worth of pieces is held at once.
+    std::vector<RasterPiece> pieces;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (!plans[i].bands.empty()) {
-            if (std::find(bandSurfaces[i].begin(), bandSurfaces[i].end(), nullptr) == bandSurfaces[i].end())
-                incoming += static_cast<std::size_t>(plans[i].width) * plans[i].height * 4;
-            else
-                jobs[i].error = "a band did not rasterise";
-        } else if (jobs[i].surface) {
-            incoming += static_cast<std::size_t>(jobs[i].surface->w) * jobs[i].surface->h * 4;
+        const PictureJob& j = jobs[i];
+        // The cost grows with the picture's pixels and with how much it draws.
+        const double drawn = static_cast<double>(j.bytes->size());
+        if (j.plan.bands.empty()) {
+            std::size_t bytes = j.pixelBytes();
+            pieces.push_back({i, -1, bytes, static_cast<double>(bytes) * drawn});
         }
+        for (std::size_t b = 0; b < j.plan.bands.size(); ++b) {
+            std::size_t bytes = textureBytes(j.plan.width, j.plan.bands[b].height);
+            pieces.push_back({i, static_cast<int>(b), bytes, static_cast<double>(bytes) * drawn});
+        }
+        jobs[i].piecesLeft = std::max<std::size_t>(1, j.plan.bands.size());
     }
-    // Room is made before the new textures arrive, so the cache never overshoots its budget.
-    evict(incoming);
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        Job& j = jobs[i];
-        const Texture* made = nullptr;
-        if (j.error.empty())
-            made = plans[i].bands.empty() ? store(j.key, j.surface)
-                                          : storeBands(j.key, plans[i], bandSurfaces[i]);
-        for (SDL_Surface*& band : bandSurfaces[i]) {
-            if (band) SDL_FreeSurface(band);
-            band = nullptr;
+    // The costliest pieces go first, so no large picture starts last and holds up the frame.
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const RasterPiece& a, const RasterPiece& b) { return a.cost > b.cost; });
+    const Vec2 output = outputSize();
+    BytesInFlight flight(textureBytes(static_cast<int>(output.x), static_cast<int>(output.y)));
+    HandOff<RasterPiece> finished;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t u; (u = next.fetch_add(1)) < pieces.size();) {
+            RasterPiece& piece = pieces[u];
+            const PictureJob& j = jobs[piece.job];
+            flight.acquire(piece.bytes);
+            if (piece.band >= 0) {
+                const SvgBand& band = j.plan.bands[static_cast<std::size_t>(piece.band)];
+                SDL_RWops* rw = SDL_RWFromConstMem(band.svg.data(), static_cast<int>(band.svg.size()));
+                piece.surface = IMG_LoadSizedSVG_RW(rw, j.plan.width, band.height);
+                SDL_RWclose(rw);
+                if (!piece.surface) piece.error = "a band did not rasterise";
+            } else {
+                piece.surface =
+                    decodePicture(j.file, *j.bytes, j.request->width, j.request->height, piece.error);
+            }
+            finished.push(&piece);
         }
-        if (!made) {
-            reportLoadFailure(j.request->name, j.file, j.error.empty() ? SDL_GetError() : j.error);
-            continue;
-        }
-        ++stats_.rasterised;
+    };
+    const std::size_t count =
+        std::min<std::size_t>(pieces.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    helpers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) helpers.emplace_back(work);
+    for (std::size_t placed = 0; placed < pieces.size(); ++placed) {
+        RasterPiece& piece = *finished.pop();
+        placePiece(jobs[piece.job], piece);
+        flight.release(piece.bytes);
     }
+    for (std::thread& t : helpers) t.join();
+    peakInFlight_ = std::max(peakInFlight_, flight.peak());
+}
+
+void SdlRenderer::placePiece(PictureJob& job, RasterPiece& piece) {
+    SDL_Surface* surface = std::exchange(piece.surface, nullptr);
+    if (job.error.empty() && !surface) job.error = piece.error.empty() ? SDL_GetError() : piece.error;
+    if (piece.band < 0) {
+        finishJob(job, store(job.key, surface));
+        return;
+    }
+    // Each band goes straight into the texture: no whole picture is put together first.
+    const SvgBand& band = job.plan.bands[static_cast<std::size_t>(piece.band)];
+    if (job.error.empty() && !job.texture)
+        job.texture = makeTexture(surface->format->format, job.plan.width, job.plan.height);
+    if (job.error.empty()) {
+        SDL_Rect rows{0, band.top, job.plan.width, std::min(surface->h, band.height)};
+        if (!job.texture || surface->w < job.plan.width ||
+            SDL_UpdateTexture(job.texture, &rows, surface->pixels, surface->pitch) != 0)
+            job.error = SDL_GetError();
+    }
+    if (surface) SDL_FreeSurface(surface);
+    if (--job.piecesLeft > 0) return;
+    if (!job.error.empty() && job.texture) SDL_DestroyTexture(std::exchange(job.texture, nullptr));
+    finishJob(job, job.texture ? remember(job.key, std::exchange(job.texture, nullptr), job.plan.width,
+                                          job.plan.height)
+                               : nullptr);
+}
+
+void SdlRenderer::finishJob(PictureJob& job, const Texture* made) {
+    if (!made) {
+        reportLoadFailure(job.request->name, job.file, job.error.empty() ? SDL_GetError() : job.error);
+        return;
+    }
+    ++stats_.rasterised;
 }
 
 std::size_t SdlRenderer::warmPictures(const std::vector<PictureRequest>& requests) {
@@ -448,7 +527,7 @@ std::size_t SdlRenderer::warmPictures(const std::vector<PictureRequest>& request
     std::size_t incoming = 0;
     for (std::size_t i = 0; i < requests.size() && i < batch; ++i) {
         const std::size_t bytes = static_cast<std::size_t>(requests[i].width) * requests[i].height * 4;
-        if (stats_.cachedBytes + incoming + bytes > budget_) continue;
+        if (stats_.cachedBytes + incoming + bytes > cacheBudget()) continue;
         incoming += bytes;
         fitting.push_back(requests[i]);
     }

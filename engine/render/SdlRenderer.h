@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -55,9 +56,13 @@ public:
     Color readPixel(int x, int y) override;
     RendererStats stats() const override { return stats_; }
 
-    /// Upper bound of texture memory kept for pictures and texts not drawn this frame.
-    void setCacheBudget(std::size_t bytes) { budget_ = bytes; }
-    std::size_t cacheBudget() const { return budget_; }
+    /// Upper bound of texture memory kept for pictures and texts not drawn this frame: by
+    /// default it follows the output's size (textureBudgetFor); set, it stays as set.
+    void setCacheBudget(std::size_t bytes) { pinnedBudget_ = bytes; }
+    std::size_t cacheBudget() const;
+    /// The most bytes of pictures rasterised but not yet textures at once, in any batch so far;
+    /// a batch holds at most one output's worth (or its largest piece alone).
+    std::size_t peakBytesInFlight() const { return peakInFlight_; }
     /// Resizes the headless surface (tests of screen shapes).
     void resizeHeadless(int w, int h);
     /// What a downloaded picture may claim before it is decoded.
@@ -70,12 +75,21 @@ private:
         std::uint64_t lastFrame = 0;
         std::list<std::string>::iterator order;
     };
+    struct PictureJob;
+    struct RasterPiece;
     SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, const Assets& assets,
                 Log& log);
-    const Texture* cached(const std::string& key);
+    /// A cached texture, noted as drawn in `frame` (by default the frame being drawn).
+    const Texture* cached(const std::string& key, std::uint64_t frame);
+    const Texture* cached(const std::string& key) { return cached(key, frame_); }
     const Texture* store(const std::string& key, SDL_Surface* surface);
-    const Texture* storeBands(const std::string& key, const SvgBandPlan& plan,
-                              const std::vector<SDL_Surface*>& bands);
+    /// The pictures of `requests` that are neither cached nor known to fail, checked once.
+    std::vector<PictureJob> jobsFor(const std::vector<PictureRequest>& requests);
+    /// Rasterises the jobs on helper threads and makes each piece a texture as it arrives.
+    void rasteriseJobs(std::vector<PictureJob>& jobs);
+    /// Makes a rasterised piece (a whole picture or a band) part of its job's texture.
+    void placePiece(PictureJob& job, RasterPiece& piece);
+    void finishJob(PictureJob& job, const Texture* made);
     /// Keeps a new texture in the cache (null: logged, nothing kept).
     const Texture* remember(const std::string& key, SDL_Texture* texture, int w, int h);
     SDL_Surface* loadPictureSurface(const std::string& name, int w, int h);
@@ -95,8 +109,10 @@ private:
     void reportLoadFailure(const std::string& name, const std::string& file, const std::string& why);
     /// Keeps a decoded download under `key` (null surface: logged with `why`).
     const Texture* keepDownloaded(const std::string& key, SDL_Surface* surface, const std::string& why);
-    /// Evicts until `incoming` more bytes fit in the budget.
-    void evict(std::size_t incoming = 0);
+    /// Evicts until `incoming` more bytes fit in the budget, keeping the pictures drawn in
+    /// `keepPicturesFrom` or later and everything else drawn in the last frame or later.
+    void evict(std::size_t incoming, std::uint64_t keepPicturesFrom);
+    void evict() { evict(0, frame_); }
 
     SDL_Window* window_;
     SDL_Surface* surface_;  // headless target, owned
@@ -110,9 +126,8 @@ private:
     std::unordered_map<std::string, std::string> fileCache_;
     std::unordered_map<std::string, Vec2> sizeCache_;
     std::set<std::string> reportedMissing_;
-    // Room for the five walls (39 MB at 1080x2340) and the open screen with its overlays;
-    // the title and screens left behind are evicted first.
-    std::size_t budget_ = 48u << 20;
+    std::optional<std::size_t> pinnedBudget_;
+    std::size_t peakInFlight_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t lastSerial_ = 0;
     bool keepsFrames_ = false;
