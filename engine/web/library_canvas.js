@@ -26,7 +26,7 @@ mergeInto(LibraryManager.library, {
     init: function() {
       GRCanvas.tinted = new Map();
       GRCanvas.canvas = document.getElementById('canvas');
-      GRCanvas.ctx = GRCanvas.canvas.getContext('2d', {alpha: false});
+      GRCanvas.ctx = GRCanvas.canvas.getContext('2d', {alpha: false, desynchronized: true});
     },
 
     // Matches the canvas to its size on the page in device pixels; true when it changed.

@@ -10,7 +10,8 @@
 //        its waits real time) and where they happened
 //   node tests/web/frames.mjs memory [SITE]   the page process's memory in the room after New Game
 //        and a lap round the five walls, and a blank canvas page's for comparison
-// --screenshot DIR keeps a picture of each screen measured (candles, memory).
+// --screenshot DIR keeps a picture of each screen measured (candles, memory); --profile DIR a CPU
+// profile of each candle view, for DevTools.
 // Each takes --cpu RATE (4) and --runs N (1): every run on a fresh profile, then the medians.
 // Prints one JSON line per run and one of the medians.
 import { spawnSync } from 'node:child_process';
@@ -32,6 +33,7 @@ const { values, positionals } = parseArgs({
     tests: { type: 'string', default: new URL('../../build/ci/tests/integration_tests', import.meta.url).pathname },
     device: { type: 'string', default: 'English_1080x2340' },
     screenshot: { type: 'string' },  // a folder for a picture of each measured screen
+    profile: { type: 'string' },  // a folder for a CPU profile of each candle view (DevTools' format)
     // The stand-in for the game binary that the playthrough starts (below), and its options.
     'as-game': { type: 'boolean' },
     site: { type: 'string' },
@@ -118,7 +120,11 @@ async function throttle(context, page) {
   return cdp;
 }
 
-async function busyOver(page, cdp, seconds) {
+async function busyOver(page, cdp, seconds, profileFile) {
+  if (profileFile) {
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.start');
+  }
   const taskDuration = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const counters = () => page.evaluate(() => ({ drawn: Module._ghostroom_frames_drawn(), run: Module._ghostroom_frames_run() }));
   const [busyBefore, before] = [await taskDuration(), await counters()];
@@ -126,6 +132,7 @@ async function busyOver(page, cdp, seconds) {
   await page.waitForTimeout(seconds * 1000);
   const [busyAfter, after] = [await taskDuration(), await counters()];
   const elapsed = (Date.now() - started) / 1000;
+  if (profileFile) writeFileSync(profileFile, JSON.stringify((await cdp.send('Profiler.stop')).profile));
   return { fps: round((after.drawn - before.drawn) / elapsed, 1), loopsPerSecond: round((after.run - before.run) / elapsed, 1),
     busyShare: round((busyAfter - busyBefore) / elapsed, 4) };
 }
@@ -150,7 +157,8 @@ async function candles() {
     for (const [view, back] of [['446', `${WALL4}/Screen446/BackButton`], ['440', `${WALL4}/Screen440/BackButton`], ['410', null]]) {
       const flames = (await ask(page, 'tags CandleEffect')).tags.length;  // the stand's; none close up
       if (values.screenshot) await page.screenshot({ path: join(values.screenshot, `candles-${view}.png`) });
-      views[view] = { flames, ...(await busyOver(page, cdp, Number(values.seconds))) };
+      const profileFile = values.profile ? join(values.profile, `candles-${view}.cpuprofile`) : null;
+      views[view] = { flames, ...(await busyOver(page, cdp, Number(values.seconds), profileFile)) };
       if (back) await play(page, [back, 3]);
     }
     return { measure: 'candles', cpuSlowdown: cpu, seconds: Number(values.seconds), views, problems };
