@@ -1,8 +1,8 @@
 // Starting the game in the browser: the page's address gives the options (the command line's
 // names, "?device-language=Japanese&debug"), the browser backends serve the engine, and the
 // page's animation frames run the main loop, and while nothing moves the loop leaves them and
-// sleeps as the native one does: until input, a finished load or the next timer, at most the
-// native idle wait. With "?script=-" the page is driven by the automation harness
+// sleeps as the native one does: until input, a finished load, a change of the page's size or
+// the game's next wake. With "?script=-" the page is driven by the automation harness
 // (ghostroom_command) and frames advance only when a command runs them.
 // One data folder is one game here too: the game starts once its tab holds the folder's lock,
 // and a second tab on the same folder tells the player the game is open elsewhere.
@@ -44,7 +44,9 @@ struct WebGame {
     double lastTime = 0;
     bool exposed = true;
     std::uint64_t shown = 0;
-    long sleepTimer = 0;  // the timeout that ends the loop's sleep; 0 while it runs
+    PaceDecision lastPace;
+    bool sleeping = false;
+    long sleepTimer = 0;  // the timeout that ends the loop's sleep; 0 when none does
     std::uint64_t framesRun = 0;
     std::string answer;  // the last harness answer, alive until the next command
 };
@@ -81,20 +83,19 @@ Vec2 toPixels(double cssX, double cssY) {
 
 /// Back to animation frames after a sleep; nothing when the loop runs.
 void wake() {
-    if (!game || game->sleepTimer == 0) return;
-    emscripten_clear_timeout(game->sleepTimer);
+    if (!game || !game->sleeping) return;
+    if (game->sleepTimer != 0) emscripten_clear_timeout(game->sleepTimer);
     game->sleepTimer = 0;
+    game->sleeping = false;
     emscripten_resume_main_loop();
 }
 
+/// Leaves animation frames for `ms` (kWaitForInput: until something wakes the loop).
 void sleepFor(int ms) {
     emscripten_pause_main_loop();
-    game->sleepTimer = emscripten_set_timeout(
-        [](void*) {
-            game->sleepTimer = 0;
-            emscripten_resume_main_loop();
-        },
-        ms, nullptr);
+    game->sleeping = true;
+    if (ms == kWaitForInput) return;
+    game->sleepTimer = emscripten_set_timeout([](void*) { wake(); }, ms, nullptr);
 }
 
 void pointer(PointerPhase phase, Vec2 pixel, int finger) {
@@ -138,6 +139,12 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     return EM_TRUE;
 }
 
+/// The page changed size or turned: the next frame fits the canvas to it.
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
+    wake();
+    return EM_FALSE;
+}
+
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
     if (e->repeat || std::string(e->key) != "Escape") return EM_FALSE;
     pressCloseOfTopBoard(game->engine->scene());
@@ -155,6 +162,7 @@ void listen() {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onMouse);
     emscripten_set_mousemove_callback("#canvas", nullptr, EM_FALSE, onMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
 }
 
 void draw() {
@@ -176,16 +184,16 @@ void animationFrame() {
     double now = emscripten_get_now() / 1000.0;
     float dt = static_cast<float>(now - game->lastTime);
     game->lastTime = now;
-    engine.frame(std::clamp(dt, 0.f, 0.1f));
+    engine.frame(frameStep(dt, game->lastPace));
     std::uint64_t signature = engine.display().pictureSignature(engine.renderer());
-    PaceDecision decision = pace({signature != game->shown, game->exposed || redraw,
-                                  engine.tweens().activeCount() > 0, engine.scene().nextDelayIn()});
+    PaceDecision decision = paceFrame(engine, signature != game->shown, game->exposed || redraw);
+    game->lastPace = decision;
     if (decision.draw) {
         engine.reportRealFrameTime(dt);
         draw();
         game->shown = signature;
         game->exposed = false;
-    } else if (decision.waitMs > kTweenWaitMs) {
+    } else if (decision.waitMs == kWaitForInput || decision.waitMs > kTweenWaitMs) {
         sleepFor(decision.waitMs);
     }
 }

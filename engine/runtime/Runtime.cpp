@@ -166,8 +166,8 @@ bool handleEvent(Engine& engine, SDL_Window* window, const SDL_Event& e, bool& e
 /// window was closed.
 bool waitEvents(Engine& engine, SDL_Window* window, int waitMs, bool& exposed) {
     SDL_Event e;
-    if (waitMs > 0) {
-        if (!SDL_WaitEventTimeout(&e, waitMs)) return true;
+    if (waitMs != 0) {
+        if (!waitForEvent(e, waitMs)) return true;
         if (!handleEvent(engine, window, e, exposed)) return false;
     }
     while (SDL_PollEvent(&e))
@@ -226,6 +226,20 @@ bool openScript(const std::string& path, int& fd, std::string& error) {
 }
 
 }  // namespace
+
+bool waitForEvent(SDL_Event& e, int waitMs) {
+    // SDL's wait does not end for a signal: it waits in slices, and a stop request ends it
+    // within one.
+    constexpr int kStopCheckMs = 100;
+    const Uint64 start = SDL_GetTicks64();
+    for (;;) {
+        const Uint64 waited = SDL_GetTicks64() - start;
+        if (waitMs != kWaitForInput && waited >= static_cast<Uint64>(waitMs)) return false;
+        const int left = waitMs == kWaitForInput ? kStopCheckMs : waitMs - static_cast<int>(waited);
+        if (SDL_WaitEventTimeout(&e, std::min(left, kStopCheckMs))) return true;
+        if (stopSignal() != 0) return false;
+    }
+}
 
 Settings loadSettings(const std::string& assetDir, const std::string& file, Log& log) {
     Settings settings;
@@ -398,10 +412,9 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
                 Uint64 now = SDL_GetPerformanceCounter();
                 float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
                 last = now;
-                engine.frame(std::min(dt, 0.1f));
+                engine.frame(frameStep(dt, decision));
                 std::uint64_t signature = engine.display().pictureSignature(engine.renderer());
-                decision = pace({signature != shown, exposed, engine.tweens().activeCount() > 0,
-                                 engine.scene().nextDelayIn()});
+                decision = paceFrame(engine, signature != shown, exposed);
                 if (decision.draw) {
                     engine.reportRealFrameTime(dt);
                     engine.render();
