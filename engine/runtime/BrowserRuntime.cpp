@@ -81,12 +81,16 @@ Vec2 toPixels(double cssX, double cssY) {
             static_cast<float>(cssY * out.y / std::max(1.0, cssH))};
 }
 
-/// Back to animation frames after a sleep; nothing when the loop runs.
+/// Back to animation frames after a sleep; nothing when the loop runs. The time slept through
+/// passes first, so what woke the loop (a touch, a due timer, a load) happens in the next frame.
 void wake() {
     if (!game || !game->sleeping) return;
     if (game->sleepTimer != 0) emscripten_clear_timeout(game->sleepTimer);
     game->sleepTimer = 0;
     game->sleeping = false;
+    const double now = emscripten_get_now() / 1000.0;
+    game->lastTime += makeUpSleep(*game->engine, static_cast<float>(now - game->lastTime), game->lastPace);
+    game->lastPace = {};
     emscripten_resume_main_loop();
 }
 
@@ -99,9 +103,9 @@ void sleepFor(int ms) {
 }
 
 void pointer(PointerPhase phase, Vec2 pixel, int finger) {
+    wake();
     game->engine->input().handle({phase, pixel, finger});
     game->exposed = true;
-    wake();
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
@@ -147,9 +151,9 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
     if (e->repeat || std::string(e->key) != "Escape") return EM_FALSE;
+    wake();
     pressCloseOfTopBoard(game->engine->scene());
     game->exposed = true;
-    wake();
     return EM_TRUE;
 }
 
@@ -184,7 +188,7 @@ void animationFrame() {
     double now = emscripten_get_now() / 1000.0;
     float dt = static_cast<float>(now - game->lastTime);
     game->lastTime = now;
-    engine.frame(frameStep(dt, game->lastPace));
+    engine.frame(frameStep(dt));
     std::uint64_t signature = engine.display().pictureSignature(engine.renderer());
     PaceDecision decision = paceFrame(engine, signature != game->shown, game->exposed || redraw);
     game->lastPace = decision;

@@ -34,9 +34,21 @@ PaceDecision paceFrame(Engine& engine, bool pictureChanged, bool mustDraw) {
     return pace({false, false, engine.tweens().activeCount() > 0, engine.nextWakeIn()});
 }
 
-float frameStep(float elapsed, const PaceDecision& last) {
-    const float slept = static_cast<float>(last.waitMs) / 1000.f;
-    return std::clamp(elapsed, 0.f, std::max(kLongestStepSeconds, slept));
+float makeUpSleep(Engine& engine, float elapsed, const PaceDecision& last) {
+    const bool slept = last.waitMs == kWaitForInput || last.waitMs > kTweenWaitMs;
+    if (!slept) return 0;
+    // Waiting for input, nothing was due: all of the time counts, up to the longest wait (a week
+    // in one step would outgrow the precision of the game's clock).
+    const int waitMs = last.waitMs == kWaitForInput ? kLongestWaitMs : last.waitMs;
+    const float wait = static_cast<float>(waitMs) / 1000.f;
+    const float madeUp = std::min(elapsed, wait) - kWakeStepSeconds;
+    if (madeUp <= 0) return 0;
+    engine.frame(madeUp);
+    return madeUp;
+}
+
+float frameStep(float elapsed) {
+    return std::clamp(elapsed, 0.f, kLongestStepSeconds);
 }
 
 }  // namespace eng

@@ -30,12 +30,20 @@ inline constexpr int kLongestWaitMs = 3'600'000;
 /// The most game time one frame covers after a stall (a busy machine, a window being dragged, a
 /// hidden tab): the game goes on from where it was rather than jumping ahead.
 inline constexpr float kLongestStepSeconds = 0.1f;
+/// The step of the frame that runs when the loop wakes: one display frame, as if it had never
+/// slept, so what the wake starts (a tween, a sound) starts then.
+inline constexpr float kWakeStepSeconds = 1.f / 60.f;
 
 PaceDecision pace(const PaceInput& in);
 /// pace() for the frame the engine has just run; its wake is asked only when the loop may sleep.
 PaceDecision paceFrame(Engine& engine, bool pictureChanged, bool mustDraw);
-/// The game time of a frame that comes `elapsed` seconds after the last one, when the loop
-/// decided `last` then: a sleep until the game's wake counts whole, so its timer is due.
-float frameStep(float elapsed, const PaceDecision& last);
+/// Makes up the time a loop that slept through, `elapsed` seconds after its last frame when it
+/// decided `last` then, in a frame of its own before what woke it happens (input, a due timer):
+/// the time slept less the wake's own frame (at most the wait, or the longest wait when nothing
+/// was due), in which nothing is due. Returns the seconds made up, 0 when it did not sleep.
+float makeUpSleep(Engine& engine, float elapsed, const PaceDecision& last);
+/// The game time of a frame `elapsed` seconds after the last one (or after a sleep made up): a
+/// stall is not made up, the game goes on where it was.
+float frameStep(float elapsed);
 
 }  // namespace eng

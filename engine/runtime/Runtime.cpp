@@ -162,14 +162,10 @@ bool handleEvent(Engine& engine, SDL_Window* window, const SDL_Event& e, bool& e
     return true;
 }
 
-/// Waits up to `waitMs` for the first event, then takes every queued one; false when the
-/// window was closed.
-bool waitEvents(Engine& engine, SDL_Window* window, int waitMs, bool& exposed) {
+/// Takes `first` (when given), then every queued event; false when the window was closed.
+bool takeEvents(Engine& engine, SDL_Window* window, const SDL_Event* first, bool& exposed) {
+    if (first && !handleEvent(engine, window, *first, exposed)) return false;
     SDL_Event e;
-    if (waitMs != 0) {
-        if (!waitForEvent(e, waitMs)) return true;
-        if (!handleEvent(engine, window, e, exposed)) return false;
-    }
     while (SDL_PollEvent(&e))
         if (!handleEvent(engine, window, e, exposed)) return false;
     return true;
@@ -178,7 +174,7 @@ bool waitEvents(Engine& engine, SDL_Window* window, int waitMs, bool& exposed) {
 /// Feeds window events to the engine; false when the window was closed.
 bool pumpEvents(Engine& engine, SDL_Window* window) {
     bool exposed = false;
-    return waitEvents(engine, window, 0, exposed);
+    return takeEvents(engine, window, nullptr, exposed);
 }
 
 void recordStopSignal(int signal) {
@@ -408,11 +404,16 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
             bool exposed = true;
             std::uint64_t shown = 0;
             PaceDecision decision;
-            while (stopSignal() == 0 && waitEvents(engine, window, decision.waitMs, exposed)) {
+            while (stopSignal() == 0) {
+                SDL_Event woke;
+                const bool event = decision.waitMs != 0 && waitForEvent(woke, decision.waitMs);
                 Uint64 now = SDL_GetPerformanceCounter();
                 float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
                 last = now;
-                engine.frame(frameStep(dt, decision));
+                // The time slept through passes first; then what woke the loop happens.
+                const float madeUp = makeUpSleep(engine, dt, decision);
+                if (!takeEvents(engine, window, event ? &woke : nullptr, exposed)) break;
+                engine.frame(frameStep(dt - madeUp));
                 std::uint64_t signature = engine.display().pictureSignature(engine.renderer());
                 decision = paceFrame(engine, signature != shown, exposed);
                 if (decision.draw) {

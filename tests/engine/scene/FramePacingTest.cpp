@@ -141,39 +141,21 @@ TEST(FramePacing, DrawsChangedFramesAndSleepsUntilTheNextWakeWhenStill) {
     }
 }
 
-TEST(FramePacing, AFrameCoversTheSleepItWokeFromButNoStall) {
-    struct Case {
-        const char* what;
-        float elapsed;
-        eng::PaceDecision last;
-        float step;
-    };
-    const Case cases[] = {
-        {"a frame after a drawn one", 0.017f, {true, 0}, 0.017f},
-        {"a stall after a drawn frame", 0.5f, {true, 0}, eng::kLongestStepSeconds},
-        {"the end of a sleep until a wake", 3.0015f, {false, 3001}, 3.001f},
-        {"input before the wake", 1.2f, {false, 3001}, 1.2f},
-        {"input after a sleep with nothing due", 30.f, {false, eng::kWaitForInput}, eng::kLongestStepSeconds},
-        {"a clock that went back", -0.2f, {true, 0}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FLOAT_EQ(eng::frameStep(c.elapsed, c.last), c.step);
-    }
-}
-
 /// A countdown of its own in update(): fires once when `length` seconds have run.
 class Countdown final : public eng::Behaviour<Countdown> {
 public:
     static constexpr const char* kTypeName = "Countdown";
     float length = 0;
     int fired = 0;
+    float firedInStep = 0;  // the step of the frame it fired in
     float nextWakeIn() const override { return fired ? eng::kNoWake : eng::wakeAfter(length, elapsed_); }
 
 protected:
     void update(float dt) override {
         elapsed_ += dt;
-        if (!fired && elapsed_ >= length) ++fired;
+        if (fired || elapsed_ < length) return;
+        ++fired;
+        firedInStep = dt;
     }
 
 private:
@@ -277,6 +259,42 @@ TEST(FramePacing, WhatArrivesBetweenFramesGetsTheNextOne) {
     }
 }
 
+TEST(FramePacing, AWakeMakesUpTheSleepFirstButNoStall) {
+    struct Case {
+        const char* what;
+        float elapsed;
+        eng::PaceDecision last;
+        float madeUp;
+        float step;
+    };
+    constexpr float kWake = eng::kWakeStepSeconds;
+    const Case cases[] = {
+        {"a frame after a drawn one", 0.017f, {true, 0}, 0, 0.017f},
+        {"a stall after a drawn frame", 0.5f, {true, 0}, 0, eng::kLongestStepSeconds},
+        {"a frame while tweens run", 0.02f, {false, eng::kTweenWaitMs}, 0, 0.02f},
+        {"the end of a sleep until a wake", 3.0015f, {false, 3001}, 3.001f - kWake, kWake + 0.0005f},
+        {"input before the wake", 1.2f, {false, 3001}, 1.2f - kWake, kWake},
+        {"a stall past the wake", 5.f, {false, 3001}, 3.001f - kWake, eng::kLongestStepSeconds},
+        {"input after a sleep with nothing due", 30.f, {false, eng::kWaitForInput}, 30.f - kWake, kWake},
+        {"input a moment after the loop fell asleep", 0.01f, {false, eng::kWaitForInput}, 0, 0.01f},
+        {"nothing due for longer than the longest wait",
+         1e5f,
+         {false, eng::kWaitForInput},
+         eng::kLongestWaitMs / 1000.f - kWake,
+         eng::kLongestStepSeconds},
+        {"a clock that went back", -0.2f, {true, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestEngine te;
+        const float before = te->time();
+        const float madeUp = eng::makeUpSleep(*te, c.elapsed, c.last);
+        EXPECT_NEAR(madeUp, c.madeUp, 1e-4f);
+        EXPECT_NEAR(te->time() - before, c.madeUp, 1e-3f);
+        EXPECT_NEAR(eng::frameStep(c.elapsed - madeUp), c.step, 1e-4f);
+    }
+}
+
 TEST(FramePacing, ATimerFiresInTheFrameItsWakeBrings) {
     for (float seconds : {0.05f, 0.3f, 1.f, 2.5f, 40.f}) {
         SCOPED_TRACE(seconds);
@@ -286,10 +304,30 @@ TEST(FramePacing, ATimerFiresInTheFrameItsWakeBrings) {
         eng::PaceDecision sleep = stillFrame(te);
         ASSERT_GT(sleep.waitMs, 0);
         // The loop wakes when its wait ends, a moment late as timers do.
-        te->frame(eng::frameStep(static_cast<float>(sleep.waitMs) / 1000.f + 0.002f, sleep));
+        const float elapsed = static_cast<float>(sleep.waitMs) / 1000.f + 0.002f;
+        const float madeUp = eng::makeUpSleep(*te, elapsed, sleep);
+        EXPECT_EQ(timer->fired, 0) << "fired while the sleep was made up";
+        te->frame(eng::frameStep(elapsed - madeUp));
         EXPECT_EQ(timer->fired, 1);
+        // In a frame as long as the display's, so what it starts starts then.
+        EXPECT_LT(timer->firedInStep, eng::kWakeStepSeconds + 0.003f);
         EXPECT_EQ(eng::paceFrame(*te, false, false).waitMs, eng::kWaitForInput);
     }
+}
+
+TEST(FramePacing, WhatATouchStartsAfterASleepStartsThen) {
+    testing_support::TestEngine te;
+    te->scene().create("Timer")->add<Countdown>()->length = 40;
+    Object* door = te->scene().create("Door");
+    eng::PaceDecision sleep = stillFrame(te);
+    ASSERT_GT(sleep.waitMs, 30'000);
+    // Ten seconds into the sleep a touch opens the door over one second.
+    const float madeUp = eng::makeUpSleep(*te, 10, sleep);
+    eng::moveX(*door, 100, 1);
+    te->frame(eng::frameStep(10 - madeUp));
+    EXPECT_GT(door->localPosition().x, 0);
+    EXPECT_LT(door->localPosition().x, 10) << "the door's first frame covered the sleep";
+    EXPECT_GT(te->tweens().activeCount(), 0u);
 }
 
 TEST(FramePacing, APollerIsAskedEveryFrameUntilItIsGone) {
