@@ -190,6 +190,7 @@ public:
         canned_->get(url, std::move(done), maxBodyBytes);
     }
     void poll() override { canned_->poll(); }
+    bool needsPolling() const override { return canned_->needsPolling(); }
     std::vector<std::string> requested() const override { return canned_->requested(); }
 
 private:

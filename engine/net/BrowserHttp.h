@@ -20,6 +20,8 @@ public:
     using Http::get;
     void get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) override;
     void poll() override;
+    /// The page wakes the loop when a request ends (library_fetch.js).
+    bool needsPolling() const override { return false; }
     std::vector<std::string> requested() const override { return requested_.list(); }
 
     /// Called by the page when a request ends (see library_fetch.js).

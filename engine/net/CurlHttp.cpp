@@ -347,7 +347,12 @@ void CurlHttp::get(const std::string& url, HttpCallback done, std::size_t maxBod
         requested_.add(url);
     }
     if (!worker_) worker_ = std::make_unique<Worker>(userAgent_, limits_, results_, log_);
-    worker_->enqueue(url, std::move(done), maxBodyBytes);
+    ++awaited_;
+    HttpCallback counted = [this, done = std::move(done)](const HttpResponse& response) {
+        --awaited_;
+        if (done) done(response);
+    };
+    worker_->enqueue(url, std::move(counted), maxBodyBytes);
 }
 
 void CurlHttp::poll() {

@@ -35,6 +35,7 @@ public:
     using Http::get;
     void get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) override;
     void poll() override;
+    bool needsPolling() const override { return awaited_ > 0; }
     std::vector<std::string> requested() const override;
 
     /// The user agent sent with every request.
@@ -47,6 +48,7 @@ private:
     const HttpLimits limits_;
     Log* log_;
     MainThreadQueue results_;
+    std::size_t awaited_ = 0;  // requests whose callback has not run yet
     mutable std::mutex requestedMutex_;
     RecentUrls requested_;
     std::unique_ptr<Worker> worker_;  // declared last: stops before the queue it posts to goes away

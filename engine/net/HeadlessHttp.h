@@ -36,6 +36,7 @@ public:
     using Http::get;
     void get(const std::string& url, HttpCallback done, std::size_t maxBodyBytes) override;
     void poll() override;
+    bool needsPolling() const override { return !answers_.empty(); }
     std::vector<std::string> requested() const override { return requested_.list(); }
 
 private:

@@ -61,6 +61,9 @@ public:
     void get(const std::string& url, HttpCallback done) { get(url, std::move(done), 0); }
     /// Runs the callbacks of finished requests; the main loop calls it once per frame.
     virtual void poll() = 0;
+    /// A request is out whose answer only poll() notices, so the main loop keeps polling while
+    /// it sleeps (where the end of a request wakes the loop, as in the browser, it need not).
+    virtual bool needsPolling() const = 0;
     /// The latest URLs asked for, oldest first, at most RecentUrls::kKept (for tests and the
     /// automation harness).
     virtual std::vector<std::string> requested() const = 0;

@@ -22,6 +22,8 @@ public:
     int asks() const { return asks_; }
     /// Runs the answer if it has arrived; the engine calls it at the start of a frame.
     void poll();
+    /// The answer has arrived and poll() has not run it yet.
+    bool answerWaiting() const { return arrived_; }
 
 protected:
     /// Sends the ask; the platform calls answer() when it knows, now or later.

@@ -52,6 +52,7 @@ public:
 
     /// The edits since the last call, in order.
     std::vector<TextEdit> takeEdits();
+    bool hasEdits() const { return !edits_.empty(); }
 
     /// Puts `text` on the system clipboard; `done` runs in a later frame, told whether it did.
     void copy(const std::string& text, std::function<void(bool copied)> done);
@@ -60,6 +61,8 @@ public:
     void paste(std::function<void(std::optional<std::string> text)> done);
     /// Runs the clipboard answers that have arrived; the engine calls it at the start of a frame.
     void poll();
+    /// Clipboard answers have arrived that poll() has not run yet.
+    bool answersWaiting() const { return !answers_.empty(); }
     /// Texts copied since the last call.
     std::vector<std::string> takeCopied();
 

@@ -1,8 +1,8 @@
 // Starting the game in the browser: the page's address gives the options (the command line's
 // names, "?device-language=Japanese&debug"), the browser backends serve the engine, and the
 // page's animation frames run the main loop, and while nothing moves the loop leaves them and
-// sleeps as the native one does: until input, a finished load or the next timer, at most the
-// native idle wait. With "?script=-" the page is driven by the automation harness
+// sleeps as the native one does: until input, a finished load, a change of the page's size or
+// the game's next wake. With "?script=-" the page is driven by the automation harness
 // (ghostroom_command) and frames advance only when a command runs them; with "?script=live" the
 // page's own frames run the game as for a player, and commands only look at it (measuring runs,
 // which touch the page as a player does).
@@ -49,7 +49,9 @@ struct WebGame {
     double lastTime = 0;
     bool exposed = true;
     std::uint64_t shown = 0;
-    long sleepTimer = 0;  // the timeout that ends the loop's sleep; 0 while it runs
+    PaceDecision lastPace;
+    bool sleeping = false;
+    long sleepTimer = 0;  // the timeout that ends the loop's sleep; 0 when none does
     std::uint64_t framesRun = 0;
     std::uint64_t framesDrawn = 0;
     std::string answer;  // the last harness answer, alive until the next command
@@ -85,28 +87,31 @@ Vec2 toPixels(double cssX, double cssY) {
             static_cast<float>(cssY * out.y / std::max(1.0, cssH))};
 }
 
-/// Back to animation frames after a sleep; nothing when the loop runs.
+/// Back to animation frames after a sleep; nothing when the loop runs. The time slept through
+/// passes first, so what woke the loop (a touch, a due timer, a load) happens in the next frame.
 void wake() {
-    if (!game || game->sleepTimer == 0) return;
-    emscripten_clear_timeout(game->sleepTimer);
+    if (!game || !game->sleeping) return;
+    if (game->sleepTimer != 0) emscripten_clear_timeout(game->sleepTimer);
     game->sleepTimer = 0;
+    game->sleeping = false;
+    const double now = emscripten_get_now() / 1000.0;
+    game->lastTime += makeUpSleep(*game->engine, static_cast<float>(now - game->lastTime), game->lastPace);
+    game->lastPace = {};
     emscripten_resume_main_loop();
 }
 
+/// Leaves animation frames for `ms` (kWaitForInput: until something wakes the loop).
 void sleepFor(int ms) {
     emscripten_pause_main_loop();
-    game->sleepTimer = emscripten_set_timeout(
-        [](void*) {
-            game->sleepTimer = 0;
-            emscripten_resume_main_loop();
-        },
-        ms, nullptr);
+    game->sleeping = true;
+    if (ms == kWaitForInput) return;
+    game->sleepTimer = emscripten_set_timeout([](void*) { wake(); }, ms, nullptr);
 }
 
 void pointer(PointerPhase phase, Vec2 pixel, int finger) {
+    wake();
     game->engine->input().handle({phase, pixel, finger});
     game->exposed = true;
-    wake();
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
@@ -144,11 +149,17 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     return EM_TRUE;
 }
 
+/// The page changed size or turned: the next frame fits the canvas to it.
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
+    wake();
+    return EM_FALSE;
+}
+
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
     if (e->repeat || std::string(e->key) != "Escape") return EM_FALSE;
+    wake();
     pressCloseOfTopBoard(game->engine->scene());
     game->exposed = true;
-    wake();
     return EM_TRUE;
 }
 
@@ -161,6 +172,7 @@ void listen() {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onMouse);
     emscripten_set_mousemove_callback("#canvas", nullptr, EM_FALSE, onMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onKey);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
 }
 
 void draw(bool recorded = false) {
@@ -187,10 +199,10 @@ void animationFrame() {
     double now = emscripten_get_now() / 1000.0;
     float dt = static_cast<float>(now - game->lastTime);
     game->lastTime = now;
-    engine.frame(std::clamp(dt, 0.f, 0.1f));
+    engine.frame(frameStep(dt));
     std::uint64_t signature = engine.display().pictureSignature(engine.renderer());
-    PaceDecision decision = pace({signature != game->shown, game->exposed || redraw,
-                                  engine.tweens().activeCount() > 0, engine.scene().nextDelayIn()});
+    PaceDecision decision = paceFrame(engine, signature != game->shown, game->exposed || redraw);
+    game->lastPace = decision;
     if (decision.draw) {
         engine.reportRealFrameTime(dt);
         draw(true);
@@ -203,7 +215,8 @@ void animationFrame() {
         engine.display().warmUp(engine.renderer());
         return;
     }
-    if (!decision.draw && decision.waitMs > kTweenWaitMs) sleepFor(decision.waitMs);
+    if (!decision.draw && (decision.waitMs == kWaitForInput || decision.waitMs > kTweenWaitMs))
+        sleepFor(decision.waitMs);
 }
 
 Backends browserBackends(WebGame& web, const std::string& dataDir) {

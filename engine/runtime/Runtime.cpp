@@ -162,14 +162,10 @@ bool handleEvent(Engine& engine, SDL_Window* window, const SDL_Event& e, bool& e
     return true;
 }
 
-/// Waits up to `waitMs` for the first event, then takes every queued one; false when the
-/// window was closed.
-bool waitEvents(Engine& engine, SDL_Window* window, int waitMs, bool& exposed) {
+/// Takes `first` (when given), then every queued event; false when the window was closed.
+bool takeEvents(Engine& engine, SDL_Window* window, const SDL_Event* first, bool& exposed) {
+    if (first && !handleEvent(engine, window, *first, exposed)) return false;
     SDL_Event e;
-    if (waitMs > 0) {
-        if (!SDL_WaitEventTimeout(&e, waitMs)) return true;
-        if (!handleEvent(engine, window, e, exposed)) return false;
-    }
     while (SDL_PollEvent(&e))
         if (!handleEvent(engine, window, e, exposed)) return false;
     return true;
@@ -194,7 +190,7 @@ int frameIntervalMs(SDL_Window* window) {
 /// Feeds window events to the engine; false when the window was closed.
 bool pumpEvents(Engine& engine, SDL_Window* window) {
     bool exposed = false;
-    return waitEvents(engine, window, 0, exposed);
+    return takeEvents(engine, window, nullptr, exposed);
 }
 
 void recordStopSignal(int signal) {
@@ -242,6 +238,20 @@ bool openScript(const std::string& path, int& fd, std::string& error) {
 }
 
 }  // namespace
+
+bool waitForEvent(SDL_Event& e, int waitMs) {
+    // SDL's wait does not end for a signal: it waits in slices, and a stop request ends it
+    // within one.
+    constexpr int kStopCheckMs = 100;
+    const Uint64 start = SDL_GetTicks64();
+    for (;;) {
+        const Uint64 waited = SDL_GetTicks64() - start;
+        if (waitMs != kWaitForInput && waited >= static_cast<Uint64>(waitMs)) return false;
+        const int left = waitMs == kWaitForInput ? kStopCheckMs : waitMs - static_cast<int>(waited);
+        if (SDL_WaitEventTimeout(&e, std::min(left, kStopCheckMs))) return true;
+        if (stopSignal() != 0) return false;
+    }
+}
 
 Settings loadSettings(const std::string& assetDir, const std::string& file, Log& log) {
     Settings settings;
@@ -411,14 +421,18 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
             std::uint64_t shown = 0;
             PaceDecision decision;
             const int frameMs = frameIntervalMs(window);
-            while (stopSignal() == 0 && waitEvents(engine, window, decision.waitMs, exposed)) {
+            while (stopSignal() == 0) {
+                SDL_Event woke;
+                const bool event = decision.waitMs != 0 && waitForEvent(woke, decision.waitMs);
                 Uint64 now = SDL_GetPerformanceCounter();
                 float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
                 last = now;
-                engine.frame(std::min(dt, 0.1f));
+                // The time slept through passes first; then what woke the loop happens.
+                const float madeUp = makeUpSleep(engine, dt, decision);
+                if (!takeEvents(engine, window, event ? &woke : nullptr, exposed)) break;
+                engine.frame(frameStep(dt - madeUp));
                 std::uint64_t signature = engine.display().pictureSignature(engine.renderer());
-                decision = pace({signature != shown, exposed, engine.tweens().activeCount() > 0,
-                                 engine.scene().nextDelayIn()});
+                decision = paceFrame(engine, signature != shown, exposed);
                 if (decision.draw) {
                     engine.reportRealFrameTime(dt);
                     engine.display().renderRecorded(engine.renderer());

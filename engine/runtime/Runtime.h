@@ -9,6 +9,8 @@
 #include "engine/runtime/CommandLine.h"
 #include "engine/scene/Engine.h"
 
+union SDL_Event;
+
 namespace eng {
 
 class Harness;
@@ -39,6 +41,10 @@ std::string defaultAssetDir();
 
 /// The exit code of a game started on a data folder another game is using.
 inline constexpr int kExitDataFolderInUse = 4;
+
+/// The native loop's wait: up to `waitMs` milliseconds (kWaitForInput: without end) for a window
+/// or input event, taken into `event`; false when none came or a stop was requested.
+bool waitForEvent(SDL_Event& event, int waitMs);
 
 /// Runs the game with the command line; returns the process exit code.
 int runGame(int argc, const char* const* argv, const GameHooks& hooks);

@@ -18,6 +18,23 @@ class Engine;
 class Object;
 class Scene;
 
+/// A wake: seconds from now until something needs the next frame, 0 for the very next one.
+/// kNoWake: nothing is due by time alone (only input, a message or an answer from outside can
+/// change that), so the main loop may sleep until then.
+inline constexpr float kNoWake = -1;
+
+/// The sooner of two wakes; kNoWake only when neither is due.
+inline float soonerWake(float a, float b) {
+    if (a < 0) return b;
+    if (b < 0) return a;
+    return a < b ? a : b;
+}
+
+/// The wake of a countdown that has run `elapsed` of its `length` seconds.
+inline float wakeAfter(float length, float elapsed) {
+    return length > elapsed ? length - elapsed : 0;
+}
+
 /// One delayed step; cancel() is safe after it ran or after its owner died.
 class DelayHandle {
 public:
@@ -61,13 +78,19 @@ public:
     /// object is destroyed first.
     DelayHandle after(float seconds, std::function<void()> step);
 
+    /// When update() or fixedUpdate() next does something by itself: a timer of its own runs
+    /// out, or something it watches has changed (0). A component that updates and does not say
+    /// is asked every frame, so the main loop never sleeps past it.
+    virtual float nextWakeIn() const { return ownUpdate_ || ownFixedUpdate_ ? 0 : kNoWake; }
+
 protected:
     // Lifecycle, in the engine's order. awake() runs once, when the object is first active.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
-    virtual void fixedUpdate(float /*dt*/) {}
+    // A type that keeps these learns on their first call that it has nothing to wake for.
+    virtual void update(float /*dt*/) { ownUpdate_ = false; }
+    virtual void fixedUpdate(float /*dt*/) { ownFixedUpdate_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -79,6 +102,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
+    bool ownUpdate_ = true;       // false once Component::update ran: the type has no update of its own
+    bool ownFixedUpdate_ = true;
 };
 
 /// The handler table of one component type: message and tap handler names to members.

@@ -49,9 +49,12 @@ void Engine::frame(float dt) {
     display_->layout();
     scene_->startPending();
     fixedAccumulator_ += dt;
+    // A frame after a long sleep covers many steps; once one finds no fixed update of its own,
+    // the rest would change nothing.
+    bool fixedUpdates = true;
     while (fixedAccumulator_ >= kFixedStep) {
         fixedAccumulator_ -= kFixedStep;
-        scene_->fixedUpdate(kFixedStep);
+        if (fixedUpdates) fixedUpdates = scene_->fixedUpdate(kFixedStep);
     }
     scene_->flushDestroyed();
     scene_->update(dt);
@@ -59,6 +62,15 @@ void Engine::frame(float dt) {
     tweens_->update(dt);
     backends_.audio->update(dt);
     scene_->flushDestroyed();
+}
+
+float Engine::nextWakeIn() {
+    if (!mainThread_.empty() || backends_.textEntry->answersWaiting() ||
+        backends_.storageKeeping->answerWaiting())
+        return 0;
+    float next = scene_->nextWakeIn();
+    if (backends_.http->needsPolling() || picturesDecoding_ > 0) next = soonerWake(next, kOutsidePollSeconds);
+    return next;
 }
 
 void Engine::decodePicture(const std::string& key, std::string bytes,

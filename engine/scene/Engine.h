@@ -59,6 +59,9 @@ struct EngineConfig {
 class Engine {
 public:
     static constexpr float kFixedStep = 0.02f;  // fixed-rate updates at 50 Hz
+    /// How often the main loop looks for answers only a poll notices (a download on its worker
+    /// thread, a picture decoding on another).
+    static constexpr float kOutsidePollSeconds = 0.1f;
 
     Engine(EngineConfig config, Backends backends, Log& log, Settings settings = {});
     ~Engine();
@@ -72,6 +75,11 @@ public:
     void frame(float dt);
     /// Draws the current state into the renderer's output.
     void render();
+    /// When the game next needs a frame by itself, asked after a frame: at once while answers
+    /// wait to be taken, the scene's next wake (delayed steps, components' own timers), the
+    /// outside poll while an answer is out that cannot wake the loop; kNoWake when nothing is
+    /// due until input.
+    float nextWakeIn();
 
     Log& log() { return log_; }
     const EngineConfig& config() const { return config_; }

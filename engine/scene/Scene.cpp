@@ -186,10 +186,14 @@ void Scene::startPending() {
     });
 }
 
-void Scene::fixedUpdate(float dt) {
-    forEachLive(*root_, [dt](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) c.fixedUpdate(dt);
+bool Scene::fixedUpdate(float dt) {
+    bool own = false;
+    forEachLive(*root_, [dt, &own](Component& c) {
+        if (!c.started_ || !c.isActiveAndEnabled()) return;
+        c.fixedUpdate(dt);
+        own = own || c.ownFixedUpdate_;
     });
+    return own;
 }
 
 void Scene::update(float dt) {
@@ -220,6 +224,15 @@ float Scene::nextDelayIn() const {
         float in = std::max(0.f, d.due - time_);
         if (next < 0 || in < next) next = in;
     }
+    return next;
+}
+
+float Scene::nextWakeIn() {
+    float next = nextDelayIn();
+    forEachLive(*root_, [&next](Component& c) {
+        if (!c.isActiveAndEnabled()) return;
+        next = soonerWake(next, c.started_ ? c.nextWakeIn() : 0);
+    });
     return next;
 }
 

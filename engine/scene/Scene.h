@@ -52,7 +52,9 @@ public:
 
     // The frame, in the engine's order.
     void startPending();
-    void fixedUpdate(float dt);
+    /// True when a live component has a fixed update of its own: without one, further steps
+    /// before the next update() would do nothing.
+    bool fixedUpdate(float dt);
     void update(float dt);
     void runDelays(float dt);
     void flushDestroyed();
@@ -65,6 +67,10 @@ public:
     /// Seconds of scene time until the earliest pending delayed step is due (0 when one is
     /// overdue), or a negative number when none is pending.
     float nextDelayIn() const;
+    /// When the scene next needs a frame by itself: its earliest delayed step or component wake
+    /// (see Component::nextWakeIn), 0 while a live component waits for its start; kNoWake
+    /// when nothing is due.
+    float nextWakeIn();
 
     /// While building a template, components are added without running their lifecycle;
     /// activateBuilt() then wakes the finished subtree.

@@ -68,6 +68,13 @@ void TextField::update(float) {
     }
 }
 
+float TextField::nextWakeIn() const {
+    if (!typing_) return kNoWake;
+    const TextEntry& entry = engine().textEntry();
+    const bool due = !entry.active() || entry.hasEdits() || Display::rectOnScreen(object()) != box_;
+    return due ? 0 : kNoWake;
+}
+
 void TextField::apply(const TextEdit& edit) {
     switch (edit.kind) {
         case TextEdit::Kind::Type:

@@ -36,6 +36,8 @@ public:
     void focus();
     /// Takes no typed text until focused again.
     void blur();
+    /// While the player types: at once when edits wait, the entry closed or the field moved.
+    float nextWakeIn() const override;
 
 protected:
     void onEnable() override;

@@ -7,6 +7,13 @@ mergeInto(LibraryManager.library, {
   $GREntry: {
     field: null,
 
+    // Hands the game what the page has for it; the loop wakes if it sleeps, so the next frame
+    // takes it.
+    tell: function(name, types, args) {
+      Module.ccall(name, null, types, args);
+      _ghostroom_wake();
+    },
+
     // The page's field at the game's field: `x, y, w, h` in canvas pixels.
     place: function(x, y, w, h) {
       var canvas = Module.canvas;
@@ -33,12 +40,12 @@ mergeInto(LibraryManager.library, {
       field.style.cssText = 'position:fixed;margin:0;padding:0;border:0;outline:none;background:transparent;' +
         'color:transparent;caret-color:transparent;font-size:16px;opacity:0.01;z-index:2;';
       field.addEventListener('input', function() {
-        Module.ccall('ghostroom_entry_changed', null, ['string'], [field.value]);
+        GREntry.tell('ghostroom_entry_changed', ['string'], [field.value]);
       });
       field.addEventListener('keydown', function(e) {
         if (e.key === 'Enter') {
           e.preventDefault();
-          Module.ccall('ghostroom_entry_submitted', null, [], []);
+          GREntry.tell('ghostroom_entry_submitted', [], []);
         }
       });
       document.body.appendChild(field);
@@ -71,9 +78,10 @@ mergeInto(LibraryManager.library, {
     GREntry.field = null;
   },
 
+  page_clipboard_write__deps: ['$GREntry'],
   page_clipboard_write: function(id, textPtr) {
     var text = UTF8ToString(textPtr);
-    var answer = function(ok) { Module.ccall('ghostroom_clipboard_written', null, ['number', 'number'], [id, ok ? 1 : 0]); };
+    var answer = function(ok) { GREntry.tell('ghostroom_clipboard_written', ['number', 'number'], [id, ok ? 1 : 0]); };
     // The asynchronous clipboard, or where a page has none (an address without HTTPS) the old
     // copy command on a selected field.
     if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -96,9 +104,10 @@ mergeInto(LibraryManager.library, {
     setTimeout(function() { answer(copied); }, 0);
   },
 
+  page_clipboard_read__deps: ['$GREntry'],
   page_clipboard_read: function(id) {
     var answer = function(text) {
-      Module.ccall('ghostroom_clipboard_read', null, ['number', 'number', 'string'],
+      GREntry.tell('ghostroom_clipboard_read', ['number', 'number', 'string'],
                    [id, text === null ? 0 : 1, text === null ? '' : text]);
     };
     if (!navigator.clipboard || !navigator.clipboard.readText) {
@@ -112,8 +121,9 @@ mergeInto(LibraryManager.library, {
     return navigator.storage && typeof navigator.storage.persist === 'function' ? 1 : 0;
   },
 
+  page_storage_persist__deps: ['$GREntry'],
   page_storage_persist: function() {
-    var answer = function(kept) { Module.ccall('ghostroom_storage_persisted', null, ['number'], [kept ? 1 : 0]); };
+    var answer = function(kept) { GREntry.tell('ghostroom_storage_persisted', ['number'], [kept ? 1 : 0]); };
     navigator.storage.persist().then(function(kept) { answer(kept === true); }, function() { answer(false); });
   },
 });

@@ -121,6 +121,10 @@ void GameplayController::update(float dt) {
     }
 }
 
+float GameplayController::nextWakeIn() const {
+    return spotSoundPlaying_ ? eng::wakeAfter(kVoiceInterval, timer_) : eng::kNoWake;
+}
+
 void GameplayController::setItemState(int item, int state) {
     gameState(*this).itemInfo.at(static_cast<std::size_t>(item)) = state;
     saveItemInfo();

@@ -53,6 +53,9 @@ public:
     /// The picture of an item ("" for a number without one).
     const std::string& getItemImage(int itemNumber) const;
 
+    /// The ghost voice's next call while it calls.
+    float nextWakeIn() const override;
+
 protected:
     void awake() override;
     void update(float dt) override;

@@ -31,7 +31,7 @@ void DebugConsole::refresh() {
 
 void DebugConsole::update(float dt) {
     sinceRefresh_ += dt;
-    if (sinceRefresh_ < 0.5f) return;
+    if (sinceRefresh_ < kRefreshSeconds) return;
     sinceRefresh_ = 0;
     refresh();
 }

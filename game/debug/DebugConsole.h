@@ -11,6 +11,7 @@ public:
     static constexpr const char* kTypeName = "DebugConsole";
     static constexpr const char* kName = "Console";
     static constexpr int kVisibleLines = 14;
+    static constexpr float kRefreshSeconds = 0.5f;
     static void handlers(eng::HandlerTable<DebugConsole>& t) {
         t.on("OnScrollUp", &DebugConsole::onScrollUp).on("OnScrollDown", &DebugConsole::onScrollDown);
     }
@@ -22,6 +23,7 @@ public:
     void onScrollDown();
     /// The text shown for the current scroll position.
     std::string visibleText() const;
+    float nextWakeIn() const override { return eng::wakeAfter(kRefreshSeconds, sinceRefresh_); }
 
 protected:
     void start() override { refresh(); }

@@ -25,7 +25,7 @@ void DebugOverlay::update(float dt) {
     realTime_ += dt;
     ++frameCount_;
     float elapsed = realTime_ - prevTime_;
-    if (elapsed >= 0.5f) {
+    if (elapsed >= kRateSeconds) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.2f",
                       static_cast<double>(static_cast<float>(frameCount_) / elapsed));
@@ -33,7 +33,16 @@ void DebugOverlay::update(float dt) {
         frameCount_ = 0;
         prevTime_ = realTime_;
     }
-    if (debugScreenText_) debugScreenText_->setText(std::to_string(gameState(*this).nowScreenNo));
+    if (debugScreenText_) debugScreenText_->setText(screenText());
+}
+
+std::string DebugOverlay::screenText() const {
+    return std::to_string(gameState(*this).nowScreenNo);
+}
+
+float DebugOverlay::nextWakeIn() const {
+    if (debugScreenText_ && debugScreenText_->text() != screenText()) return 0;
+    return eng::wakeAfter(kRateSeconds, realTime_ - prevTime_);
 }
 
 void DebugOverlay::onDebugButton() {

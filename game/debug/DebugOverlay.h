@@ -24,12 +24,16 @@ public:
 
     /// Opens the debug sheet above everything.
     void onDebugButton();
+    /// The next refresh of the frame rate, or at once when the screen on view changed.
+    float nextWakeIn() const override;
 
 protected:
     void awake() override;
     void update(float dt) override;
 
 private:
+    static constexpr float kRateSeconds = 0.5f;
+    std::string screenText() const;
     float realTime_ = 0;
 };
 

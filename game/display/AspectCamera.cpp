@@ -66,7 +66,11 @@ void AspectCamera::fit() {
 }
 
 void AspectCamera::update(float) {
-    if (camera_ && camera_->aspect() != aspectRate_) fit();
+    if (misfit()) fit();
+}
+
+float AspectCamera::nextWakeIn() const {
+    return misfit() ? 0 : eng::kNoWake;
 }
 
 }  // namespace game

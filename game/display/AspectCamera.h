@@ -22,6 +22,9 @@ public:
     /// keeps its own ratio.
     static eng::Vec2 designRatioFor(int width, int height);
 
+    /// At once when the camera's shape no longer fits the design ratio.
+    float nextWakeIn() const override;
+
 protected:
     void start() override;
     void update(float dt) override;
@@ -29,6 +32,7 @@ protected:
 private:
     void createBackgroundCamera();
     void fit();
+    bool misfit() const { return camera_ && camera_->aspect() != aspectRate_; }
     eng::Camera* camera_ = nullptr;
 };
 

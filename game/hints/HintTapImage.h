@@ -18,6 +18,7 @@ public:
     std::string tapOffSprite_;
 
     bool tapShown() const { return tapShown_; }
+    float nextWakeIn() const override { return eng::wakeAfter(kBlinkSeconds, timer_); }
 
 protected:
     void onEnable() override;

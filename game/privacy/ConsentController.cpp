@@ -24,6 +24,10 @@ void ConsentController::update(float) {
     if (service_) service_->poll();
 }
 
+float ConsentController::nextWakeIn() const {
+    return service_ && service_->hasSteps() ? 0 : eng::kNoWake;
+}
+
 void ConsentController::onConsentFormAnswer(int consented) {
     service().answer(consented != 0);
 }

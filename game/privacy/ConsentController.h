@@ -41,6 +41,8 @@ public:
     void onConsentFormAnswer(int consented);
 
     ConsentService& service();
+    /// At once while the service has steps for the next frame.
+    float nextWakeIn() const override;
 
 protected:
     void update(float dt) override;

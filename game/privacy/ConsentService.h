@@ -69,6 +69,8 @@ public:
 
     /// Runs the answers that are due; the owner calls it once per frame.
     void poll();
+    /// Steps wait for poll().
+    bool hasSteps() const { return !steps_.empty(); }
 
     /// The file, or empty when the data folder is not known.
     std::string filePath() const { return path_; }

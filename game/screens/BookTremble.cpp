@@ -1,5 +1,6 @@
 #include "game/screens/BookTremble.h"
 
+#include "engine/scene/Component.h"
 #include "engine/scene/NodeTweens.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
@@ -33,6 +34,12 @@ void BookTremble::update(eng::Object* book, const GameState& state, float dt) {
         shake(book);
         sinceShake_ = 0;
     }
+}
+
+float BookTremble::nextShakeIn(const GameState& state) const {
+    if (ghostFound(state)) return eng::kNoWake;
+    const float next = eng::wakeAfter(kBetweenShakes, sinceShake_);
+    return firstDone_ ? next : eng::soonerWake(next, eng::wakeAfter(kFirstShake, sinceOpen_));
 }
 
 void BookTremble::shake(eng::Object* book) const {

@@ -22,6 +22,8 @@ public:
     void restart();
     /// Advances the rhythm by `dt` and shakes `book` when it is due, while the ghost is free.
     void update(eng::Object* book, const GameState& state, float dt);
+    /// Seconds until the next shake; kNoWake once the ghost is found.
+    float nextShakeIn(const GameState& state) const;
 
     static bool ghostFound(const GameState& state);
 

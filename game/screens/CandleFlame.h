@@ -32,6 +32,8 @@ public:
     static float unfold(float degrees);
     /// Seconds the flame has burnt since it was last lit.
     float burnTime() const { return time_; }
+    /// A burning flame moves every frame.
+    float nextWakeIn() const override { return 0; }
 
 protected:
     void onEnable() override;

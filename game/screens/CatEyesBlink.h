@@ -19,6 +19,11 @@ public:
     std::array<float, 8> nextTime_{3.0f, 3.2f, 9.5f, 9.7f, 15.0f, 15.2f, 15.5f, 15.7f};
     int nextIndex_ = 0;
 
+    /// The next opening or closing of the eyes.
+    float nextWakeIn() const override {
+        return eng::wakeAfter(nextTime_[static_cast<std::size_t>(nextIndex_)], timer_);
+    }
+
 protected:
     void start() override {
         if (eng::Object* eyes = catEyes_.get()) eyes->setActive(true);

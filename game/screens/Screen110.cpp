@@ -12,6 +12,10 @@ void Screen110::reflect(eng::Reflector& r) {
     r.field("m_BookObj", book_);
 }
 
+float Screen110::nextWakeIn() const {
+    return eng::soonerWake(CatEyesBlink<Screen110>::nextWakeIn(), tremble_.nextShakeIn(gameState(*this)));
+}
+
 void Screen110::start() {
     CatEyesBlink<Screen110>::start();
     tremble_.restart();

@@ -14,6 +14,8 @@ public:
 
     eng::ObjectRef book_;
 
+    float nextWakeIn() const override;
+
 protected:
     void start() override;
     void update(float dt) override;

@@ -14,6 +14,10 @@ void Screen120::update(float dt) {
     tremble_.update(book_.get(), gameState(*this), dt);
 }
 
+float Screen120::nextWakeIn() const {
+    return tremble_.nextShakeIn(gameState(*this));
+}
+
 void Screen120::onBookButton() {
     if (BookTremble::ghostFound(gameState(*this))) return;
     scene().sendToTag("UIController", msg::DispZoomObakeBookBoard);

@@ -14,6 +14,7 @@ public:
     void reflect(eng::Reflector& r) override { r.field("m_BookObj", book_); }
 
     void onBookButton();
+    float nextWakeIn() const override;
 
     eng::ObjectRef book_;
 

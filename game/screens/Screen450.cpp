@@ -32,6 +32,10 @@ void Screen450::update(float dt) {
     }
 }
 
+float Screen450::nextWakeIn() const {
+    return freed(gameState(*this)) ? eng::kNoWake : eng::wakeAfter(kShakeEvery, timer_);
+}
+
 void Screen450::shake(float delay) {
     eng::Object* mug = image450a_.get();
     if (!mug) return;

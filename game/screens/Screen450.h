@@ -21,6 +21,8 @@ public:
     }
 
     void onGhostButton();
+    /// The mug's next rattle while its ghost hides.
+    float nextWakeIn() const override;
 
     eng::ObjectRef image450a_;  // the mug
     eng::ObjectRef ghostImage_;

@@ -22,6 +22,10 @@ void HowToPlayPage1::onPageShown() {
     tapShown_ = false;
 }
 
+float HowToPlayPage1::nextWakeIn() const {
+    return eng::wakeAfter(kBlinkSeconds, timer_);
+}
+
 void HowToPlayPage1::update(float dt) {
     timer_ += dt;
     if (timer_ < kBlinkSeconds) return;

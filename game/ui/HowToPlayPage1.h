@@ -16,6 +16,8 @@ public:
     std::string tapSprite_;
     std::string tapOffSprite_;
 
+    float nextWakeIn() const override;
+
 protected:
     int pageNumber() const override { return 1; }
     void onPageShown() override;

@@ -6,10 +6,16 @@
 namespace game {
 
 void SaveNotice::update(float /*dt*/) {
-    eng::Object* strip = strip_.get();
-    if (!strip) return;
-    const bool fails = saveGame(*this).savingFails();
-    if (strip->activeSelf() != fails) strip->setActive(fails);
+    if (stripWrong()) strip_->setActive(saveGame(*this).savingFails());
+}
+
+bool SaveNotice::stripWrong() const {
+    const eng::Object* strip = strip_.get();
+    return strip && strip->activeSelf() != saveGame(*this).savingFails();
+}
+
+float SaveNotice::nextWakeIn() const {
+    return stripWrong() ? 0 : eng::kNoWake;
 }
 
 }  // namespace game

@@ -14,8 +14,14 @@ public:
 
     eng::ObjectRef strip_;
 
+    /// At once when the strip does not show what the saves do.
+    float nextWakeIn() const override;
+
 protected:
     void update(float dt) override;
+
+private:
+    bool stripWrong() const;
 };
 
 }  // namespace game

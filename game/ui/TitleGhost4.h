@@ -18,6 +18,9 @@ public:
     eng::SequenceHandle sequenceGhost4_;
     bool turning_ = false;
 
+    /// Every frame while it turns.
+    float nextWakeIn() const override { return turning_ ? 0 : eng::kNoWake; }
+
 protected:
     void fixedUpdate(float dt) override;
 

@@ -1,6 +1,7 @@
 // The page's loop on a phone, in a real session (the page's own frames): while the title's
-// ghosts move it runs every animation frame; in the room, once nothing moves, it sleeps and
-// wakes only at the native loop's idle pace, so the phone's processor rests.
+// ghosts move it runs every animation frame; in the room, once nothing moves, it sleeps until
+// input or the game's next timer (the cat on the shelf blinks every few seconds), so the
+// phone's processor rests.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { SITE, command, startGame, withPhone } from './browser.mjs';
@@ -26,8 +27,9 @@ test('the loop runs while the title moves and sleeps in the still room', () => w
 
   await page.touchscreen.tap(start.x / RATIO, start.y / RATIO);
   await page.waitForTimeout(5000);  // the room opens and its pictures arrive
-  const still = await loopRate(page, 3);
-  assert.ok(still <= 15, `nothing moves in the room: ${still} runs a second`);
-  assert.ok(still >= 5, `the loop still wakes for the game's timers: ${still} runs a second`);
+  // Longer than the cat's longest gap between blinks.
+  const still = await loopRate(page, 7);
+  assert.ok(still <= 3, `nothing moves in the room: ${still} runs a second`);
+  assert.ok(still > 0, `the loop still wakes for the cat's blinks: ${still} runs a second`);
   assert.deepEqual(phone.problems, [], 'no errors in the console');
 }));

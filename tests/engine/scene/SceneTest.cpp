@@ -17,6 +17,12 @@ struct ZoomInfo {
     int item;
 };
 
+/// Keeps no time of its own.
+class Idle final : public eng::Behaviour<Idle> {
+public:
+    static constexpr const char* kTypeName = "Idle";
+};
+
 /// Records what the engine does to it.
 class Probe final : public eng::Behaviour<Probe> {
 public:
@@ -108,6 +114,10 @@ TEST_F(SceneTest, FixedUpdateRunsAtFiftyHertzWhateverTheFrameRate) {
     EXPECT_EQ(p->fixedSteps, 50);
     te.frames(10, 0.1f);
     EXPECT_EQ(p->fixedSteps, 100);
+    // One frame after a long sleep: every step, beside objects without fixed updates.
+    scene().create("Still")->add<Idle>();
+    te.frames(1, 40.f);
+    EXPECT_NEAR(p->fixedSteps, 2100, 1);
 }
 
 TEST_F(SceneTest, MessagesReachEveryHandlerOfTheFirstActiveTaggedObjectAtOnce) {
