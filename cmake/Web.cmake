@@ -25,7 +25,6 @@ if(NOT web_python_found)
   message(FATAL_ERROR "no python3 with fontTools and brotli (Debian: python3-fonttools python3-brotli)")
 endif()
 find_program(web_mp3_encoder lame REQUIRED)
-
 # JSON for Modern C++ is header-only; the compiler sees Debian's copy and nothing else of /usr.
 set(web_include ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${web_include})
@@ -59,7 +58,7 @@ file(GLOB engine_web_libraries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/web/
 set_property(TARGET ghostroom APPEND PROPERTY LINK_DEPENDS ${engine_web_libraries})
 set_target_properties(ghostroom PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out SUFFIX ".js")
 target_link_options(ghostroom PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sSTB_IMAGE=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${packed}/assets@/assets")
