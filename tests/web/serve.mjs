@@ -75,10 +75,11 @@ export function slowLink({ bytesPerSecond, latencyMs }) {
 }
 
 /// Serves `root` on `host` (loopback unless told), through `link` when one is given, and tells
-/// `onSent` of each file sent ({path, bytes, encoding, finishedAt}); resolves to {url, close}.
+/// `onSent` of each file sent ({path, bytes, encoding, askedAt, finishedAt}); resolves to {url, close}.
 export function serve(root, port = 0, host = '127.0.0.1', link = null, onSent = null) {
   const base = resolve(root);
   const server = createServer(async (request, response) => {
+    const askedAt = Date.now();
     try {
       const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
       let file = normalize(join(base, path));
@@ -90,7 +91,7 @@ export function serve(root, port = 0, host = '127.0.0.1', link = null, onSent = 
         headers['Content-Encoding'] = encoding;
         headers.Vary = 'Accept-Encoding';
       }
-      if (onSent) response.on('finish', () => onSent({ path, bytes: body.length, encoding, finishedAt: Date.now() }));
+      if (onSent) response.on('finish', () => onSent({ path, bytes: body.length, encoding, askedAt, finishedAt: Date.now() }));
       if (link) return link.send(response, 200, headers, body);
       response.writeHead(200, headers);
       response.end(body);
