@@ -35,7 +35,7 @@ SEAM_SAMPLES = 4096
 # What an MP3 decoder puts before the first encoded sample, besides the encoder's own delay.
 MP3_DECODER_DELAY = 529
 ENCODER = ['lame', '--quiet', '--noreplaygain', '-V', '5']
-COMPRESSIBLE = ('.html', '.js', '.wasm', '.json', '.webmanifest', '.svg', '.data', '.ttf', '.otf')
+COMPRESSIBLE = ('.html', '.js', '.wasm', '.json', '.webmanifest', '.svg', '.data', '.otf')  # WOFF2 is brotli inside
 TITLE_OBJECTS = 'Title'  # the scene's top objects whose names start so make up the title
 TITLE_BUNDLE = 'title-pictures.json'
 # Data files the browser's game never reads: the fonts of the native text renderer (the page's
@@ -138,6 +138,26 @@ def cjk_face_file(collection, lang):
     return 'fonts/web/%s-%s.otf' % (stem, lang)
 
 
+def web_font_name(name):
+    """The site's name of a single font file: a TrueType face is served as WOFF2."""
+    return str(Path(name).with_suffix('.woff2')) if name.endswith('.ttf') else name
+
+
+def write_web_fonts(source, target):
+    """The TrueType faces as WOFF2 (its glyph transforms make them an eighth smaller than the
+    brotli copy of the TTF), the others as they are."""
+    from fontTools.ttLib import TTFont
+    for path in source.iterdir():
+        if path.suffix == '.ttf':
+            target.mkdir(parents=True, exist_ok=True)
+            font = TTFont(str(path))
+            font.flavor = 'woff2'
+            font.save(str(target / web_font_name(path.name)))
+        elif path.suffix == '.otf':
+            target.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(path, target / path.name)
+
+
 def web_fonts(assets):
     fonts = json.loads((assets / 'fonts.json').read_text())
     out = {}
@@ -145,7 +165,7 @@ def web_fonts(assets):
         entry = {}
         for script in ('latin', 'arabic'):
             if faces.get(script):
-                entry[script] = 'fonts/' + faces[script]
+                entry[script] = 'fonts/' + web_font_name(faces[script])
         cjk = faces.get('cjk')
         if cjk:
             entry['cjk'] = {lang: cjk_face_file(cjk['file'], lang) for lang in cjk.get('faces', {})}
@@ -308,7 +328,7 @@ def assemble(args):
                     str(site / 'ghostroom.js')], check=True)
     copy_tree(assets / 'pictures', site / 'assets' / 'pictures', ('.svg', '.png'), assets)
     shutil.copytree(packed / 'sounds', site / 'assets' / 'sounds')
-    copy_tree(assets / 'fonts', site / 'assets' / 'fonts', ('.ttf', '.otf'), assets)
+    write_web_fonts(assets / 'fonts', site / 'assets' / 'fonts')
     split_collections(assets, site)
     shutil.copyfile(assets / 'pictures' / 'app' / 'icon.svg', site / 'icon.svg')
     shutil.copyfile(web / 'manifest.webmanifest', site / 'manifest.webmanifest')
