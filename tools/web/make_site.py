@@ -339,8 +339,9 @@ def assemble(args):
 
     every = sorted(str(p.relative_to(site)) for p in site.rglob('*') if p.is_file())
     # Kept for offline play at install: all but the faces of languages the player may never
-    # pick, which are kept once they were used.
-    offline = ['./'] + [f for f in every if '/fonts/web/' not in f]
+    # pick, which are kept once they were used, and the title's pictures in one file, which only
+    # a page that the worker does not answer asks for.
+    offline = ['./'] + [f for f in every if '/fonts/web/' not in f and f != TITLE_BUNDLE]
     digest = hashlib.sha256()
     for f in every:
         digest.update(f.encode())
