@@ -18,7 +18,9 @@ if(GHOSTROOM_FUZZ)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(EMSCRIPTEN)
-  # The engine reports failures it recovers from as exceptions (JSON, the store).
-  target_compile_options(project_options INTERFACE -fexceptions)
-  target_link_options(project_options INTERFACE -fexceptions)
+  # The engine reports failures it recovers from as exceptions (JSON, the store). The browser's
+  # own exception handling (every current phone browser has it) instead of the JavaScript
+  # emulation: a smaller wasm, and no call through JavaScript around every call that may throw.
+  target_compile_options(project_options INTERFACE -fwasm-exceptions)
+  target_link_options(project_options INTERFACE -fwasm-exceptions)
 endif()

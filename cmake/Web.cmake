@@ -25,6 +25,11 @@ if(NOT web_python_found)
   message(FATAL_ERROR "no python3 with fontTools and brotli (Debian: python3-fonttools python3-brotli)")
 endif()
 find_program(web_mp3_encoder lame REQUIRED)
+# The site's script is minified with Debian's node-terser (tools/web/minify_script.cjs).
+execute_process(COMMAND node -e "require('terser')" RESULT_VARIABLE no_terser OUTPUT_QUIET ERROR_QUIET)
+if(NOT no_terser EQUAL 0)
+  message(FATAL_ERROR "no terser for node in NODE_PATH (Debian: node-terser)")
+endif()
 
 # JSON for Modern C++ is header-only; the compiler sees Debian's copy and nothing else of /usr.
 set(web_include ${CMAKE_BINARY_DIR}/web-include)
@@ -57,9 +62,11 @@ add_dependencies(ghostroom web_data)
 # The page's script is linked from the engine's JavaScript libraries: relink when one changes.
 file(GLOB engine_web_libraries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/web/library_*.js)
 set_property(TARGET ghostroom APPEND PROPERTY LINK_DEPENDS ${engine_web_libraries})
+# The data file is written by the link as well: relink when the packed files change.
+set_property(TARGET ghostroom APPEND PROPERTY LINK_DEPENDS ${packed}/stamp)
 set_target_properties(ghostroom PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out SUFFIX ".js")
 target_link_options(ghostroom PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sSTB_IMAGE=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--preload-file ${packed}/assets@/assets")
@@ -68,5 +75,5 @@ add_custom_target(site ALL
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/make_site.py assemble
           --assets ${GHOSTROOM_NATIVE_ASSETS} --packed ${packed} --build ${CMAKE_BINARY_DIR}/out
           --web ${CMAKE_SOURCE_DIR}/web --out ${site} --version ${PROJECT_VERSION}
-  DEPENDS ghostroom ${web_files} ${CMAKE_SOURCE_DIR}/tools/web/make_site.py
+  DEPENDS ghostroom ${web_files} ${CMAKE_SOURCE_DIR}/tools/web/make_site.py ${CMAKE_SOURCE_DIR}/tools/web/minify_script.cjs
   COMMENT "Assembling the site in ${site}" VERBATIM)

@@ -10,7 +10,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk python3-fonttools fonttools python3-brotli lame
   python3 xvfb xauth openssl xdotool
   clang-14 libclang-rt-14-dev clang-format
-  emscripten chromium
+  emscripten node-terser chromium
 )
 # Node.js drives the browser tests; the machine may bring its own.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <utility>
+
+#include "engine/core/OpenFile.h"
 
 namespace eng {
 
@@ -26,29 +29,36 @@ bool hasId(const unsigned char* bytes, const char* id) {
 std::optional<double> wavDuration(const std::filesystem::path& file) {
     std::error_code error;
     const std::uintmax_t fileSize = std::filesystem::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
+    const OpenFile in = openToRead(file.c_str());
     if (error || !in) return std::nullopt;
+    auto read = [&in](auto& bytes) {
+        return std::fread(bytes.data(), 1, bytes.size(), in.get()) == bytes.size();
+    };
 
     std::array<unsigned char, 12> riff{};
-    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size())) return std::nullopt;
+    if (!read(riff)) return std::nullopt;
     if (!hasId(riff.data(), "RIFF") || !hasId(riff.data() + 8, "WAVE")) return std::nullopt;
 
     std::optional<std::uint32_t> byteRate;
     std::optional<std::uintmax_t> dataSize;
     std::array<unsigned char, 8> header{};
-    while ((!byteRate || !dataSize) && in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+    while ((!byteRate || !dataSize) && read(header)) {
         const std::uint32_t size = readU32(header.data() + 4);
-        const std::uintmax_t bodyStart = static_cast<std::uintmax_t>(in.tellg());
+        const long bodyStart = std::ftell(in.get());
+        if (bodyStart < 0) break;
         if (hasId(header.data(), "fmt ")) {
             std::array<unsigned char, 12> format{};
-            if (size < 16 || !in.read(reinterpret_cast<char*>(format.data()), format.size())) break;
+            if (size < 16 || !read(format)) break;
             byteRate = readU32(format.data() + 8);
         } else if (hasId(header.data(), "data")) {
             // A file cut short (or written while streaming) claims more data than it holds.
-            dataSize = std::min<std::uintmax_t>(size, fileSize - bodyStart);
+            dataSize = std::min<std::uintmax_t>(size, fileSize - static_cast<std::uintmax_t>(bodyStart));
         }
         // Chunks are padded to an even size.
-        in.seekg(static_cast<std::streamoff>(bodyStart + size + (size & 1u)));
+        const std::uintmax_t next = static_cast<std::uintmax_t>(bodyStart) + size + (size & 1u);
+        if (next > static_cast<std::uintmax_t>(LONG_MAX) ||
+            std::fseek(in.get(), static_cast<long>(next), SEEK_SET) != 0)
+            break;
     }
     if (!byteRate || !dataSize || *byteRate == 0) return std::nullopt;
     return static_cast<double>(*dataSize) / *byteRate;

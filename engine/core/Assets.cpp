@@ -1,8 +1,9 @@
 #include "engine/core/Assets.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/OpenFile.h"
 
 namespace eng {
 
@@ -25,12 +26,16 @@ bool Assets::exists(const std::string& relative) const {
 bool Assets::readText(const std::string& relative, std::string& out) const {
     if (!exists(relative)) return false;
     std::error_code ec;
-    if (std::filesystem::file_size(path(relative), ec) > kMaxFileBytes || ec) return false;
-    std::ifstream in(path(relative), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
+    const std::uintmax_t size = std::filesystem::file_size(path(relative), ec);
+    if (size > kMaxFileBytes || ec) return false;
+    const OpenFile file = openToRead(path(relative).c_str());
+    if (!file) return false;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(size));
+    char chunk[16384];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) text.append(chunk, n);
+    if (std::ferror(file.get())) return false;
+    out = std::move(text);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/core/OutsideInput.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
+
+#include "engine/core/OpenFile.h"
 
 namespace eng {
 
@@ -22,7 +24,7 @@ std::optional<std::string> readBoundedFile(const std::filesystem::path& file, st
         error = "larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
+    const OpenFile in = openToRead(file.c_str());
     if (!in) {
         error = "cannot be read";
         return std::nullopt;
@@ -30,12 +32,11 @@ std::optional<std::string> readBoundedFile(const std::filesystem::path& file, st
     // One byte more than expected tells a file that grew past the limit from one that did not.
     const std::size_t expected = ec ? maxBytes : static_cast<std::size_t>(size);
     std::string bytes(expected + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in.get());
+    if (std::ferror(in.get())) {
         error = "cannot be read";
         return std::nullopt;
     }
-    const auto got = static_cast<std::size_t>(in.gcount());
     if (got > expected) {
         error =
             got > maxBytes ? "larger than " + std::to_string(maxBytes) + " bytes" : "grew while it was read";

@@ -5,9 +5,10 @@
 // the slow 3G of DevTools: 2,000 ms before each answer, 50,000 bytes a second).
 // "Complete" is the first frame that drew the title's pictures and texts with none missing.
 //   node tests/web/first-load.mjs [SITE] [--latency MS] [--bytes-per-second N] [--cpu RATE]
-//                                [--screenshot FILE]
+//                                [--screenshot FILE] [--first-only]
+// (--first-only: the first visit alone, without waiting minutes for the install.)
 // Prints the requests of the first visit until the title was complete (size on the wire and on
-// disk), then the totals as JSON.
+// disk, when each was asked for and done, in seconds from the navigation), then the totals as JSON.
 import { statSync } from 'node:fs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -23,6 +24,7 @@ const { values, positionals } = parseArgs({
     'bytes-per-second': { type: 'string', default: '50000' },
     cpu: { type: 'string', default: '4' },
     screenshot: { type: 'string' },
+    'first-only': { type: 'boolean', default: false },
   },
 });
 const site = positionals[0] || SITE;
@@ -74,8 +76,12 @@ try {
   const firstMs = await visit(page, server.url);
   if (values.screenshot) await page.screenshot({ path: values.screenshot });
   const beforeTitle = sent.filter((r) => r.finishedAt <= firstStart + firstMs);
+  // When the server got each request and when its last byte left, from the navigation: a file
+  // asked for only once another arrived costs a round trip more.
+  const at = (ms) => ((ms - firstStart) / 1000).toFixed(2).padStart(6);
+  console.log('    bytes      disk enc  asked    done  file');
   for (const r of [...beforeTitle].sort((a, b) => b.bytes - a.bytes)) {
-    console.log(`${String(r.bytes).padStart(9)} ${String(diskSize(r.path)).padStart(9)} ${(r.encoding || '').padEnd(4)} ${r.path}`);
+    console.log(`${String(r.bytes).padStart(9)} ${String(diskSize(r.path)).padStart(9)} ${(r.encoding || '').padEnd(4)} ${at(r.askedAt)} ${at(r.finishedAt)}  ${r.path}`);
   }
   const sum = (rows, size) => rows.reduce((total, r) => total + size(r), 0);
   report = {
@@ -84,7 +90,9 @@ try {
     firstVisit: { titleMs: Math.round(firstMs), requests: beforeTitle.length, wire: sum(beforeTitle, (r) => r.bytes),
       disk: sum(beforeTitle, (r) => diskSize(r.path)) },
   };
-  if (await installed(page)) {
+  if (values['first-only']) {
+    // the install and the returning visit are not measured
+  } else if (await installed(page)) {
     const firstVisitRequests = sent.length;
     report.installed = { afterMs: Date.now() - firstStart, requests: firstVisitRequests,
       wire: sum(sent, (r) => r.bytes) };

@@ -22,7 +22,7 @@ test('after one visit the game starts and plays offline', () => withPhone(SITE, 
     return (await cache.keys()).map((r) => new URL(r.url).pathname);
   });
   for (const file of ['/ghostroom.wasm', '/ghostroom.data', '/assets/pictures/title/background.svg',
-    '/assets/sounds/music_room.mp3', '/assets/fonts/NotoSans-Regular.ttf']) {
+    '/assets/sounds/music_room.mp3', '/assets/fonts/NotoSans-Regular.woff2']) {
     assert.ok(stored.includes(file), `${file} is kept offline`);
   }
 

@@ -13,7 +13,7 @@ const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
   '.png': 'image/png', '.wav': 'audio/wav', '.mp3': 'audio/mpeg', '.ttf': 'font/ttf', '.otf': 'font/otf',
-  '.data': 'application/octet-stream',
+  '.woff2': 'font/woff2', '.data': 'application/octet-stream',
 };
 const COMPRESSIBLE = new Set(['.html', '.js', '.wasm', '.json', '.webmanifest', '.svg', '.data', '.ttf', '.otf']);
 const PRECOMPRESSED = [{ encoding: 'br', suffix: '.br' }, { encoding: 'gzip', suffix: '.gz' }];
@@ -75,10 +75,11 @@ export function slowLink({ bytesPerSecond, latencyMs }) {
 }
 
 /// Serves `root` on `host` (loopback unless told), through `link` when one is given, and tells
-/// `onSent` of each file sent ({path, bytes, encoding, finishedAt}); resolves to {url, close}.
+/// `onSent` of each file sent ({path, bytes, encoding, askedAt, finishedAt}); resolves to {url, close}.
 export function serve(root, port = 0, host = '127.0.0.1', link = null, onSent = null) {
   const base = resolve(root);
   const server = createServer(async (request, response) => {
+    const askedAt = Date.now();
     try {
       const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
       let file = normalize(join(base, path));
@@ -90,7 +91,7 @@ export function serve(root, port = 0, host = '127.0.0.1', link = null, onSent = 
         headers['Content-Encoding'] = encoding;
         headers.Vary = 'Accept-Encoding';
       }
-      if (onSent) response.on('finish', () => onSent({ path, bytes: body.length, encoding, finishedAt: Date.now() }));
+      if (onSent) response.on('finish', () => onSent({ path, bytes: body.length, encoding, askedAt, finishedAt: Date.now() }));
       if (link) return link.send(response, 200, headers, body);
       response.writeHead(200, headers);
       response.end(body);

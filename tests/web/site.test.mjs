@@ -52,4 +52,21 @@ test('the page asks for the wasm, the data and the title pictures and fonts befo
   assert.ok(title.fonts.length > 0);
   for (const file of [...title.pictures, ...title.fonts]) assert.ok(files.includes(file), `${file} is in the site`);
   assert.ok(page.indexOf("ask('ghostroom.wasm'") < page.indexOf('src="ghostroom.js"'));
+  assert.ok(page.indexOf('fetch(title.bundle)') < page.indexOf('src="ghostroom.js"'));
+});
+
+test("the title's SVGs are in one file, each as its own file holds it", () => {
+  const page = readFileSync(join(SITE, 'index.html'), 'utf8');
+  const title = JSON.parse(page.match(/var title = (\{.*\});/)[1]);
+  const bundle = JSON.parse(readFileSync(join(SITE, title.bundle), 'utf8'));
+  assert.deepEqual(Object.keys(bundle).sort(), title.pictures.filter((f) => f.endsWith('.svg')).sort());
+  assert.deepEqual([...title.bundled].sort(), Object.keys(bundle).sort());
+  for (const [file, svg] of Object.entries(bundle)) assert.equal(svg, readFileSync(join(SITE, file), 'utf8'), file);
+});
+
+test('the data holds the game\'s JSON files without their indentation', () => {
+  const data = readFileSync(join(SITE, 'ghostroom.data'), 'utf8');
+  const scene = data.indexOf('{"objects":');
+  assert.ok(scene >= 0, 'the scene is in the data, minified');
+  assert.ok(!data.includes('\n  '), 'no indented lines');
 });

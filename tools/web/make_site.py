@@ -5,11 +5,12 @@ pack:     the data files (scenes, templates, texts) for the page's file system; 
           encoded as MP3 (each between copies of its own other end, so a loop's seam is encoded
           as it is heard); and web-files.json: every picture with its size, every sound with its
           length and where it lies in its MP3, the fonts.
-assemble: the site: the page (which asks for the title's pictures and fonts at once), the
-          game's script and wasm, pictures, sounds, fonts (the CJK collections split into one
-          face per language, as browsers read single fonts), the app manifest and the service
-          worker with the list of files to keep offline, a brotli and a gzip file beside each
-          file that compresses, and sizes.json with the raw and compressed sizes of the parts.
+assemble: the site: the page (which asks for the title's pictures and fonts at once, the SVGs
+          among them in one file), the game's script (minified) and wasm, pictures, sounds,
+          fonts (the CJK collections split into one face per language, as browsers read single
+          fonts), the app manifest and the service worker with the list of files to keep
+          offline, a brotli and a gzip file beside each file that compresses, and sizes.json
+          with the raw and compressed sizes of the parts.
 The demonstration scene is for the desktop: nothing of it goes into the site.
 """
 import argparse
@@ -34,8 +35,12 @@ SEAM_SAMPLES = 4096
 # What an MP3 decoder puts before the first encoded sample, besides the encoder's own delay.
 MP3_DECODER_DELAY = 529
 ENCODER = ['lame', '--quiet', '--noreplaygain', '-V', '5']
-COMPRESSIBLE = ('.html', '.js', '.wasm', '.json', '.webmanifest', '.svg', '.data', '.ttf', '.otf')
+COMPRESSIBLE = ('.html', '.js', '.wasm', '.json', '.webmanifest', '.svg', '.data', '.otf')  # WOFF2 is brotli inside
 TITLE_OBJECTS = 'Title'  # the scene's top objects whose names start so make up the title
+TITLE_BUNDLE = 'title-pictures.json'
+# Data files the browser's game never reads: the fonts of the native text renderer (the page's
+# come from web-files.json) and the plates' free areas, which only the tests check labels against.
+NOT_READ_IN_THE_BROWSER = ('fonts.json', 'pictures/plates.json')
 
 
 def is_demo(relative):
@@ -133,6 +138,26 @@ def cjk_face_file(collection, lang):
     return 'fonts/web/%s-%s.otf' % (stem, lang)
 
 
+def web_font_name(name):
+    """The site's name of a single font file: a TrueType face is served as WOFF2."""
+    return str(Path(name).with_suffix('.woff2')) if name.endswith('.ttf') else name
+
+
+def write_web_fonts(source, target):
+    """The TrueType faces as WOFF2 (its glyph transforms make them an eighth smaller than the
+    brotli copy of the TTF), the others as they are."""
+    from fontTools.ttLib import TTFont
+    for path in source.iterdir():
+        if path.suffix == '.ttf':
+            target.mkdir(parents=True, exist_ok=True)
+            font = TTFont(str(path))
+            font.flavor = 'woff2'
+            font.save(str(target / web_font_name(path.name)))
+        elif path.suffix == '.otf':
+            target.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(path, target / path.name)
+
+
 def web_fonts(assets):
     fonts = json.loads((assets / 'fonts.json').read_text())
     out = {}
@@ -140,12 +165,23 @@ def web_fonts(assets):
         entry = {}
         for script in ('latin', 'arabic'):
             if faces.get(script):
-                entry[script] = 'fonts/' + faces[script]
+                entry[script] = 'fonts/' + web_font_name(faces[script])
         cjk = faces.get('cjk')
         if cjk:
             entry['cjk'] = {lang: cjk_face_file(cjk['file'], lang) for lang in cjk.get('faces', {})}
         out[family] = entry
     return out
+
+
+def minified_json(data):
+    """The same document without the indentation, which the game never reads: the page's file
+    system and the game's parser see a third fewer bytes. A file that is not JSON stays as it is,
+    for the game to report as it would."""
+    try:
+        document = json.loads(data)
+    except ValueError:
+        return data
+    return json.dumps(document, ensure_ascii=False, separators=(',', ':')).encode()
 
 
 def pack(args):
@@ -156,11 +192,11 @@ def pack(args):
             shutil.rmtree(folder)
     for source in assets.rglob('*.json'):
         relative = source.relative_to(assets)
-        if relative.parts[0] == 'sounds' or is_demo(relative):
-            continue  # the recipes the sounds were made from; the demonstration
+        if relative.parts[0] == 'sounds' or is_demo(relative) or str(relative) in NOT_READ_IN_THE_BROWSER:
+            continue  # the recipes the sounds were made from; the demonstration; the tests' data
         target = out / source.relative_to(assets)
         target.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(source, target)
+        target.write_bytes(minified_json(source.read_bytes()))
     pictures = {}
     for source in sorted((assets / 'pictures').rglob('*')):
         if source.suffix not in ('.svg', '.png') or is_demo(source.relative_to(assets)):
@@ -270,28 +306,42 @@ def page_with_title_files(page, title):
     return page.replace('__TITLE_FILES__', json.dumps(title, sort_keys=True))
 
 
+def bundle_title_pictures(site, title):
+    """The title's SVG pictures but those of one language, in one file that the page asks for at
+    once: over HTTP/1.1 a browser keeps six connections to a host, and twenty small pictures each
+    waiting for one of them cost more round trips than their bytes. Written as {file: SVG text}."""
+    svgs = [f for f in title['pictures'] if f.endswith('.svg')]
+    bundle = {f: (site / f).read_text() for f in svgs}
+    (site / TITLE_BUNDLE).write_text(json.dumps(bundle, ensure_ascii=False, sort_keys=True, separators=(',', ':')))
+    return dict(title, bundle=TITLE_BUNDLE, bundled=svgs)
+
+
 def assemble(args):
     assets, build, web, site = Path(args.assets), Path(args.build), Path(args.web), Path(args.out)
     packed = Path(args.packed)
     if site.exists():
         shutil.rmtree(site)
     site.mkdir(parents=True)
-    for name in ('ghostroom.js', 'ghostroom.wasm', 'ghostroom.data'):
+    for name in ('ghostroom.wasm', 'ghostroom.data'):
         shutil.copyfile(build / name, site / name)
+    subprocess.run(['node', str(Path(__file__).with_name('minify_script.cjs')), str(build / 'ghostroom.js'),
+                    str(site / 'ghostroom.js')], check=True)
     copy_tree(assets / 'pictures', site / 'assets' / 'pictures', ('.svg', '.png'), assets)
     shutil.copytree(packed / 'sounds', site / 'assets' / 'sounds')
-    copy_tree(assets / 'fonts', site / 'assets' / 'fonts', ('.ttf', '.otf'), assets)
+    write_web_fonts(assets / 'fonts', site / 'assets' / 'fonts')
     split_collections(assets, site)
     shutil.copyfile(assets / 'pictures' / 'app' / 'icon.svg', site / 'icon.svg')
     shutil.copyfile(web / 'manifest.webmanifest', site / 'manifest.webmanifest')
     pictures = json.loads((packed / 'assets' / 'web-files.json').read_text())['pictures']
-    page = page_with_title_files((web / 'index.html').read_text(), title_files(assets, pictures))
+    title = bundle_title_pictures(site, title_files(assets, pictures))
+    page = page_with_title_files((web / 'index.html').read_text(), title)
     (site / 'index.html').write_text(page)
 
     every = sorted(str(p.relative_to(site)) for p in site.rglob('*') if p.is_file())
     # Kept for offline play at install: all but the faces of languages the player may never
-    # pick, which are kept once they were used.
-    offline = ['./'] + [f for f in every if '/fonts/web/' not in f]
+    # pick, which are kept once they were used, and the title's pictures in one file, which only
+    # a page that the worker does not answer asks for.
+    offline = ['./'] + [f for f in every if '/fonts/web/' not in f and f != TITLE_BUNDLE]
     digest = hashlib.sha256()
     for f in every:
         digest.update(f.encode())
