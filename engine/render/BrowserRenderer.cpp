@@ -19,6 +19,7 @@ double gr_output_generation();
 int gr_pictures_put_off();
 void gr_set_raster_budget(float ms);
 int gr_picture_ready(const char* file);
+int gr_picture_failed(const char* file);
 void gr_end_frame();
 void gr_output_size(int* w, int* h);
 int gr_take_redraw();
@@ -182,10 +183,22 @@ std::size_t BrowserRenderer::warmPictures(const std::vector<PictureRequest>& req
     std::size_t done = 0;
     for (const PictureRequest& r : requests) {
         auto it = pictures_.find(r.name);
-        if (it == pictures_.end() || !gr_picture_ready(it->second.file.c_str())) {
-            if (it != pictures_.end()) gr_prefetch_picture(it->second.file.c_str());
+        if (it == pictures_.end()) {
             ++done;
             continue;
+        }
+        if (!gr_picture_ready(it->second.file.c_str())) {
+            // Asked for; its arrival wakes the loop, which warms it up then. A file that
+            // cannot load counts as done once the page knows.
+            for (const PictureRequest& next : requests) {
+                auto file = pictures_.find(next.name);
+                if (file != pictures_.end()) gr_prefetch_picture(file->second.file.c_str());
+            }
+            if (gr_picture_failed(it->second.file.c_str())) {
+                ++done;
+                continue;
+            }
+            break;
         }
         const std::size_t bytes = static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
         if (stats_.cachedBytes + bytes > cacheBudget()) {

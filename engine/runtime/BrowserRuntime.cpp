@@ -211,10 +211,7 @@ void animationFrame() {
     }
     // The walls beside the one shown are rasterised a few pictures a frame after it, so the
     // room's first frame does not wait for all five and a turn finds them ready.
-    if (engine.display().warmUpPending()) {
-        engine.display().warmUp(engine.renderer());
-        return;
-    }
+    if (engine.display().warmUpPending() && engine.display().warmUp(engine.renderer())) return;
     if (!decision.draw && (decision.waitMs == kWaitForInput || decision.waitMs > kTweenWaitMs))
         sleepFor(decision.waitMs);
 }

@@ -441,8 +441,8 @@ int runGame(int argc, const char* const* argv, const GameHooks& hooks) {
                     exposed = false;
                 }
                 // The walls beside the one shown are rasterised a few pictures a frame after it.
-                const bool warming = engine.display().warmUpPending();
-                if (warming) engine.display().warmUp(engine.renderer());
+                const bool warming =
+                    engine.display().warmUpPending() && engine.display().warmUp(engine.renderer());
                 if (decision.draw || warming) {
                     const auto spentMs = static_cast<int>((SDL_GetPerformanceCounter() - now) * 1000 /
                                                           SDL_GetPerformanceFrequency());

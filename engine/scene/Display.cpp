@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/render/ForwardingRenderer.h"
@@ -15,6 +17,10 @@
 namespace eng {
 
 namespace {
+
+std::string soonKey(const std::string& name, int w, int h) {
+    return name + "@" + std::to_string(w) + "x" + std::to_string(h);
+}
 
 bool isCanvasRoot(const Object& o) {
     return o.get<Canvas>() != nullptr;
@@ -59,10 +65,11 @@ private:
 /// makes nothing (no text laid out, no download decoded).
 class SoonCollector final : public ForwardingRenderer {
 public:
-    SoonCollector(Renderer& real, std::vector<PictureRequest>& soon)
-        : ForwardingRenderer(real), soon_(soon) {}
+    SoonCollector(Renderer& real, std::vector<PictureRequest>& soon, const std::set<std::string>& tried)
+        : ForwardingRenderer(real), soon_(soon), tried_(tried) {}
     const Texture* picture(const std::string& name, int w, int h) override {
-        if (w > 0 && h > 0 && !real_.cachedPicture(name, w, h)) soon_.push_back({name, w, h});
+        if (w > 0 && h > 0 && !real_.cachedPicture(name, w, h) && !tried_.count(soonKey(name, w, h)))
+            soon_.push_back({name, w, h});
         return nullptr;
     }
     const Texture* text(const std::string&, const TextStyle&, int, int) override { return nullptr; }
@@ -70,6 +77,7 @@ public:
 
 private:
     std::vector<PictureRequest>& soon_;
+    const std::set<std::string>& tried_;
 };
 
 }  // namespace
@@ -129,7 +137,7 @@ void Display::recordCached(Renderer& renderer) {
     frame_.clear();
     MissCollector collector(renderer, misses_);
     DrawRecorder recorder(collector, frame_);
-    SoonCollector soon(renderer, soonRequests_);
+    SoonCollector soon(renderer, soonRequests_, warmedUp_);
     offscreen_ = &soon;
     drawFrame(recorder);
     offscreen_ = nullptr;
@@ -140,6 +148,9 @@ void Display::recordCached(Renderer& renderer) {
 void Display::render(Renderer& renderer) {
     recordCached(renderer);
     if (!misses_.empty()) {
+        // New pictures in view (a screen opened): the cache changes, and what could not be
+        // warmed up before may be now.
+        warmedUp_.clear();
         // Pictures missing from the cache are rasterised all at once before the frame is
         // drawn: a screen opening with a dozen new pictures waits for the slowest, not the sum.
         renderer.preparePictures(misses_);
@@ -191,13 +202,21 @@ void Display::noteSoon(Graphic& graphic, int w, int h, const RectI& box, const R
     for (PictureRequest& r : soonRequests_) soon_.push_back({std::move(r), distance});
 }
 
-void Display::warmUp(Renderer& renderer) {
-    if (soon_.empty()) return;
+bool Display::warmUp(Renderer& renderer) {
+    if (soon_.empty()) return false;
     std::vector<PictureRequest> requests;
     requests.reserve(soon_.size());
     for (const SoonPicture& s : soon_) requests.push_back(s.request);
     const std::size_t done = std::min(renderer.warmPictures(requests), soon_.size());
+    // Those taken care of (rasterised, or with no room or no file for them) are not asked for
+    // again until the screen changes, so a picture that cannot be warmed up does not keep the
+    // loop awake.
+    for (std::size_t i = 0; i < done; ++i) {
+        const PictureRequest& r = soon_[i].request;
+        warmedUp_.insert(soonKey(r.name, r.width, r.height));
+    }
     soon_.erase(soon_.begin(), soon_.begin() + static_cast<std::ptrdiff_t>(done));
+    return done > 0;
 }
 
 void Display::drawFrame(Renderer& renderer) {

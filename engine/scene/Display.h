@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -35,8 +37,9 @@ public:
     /// Pictures of things outside the screen (the walls beside the one shown) not rasterised
     /// yet, as the last render() found them.
     bool warmUpPending() const { return !soon_.empty(); }
-    /// Rasterises the next few of those, nearest first, so a turn finds them ready.
-    void warmUp(Renderer& renderer);
+    /// Rasterises the next few of those, nearest first, so a turn finds them ready; false
+    /// when none could be (their files are still on their way: a finished load wakes the loop).
+    bool warmUp(Renderer& renderer);
     /// A digest of what render() would draw now (textures, corners, colours, clips), without
     /// drawing or rasterising; equal digests mean an unchanged picture, so the frame need not
     /// be drawn.
@@ -76,6 +79,7 @@ private:
     };
     std::vector<SoonPicture> soon_;
     std::vector<PictureRequest> soonRequests_;
+    std::set<std::string> warmedUp_;  // soon pictures already taken care of
     std::vector<DrawCommand> frame_, shown_;
     std::uint64_t shownGeneration_ = 0;
     Vec2 shownOutput_;

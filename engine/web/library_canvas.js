@@ -147,6 +147,12 @@ mergeInto(LibraryManager.library, {
     GRCanvas.rasterBudgetMs = ms;
   },
 
+  gr_picture_failed__deps: ['$GRCanvas'],
+  gr_picture_failed: function(filePtr) {
+    var entry = GRCanvas.pictures[UTF8ToString(filePtr)];
+    return entry && entry.state === 'failed' ? 1 : 0;
+  },
+
   // Whether the picture file has arrived (rasterising it costs no wait for the network).
   gr_picture_ready__deps: ['$GRCanvas'],
   gr_picture_ready: function(filePtr) {
