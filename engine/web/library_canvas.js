@@ -321,7 +321,13 @@ mergeInto(LibraryManager.library, {
     var ri = Math.round(r * 255), gi = Math.round(g * 255), bi = Math.round(b * 255);
     if (ri !== 255 || gi !== 255 || bi !== 255) source = GRCanvas.tint(id, ri, gi, bi);
     var ctx = GRCanvas.ctx;
-    ctx.setTransform((x1 - x0) / w, (y1 - y0) / w, (x3 - x0) / h, (y3 - y0) / h, x0, y0);
+    var a = (x1 - x0) / w, b = (y1 - y0) / w, c = (x3 - x0) / h, d = (y3 - y0) / h;
+    // A picture is rasterised at the size it is drawn: drawn upright at that size (within a
+    // hundredth) it goes on whole pixels, which the canvas copies instead of resampling it.
+    if (b === 0 && c === 0 && Math.abs(a - 1) < 0.01 && Math.abs(d - 1) < 0.01)
+      ctx.setTransform(1, 0, 0, 1, Math.round(x0), Math.round(y0));
+    else
+      ctx.setTransform(a, b, c, d, x0, y0);
     ctx.globalAlpha = Math.min(1, a);
     ctx.drawImage(source, 0, 0);
     ctx.globalAlpha = 1;
