@@ -117,12 +117,8 @@ RectI overlap(const RectI& a, const RectI& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-DrawRecorder::DrawRecorder(Renderer& real, std::vector<DrawCommand>& out)
-    : ForwardingRenderer(real), out_(out) {
-    const Vec2 size = real.outputSize();
-    output_ = {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    clip_ = output_;
-}
+DrawRecorder::DrawRecorder(Renderer& real, std::vector<DrawCommand>& out, const RectI& output)
+    : ForwardingRenderer(real), out_(out), output_(output), clip_(output) {}
 
 void DrawRecorder::setClip(const RectI* pixels) {
     clip_ = pixels ? overlap(*pixels, output_) : output_;

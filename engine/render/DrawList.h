@@ -23,10 +23,11 @@ struct DrawCommand {
     std::uint64_t key = 0;  // equal keys draw equal pixels
 };
 
-/// Takes down a frame's drawing instead of drawing it; pictures and texts come from `real`.
+/// Takes down a frame's drawing into `output` (the output's rectangle) instead of drawing it;
+/// pictures and texts come from `real`.
 class DrawRecorder final : public ForwardingRenderer {
 public:
-    DrawRecorder(Renderer& real, std::vector<DrawCommand>& out);
+    DrawRecorder(Renderer& real, std::vector<DrawCommand>& out, const RectI& output);
     void beginFrame() override {}
     void endFrame() override {}
     void setClip(const RectI* pixels) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -136,7 +135,7 @@ void Display::recordCached(Renderer& renderer) {
     soon_.clear();
     frame_.clear();
     MissCollector collector(renderer, misses_);
-    DrawRecorder recorder(collector, frame_);
+    DrawRecorder recorder(collector, frame_, outputRect());
     SoonCollector soon(renderer, soonRequests_, warmedUp_);
     offscreen_ = &soon;
     drawFrame(recorder);
@@ -155,7 +154,7 @@ void Display::render(Renderer& renderer) {
         // drawn: a screen opening with a dozen new pictures waits for the slowest, not the sum.
         renderer.preparePictures(misses_);
         frame_.clear();
-        DrawRecorder recorder(renderer, frame_);
+        DrawRecorder recorder(renderer, frame_, outputRect());
         drawFrame(recorder);
     }
     present(renderer);
@@ -169,11 +168,12 @@ void Display::renderRecorded(Renderer& renderer) {
 
 void Display::present(Renderer& renderer) {
     recorded_ = false;
-    const RectI all{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
+    const RectI all = outputRect();
+    const std::uint64_t generation = renderer.outputGeneration();
     // A frame whose pictures the backend put off keeps the last one on screen until they are
     // there, so a screen appears whole, not piece by piece.
-    const bool kept = hasShown_ && renderer.keepsFrames() &&
-                      shownGeneration_ == renderer.outputGeneration() && shownOutput_ == output_;
+    const bool kept =
+        hasShown_ && renderer.keepsFrames() && shownGeneration_ == generation && shownOutput_ == output_;
     if (kept && renderer.picturesPutOff()) {
         redrawn_.clear();
         return;
@@ -185,7 +185,7 @@ void Display::present(Renderer& renderer) {
     for (const RectI& area : redrawn_) redrawArea(renderer, frame_, area);
     renderer.setClip(nullptr);
     std::swap(shown_, frame_);
-    shownGeneration_ = renderer.outputGeneration();
+    shownGeneration_ = generation;
     shownOutput_ = output_;
     hasShown_ = true;
 }
@@ -372,7 +372,7 @@ bool Display::isShown(const Object& object) {
 
 Graphic* Display::raycast(Vec2 point) const {
     Graphic* hit = nullptr;
-    RectI all{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
+    const RectI all = outputRect();
     engine_.scene().root().forEachChild([&](Object& top) { raycastTree(top, point, hit, all); });
     return hit;
 }

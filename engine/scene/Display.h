@@ -55,6 +55,7 @@ public:
     /// The main camera's viewport in output pixels (the whole output without a camera).
     RectI viewportPixels() const { return viewport_; }
     Vec2 outputSize() const { return output_; }
+    RectI outputRect() const { return {0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)}; }
 
     /// Output pixels per unit of a top-level object (canvas scale, or world camera scale).
     Affine rootToScreen(const Object& topLevel) const;

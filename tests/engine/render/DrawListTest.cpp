@@ -53,7 +53,7 @@ public:
 std::vector<DrawCommand> record(const std::vector<DrawCommand>& steps, const RectI* clipFromThird = nullptr) {
     Taker real;
     std::vector<DrawCommand> out;
-    eng::DrawRecorder recorder(real, out);
+    eng::DrawRecorder recorder(real, out, kOutput);
     recorder.fillRect(kOutput, {0.1f, 0.1f, 0.1f, 1});
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (i == 2 && clipFromThird) recorder.setClip(clipFromThird);
